@@ -1,0 +1,47 @@
+# Front door to the CMake build. Everything builds in build/.
+BUILD   ?= build
+JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+TEXT    ?= Dr. Smith paid $$5.50 on 3/4/2020.
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test resources bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Builds everything and reads TEXT aloud as tokens.
+run: build
+	$(BUILD)/bin/tolvane "$(TEXT)"
+
+# Builds everything and runs the whole test suite.
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Rebuilds every file of Resources/ from the open data and data/.
+resources: configure
+	@scripts/install-deps.sh resources
+	cmake --build $(BUILD) -j $(JOBS)
+	tools/build-resources.sh $(BUILD)
+
+bench: build
+	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+
+# libFuzzer targets, built with clang and sanitizers in build-fuzz/.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTOLVANE_BUILD_FUZZ=ON \
+	  -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
+	cmake --build build-fuzz -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-fuzz

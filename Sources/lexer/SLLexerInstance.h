@@ -1,0 +1,46 @@
+// The scanning state that the scanner and its input modes share, and the
+// token constructors they use.
+#pragma once
+
+#include "SLLexer.h"
+#include "SLToken.h"
+
+class SLLexerInstance : public SLLexer {
+public:
+  SLLexerInstance(SLTextSource* source, int offset);
+
+  // Refills the buffer, keeping [token start, limit); positions move with the text.
+  void Refill(int wanted);
+
+  // Text = the source text from token start to cursor.
+  SLToken* CreateToken(unsigned char type, unsigned int flags);
+  // Text = a NUL-terminated byte string, each byte widened to one unit.
+  SLToken* CreateToken(unsigned char type, unsigned int flags, char const* text);
+  // Text = one unit.
+  SLToken* CreateToken(unsigned char type, unsigned int flags, unsigned short ch);
+  // Text = the units [first, last). Range, flags and emphasis as the scan says.
+  template <class Unit>
+  SLToken* CreateToken(unsigned char type, unsigned int flags, Unit const* first, Unit const* last);
+  SLToken* CreateCommandToken(unsigned int command, unsigned int param);
+
+  static const unsigned short sNoDelim[2];
+
+protected:
+  SLTextSource* fSource;         // not owned
+  int fOffset;                   // position in the whole text of the buffer's first unit
+  unsigned short* fCursor = nullptr;
+  unsigned short* fBufferStart = nullptr;
+  unsigned short* fLimit = nullptr;
+  unsigned short* fMarker = nullptr;
+  unsigned short* fCtxMarker = nullptr;
+  unsigned short* fTokenStart = nullptr;
+  unsigned short const* fDelim = sNoDelim;
+  unsigned short fDelimCopy[4] = {};
+  unsigned char fPendingEmphasis = 0;
+  unsigned char fWhiteSpaceBefore = 1;
+  unsigned short fPreviousChar = ' ';
+};
+
+extern template SLToken* SLLexerInstance::CreateToken<char>(unsigned char, unsigned int, char const*, char const*);
+extern template SLToken* SLLexerInstance::CreateToken<unsigned short>(unsigned char, unsigned int,
+                                                                      unsigned short const*, unsigned short const*);

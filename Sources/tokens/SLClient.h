@@ -1,0 +1,43 @@
+// The flat functions through which a speech engine reads tokens and homographs.
+// Functions named Create or Copy return what the caller owns; everything else
+// is borrowed from the token or homograph.
+#pragma once
+
+#include "ObBase.h"
+#include "SLToken.h"
+
+class SLLexerBuffer;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+extern const ObString kObTuneDurationKey;      // "Duration"
+extern const ObString kObTunePitchKey;         // "Pitch"
+extern const ObString kObTunePitchTargetsKey;  // "PitchTargets"
+extern const ObString kObTuneLocationKey;      // "Location"
+
+SLToken* SLTokenCreateTemp(void);
+void SLTokenRelease(SLToken* token);
+ObString SLTokenGetText(SLToken* token);
+void SLTokenAddHomographs(SLToken* token, SLToken* from);
+char SLTokenGetClass(SLToken* token);
+bool SLTokenGetInfo(SLToken* token, unsigned int selector, void* out);
+char SLTokenGetTupleGroup(SLToken* token, unsigned char* pos);
+long SLTokenCountHomographs(SLToken* token);
+SLHomograph* SLTokenGetHomograph(SLToken* token, long index);
+unsigned int SLHomographGetPOS(SLHomograph* homograph);
+SLWordTagSet SLHomographGetTags(SLHomograph* homograph);
+ObData SLHomographGetPhonemes(SLHomograph* homograph);
+ObArray SLHomographCopyTune(SLHomograph* homograph);
+SLToken* SLTokenCreateFromBuffer(SLLexerBuffer* buffer);
+
+#ifdef __cplusplus
+}
+#endif
+
+// Four-character codes pack the first character in the most significant byte.
+constexpr unsigned int SLFourCharCode(const char (&code)[5]) {
+  return ((unsigned)(unsigned char)code[0] << 24) | ((unsigned)(unsigned char)code[1] << 16) |
+         ((unsigned)(unsigned char)code[2] << 8) | (unsigned)(unsigned char)code[3];
+}

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing Tolvane need, when
+# they are missing. As root it runs apt-get; otherwise it prints the command
+# to run and stops.
+#   scripts/install-deps.sh            packages for the library, the command and the tests
+#   scripts/install-deps.sh resources  also the open data that `make resources` reads
+set -e
+
+build_packages="cmake make g++ pkg-config re2c libicu-dev libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev"
+resource_packages="python3 nodejs npm festlex-cmu festlex-poslex wordnet-base pocketsphinx-en-us wamerican"
+
+wanted="$build_packages"
+[ "${1:-}" = "resources" ] && wanted="$wanted $resource_packages"
+
+missing=""
+for p in $wanted; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Tolvane needs these Debian packages:$missing" >&2
+  echo "Install them as root with:" >&2
+  echo "  apt-get install -y$missing" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends $missing
