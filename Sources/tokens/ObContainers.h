@@ -14,6 +14,9 @@ ObTypeRef ObArrayGetValueAtIndex(ObArray array, long index);  // borrowed
 ObDictionary ObDictionaryCreate(const ObTypeRef* keys, const ObTypeRef* values, long count);
 long ObDictionaryGetCount(ObDictionary dictionary);
 ObTypeRef ObDictionaryGetValue(ObDictionary dictionary, ObTypeRef key);  // borrowed; keys compare by value
+// Fills keys and values (either may be null) with ObDictionaryGetCount borrowed
+// entries each, in the order of creation.
+void ObDictionaryGetKeysAndValues(ObDictionary dictionary, ObTypeRef* keys, ObTypeRef* values);
 
 typedef enum {
   kObNumberSInt16Type = 1,
@@ -26,6 +29,8 @@ typedef enum {
 ObNumber ObNumberCreate(ObNumberType type, const void* value);
 ObNumberType ObNumberGetType(ObNumber number);
 bool ObNumberIsFloatType(ObNumber number);
+// Both convert between integer and floating values; GetLong truncates toward
+// zero and fails (saturating) for NaN and values beyond a long.
 bool ObNumberGetFloat(ObNumber number, float* out);
 bool ObNumberGetLong(ObNumber number, long* out);
 

@@ -1,6 +1,8 @@
 // Immutable and mutable UTF-16 strings.
 #pragma once
 
+#include <stdarg.h>
+
 #include "ObBase.h"
 
 OB_EXTERN_C_BEGIN
@@ -13,7 +15,11 @@ ObString ObStringCreateWithCharactersNoCopy(const UniChar* chars, long length);
 ObString ObStringCreateWithPascalString(const unsigned char* pascal);
 ObString ObStringCreateCopy(ObString string);
 // printf-like; "%@" formats an object (a string as itself, a number as its value).
+// The format and every %s argument are UTF-8. %n stores nothing.
 ObString ObStringCreateWithFormat(const char* format, ...);
+ObString ObStringCreateWithFormatAndArguments(const char* format, va_list arguments);
+// The text that "%@" gives for an object ("(null)" for null).
+ObString ObCopyDescription(ObTypeRef object);
 
 long ObStringGetLength(ObString string);
 void ObStringGetCharacters(ObString string, ObRange range, UniChar* out);
@@ -21,7 +27,8 @@ UniChar ObStringGetCharacterAtIndex(ObString string, long index);
 // A pointer to the string's characters when they are stored as UTF-16, else null.
 const UniChar* ObStringGetCharactersPtr(ObString string);
 
-// UTF-8, NUL-terminated; false when the buffer is too small (nothing useful written).
+// UTF-8, NUL-terminated; false when the buffer is too small (nothing useful
+// written). A lone surrogate is written as U+FFFD.
 bool ObStringGetCString(ObString string, char* buffer, long size);
 // The UTF-8 form when the string keeps one, else null (then use ObStringGetCString).
 const char* ObStringGetCStringPtr(ObString string);

@@ -1,0 +1,35 @@
+// Internal to the platform object layer: the layout of a string object, shared
+// by the units that make constant strings or read strings directly.
+#pragma once
+
+#include "ObRuntime.h"
+
+extern const ObClass kObStringClass;
+
+// Mutable strings use the same layout, with fMutable set and fOwned growing.
+struct ObStringData : ObObject {
+  const UniChar* fChars;     // never null
+  long fLength = 0;
+  UniChar* fOwned = nullptr; // the units when the string owns them
+  long fCapacity = 0;        // of fOwned
+  char* fUTF8 = nullptr;     // the UTF-8 form the string was made from, if kept
+  bool fMutable = false;
+
+  ObStringData();  // empty, count 1, owning nothing yet
+  // A constant over static units: retain and release do nothing.
+  constexpr ObStringData(const UniChar* chars, long length)
+      : ObObject(&kObStringClass, kObImmortalCount), fChars(chars), fLength(length) {}
+  ~ObStringData();
+};
+
+struct ObMutableStringData : ObStringData {};
+
+// The units of a string literal, for constants: ObConstantChars<N> k("Country").
+template <size_t N>
+struct ObConstantChars {
+  UniChar fChars[N];
+  constexpr ObConstantChars(const char (&text)[N]) : fChars() {
+    for (size_t i = 0; i < N; ++i) fChars[i] = (UniChar)(unsigned char)text[i];
+  }
+  constexpr long Length() const { return (long)N - 1; }
+};
