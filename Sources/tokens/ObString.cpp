@@ -14,7 +14,12 @@ namespace {
 
 const UniChar kNoChars[1] = {0};
 
-void DestroyString(ObObject* object) { delete static_cast<ObStringData*>(object); }
+void DestroyString(ObObject* object) {
+  ObStringData* s = static_cast<ObStringData*>(object);
+  delete[] s->fOwned;
+  delete[] s->fUTF8;
+  delete s;
+}
 
 bool EqualStrings(const ObObject* a, const ObObject* b) {
   const ObStringData* x = static_cast<const ObStringData*>(a);
@@ -94,10 +99,6 @@ const ObClass kObStringClass = {kObStringTypeID, DestroyString, EqualStrings, Ha
 
 ObStringData::ObStringData() : ObObject(&kObStringClass), fChars(kNoChars) {}
 
-ObStringData::~ObStringData() {
-  delete[] fOwned;
-  delete[] fUTF8;
-}
 
 // ---- UTF-8 ----
 

@@ -7,6 +7,7 @@
 
 OB_EXTERN_C_BEGIN
 
+// Ill-formed UTF-8 becomes U+FFFD (one per maximal ill-formed sequence); null gives null.
 ObString ObStringCreateWithCString(const char* utf8);
 ObString ObStringCreateWithCharacters(const UniChar* chars, long length);
 // The characters are not copied: the buffer must outlive the string.

@@ -19,8 +19,9 @@ struct ObStringData : ObObject {
   // A constant over static units: retain and release do nothing.
   constexpr ObStringData(const UniChar* chars, long length)
       : ObObject(&kObStringClass, kObImmortalCount), fChars(chars), fLength(length) {}
-  ~ObStringData();
 };
+// The destructor is trivial, so that constants need no destruction at exit;
+// the buffers are freed by the class's destroy function.
 
 struct ObMutableStringData : ObStringData {};
 
