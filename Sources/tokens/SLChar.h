@@ -44,12 +44,17 @@ public:
 
   static bool IsLetter(unsigned short c) { return BasicClass(c) == kLetter; }
   static bool IsDigit(unsigned short c) { return BasicClass(c) == kDigit; }
+  static bool IsPunct(unsigned short c) { return BasicClass(c) == kPunct; }
+  static bool IsPhonetic(unsigned short c) { return BasicClass(c) == kPhonetic; }
   static bool IsApostrophe(unsigned short c) { return BasicClass(c) == kApostrophe; }
   static bool IsSpace(unsigned short c) { return BasicClass(c) == kSpace; }
   static bool IsHyphen(unsigned short c) { return BasicClass(c) == kHyphen; }
   static bool IsVowel(unsigned short c) { return (ClassWord(c) & kVowel) != 0; }
   static bool IsLower(unsigned short c) { return (ClassWord(c) & kLower) != 0; }
   static bool HasDiacritic(unsigned short c) { return (ClassWord(c) & kDiacritic) != 0; }
+  static DiacriticKind MarkKind(unsigned short c) {
+    return (DiacriticKind)((ClassWord(c) & kDiacriticKindMask) >> kDiacriticKindShift);
+  }
 
   // Appends the UTF-8 form of one unit (a lone surrogate takes 3 bytes).
   static void PushUTF8(std::string& out, unsigned short c);

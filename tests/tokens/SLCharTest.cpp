@@ -60,6 +60,11 @@ TEST(SLCharTest, TellingRowsHaveTheirClassWords) {
   for (const ClassRow& r : rows) {
     EXPECT_EQ(SLChar::ClassWord(r.c), r.word) << std::hex << "U+" << r.c;
   }
+  EXPECT_EQ(SLChar::MarkKind(0x00E9), SLChar::kAcute);
+  EXPECT_EQ(SLChar::MarkKind(0x1EA5), SLChar::kCircumflex);  // ấ: the first listed mark counts
+  EXPECT_EQ(SLChar::MarkKind(0x1EAF), SLChar::kAcute);       // ắ: breve is not listed, acute is
+  EXPECT_EQ(SLChar::MarkKind(0x0151), SLChar::kNoMark);      // ő: double acute is another mark
+  EXPECT_EQ(SLChar::MarkKind(0x1E01), SLChar::kNoMark);      // ḁ: ring below
 }
 
 // The members of the small classes, in full.
