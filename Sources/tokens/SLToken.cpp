@@ -1,0 +1,328 @@
+#include "SLToken.h"
+
+#include <algorithm>
+
+#include "ObBase.h"
+#include "SLAssert.h"
+#include "SLChar.h"
+
+namespace {
+
+const unsigned short kReplacementChar = 0xFFFD;
+const unsigned short kNoText[1] = {0};
+
+// Appends the UTF-16 form of a NUL-terminated UTF-8 string. Continuation
+// bytes are taken as they come, but a NUL always ends the text: a sequence cut
+// short by it, a byte that cannot begin a sequence and a value beyond the
+// Unicode range each give one replacement character.
+void AppendUTF8(std::vector<unsigned short>& out, const unsigned char* s) {
+  while (*s) {
+    unsigned char lead = *s++;
+    unsigned long value;
+    int more;
+    if (lead < 0x80) {
+      out.push_back(lead);
+      continue;
+    } else if ((lead & 0xE0) == 0xC0) {
+      value = lead & 0x1F, more = 1;
+    } else if ((lead & 0xF0) == 0xE0) {
+      value = lead & 0x0F, more = 2;
+    } else if ((lead & 0xF8) == 0xF0) {
+      value = lead & 0x07, more = 3;
+    } else {
+      out.push_back(kReplacementChar);
+      continue;
+    }
+    for (; more > 0 && *s; --more) value = (value << 6) | (*s++ & 0x3F);
+    if (more > 0 || value > 0x10FFFF) {
+      out.push_back(kReplacementChar);
+    } else if (value >= 0x10000) {
+      value -= 0x10000;
+      out.push_back((unsigned short)(0xD800 + (value >> 10)));
+      out.push_back((unsigned short)(0xDC00 + (value & 0x3FF)));
+    } else {
+      out.push_back((unsigned short)value);
+    }
+  }
+}
+
+// Clamps a range to [0, length) so that a bad range edits nothing outside the text.
+ObRange Clamp(ObRange range, long length) {
+  long start = std::min(std::max(range.location, 0L), length);
+  long count = std::min(std::max(range.length, 0L), length - start);
+  return ObRangeMake(start, count);
+}
+
+bool IsOpposite(SLWordTagSet const& tags, unsigned short tag) {
+  return tags.find((unsigned short)(tag ^ 1));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Tag sets
+
+bool SLWordTagSet::find(unsigned short tag) const {
+  for (unsigned i = 0; i < fCount && i < kMaxTags; ++i)
+    if (fTag[i] == tag) return true;
+  return false;
+}
+
+void SLWordTagSet::erase(unsigned short tag) {
+  for (unsigned i = 0; i < fCount && i < kMaxTags; ++i) {
+    if (fTag[i] == tag) {
+      fTag[i] = fTag[fCount - 1];
+      --fCount;
+      return;
+    }
+  }
+}
+
+void SLWordTagSet::push_back(unsigned short tag) {
+  if (fCount < kMaxTags && !find(tag)) fTag[fCount++] = tag;
+}
+
+SLWordTagSet& operator+=(SLWordTagSet& lhs, SLWordTagSet const& rhs) {
+  for (int i = std::min<int>(rhs.fCount, SLWordTagSet::kMaxTags) - 1; i >= 0; --i)
+    lhs.push_back(rhs.fTag[i]);
+  return lhs;
+}
+
+unsigned char SLFirstPOSInSet(unsigned int set) {
+  for (unsigned char code = 0; code < 32; ++code)
+    if (set & (1u << code)) return code;
+  return 0xFF;
+}
+
+// ---------------------------------------------------------------------------
+// Homographs
+
+SLHomograph::SLHomograph(SLHomograph const& other)
+    : fPOS(other.fPOS), fTags(other.fTags), fData(nullptr),
+      fPhonemes(other.fPhonemes), fTune(other.fTune) {}
+
+SLHomograph& SLHomograph::operator=(SLHomograph const& other) {
+  if (this == &other) return *this;
+  ObRelease(fData);
+  fData = nullptr;
+  fPOS = other.fPOS;
+  fTags = other.fTags;
+  fPhonemes = other.fPhonemes;
+  fTune = other.fTune;
+  return *this;
+}
+
+SLHomograph::~SLHomograph() { ObRelease(fData); }
+
+// ---------------------------------------------------------------------------
+// Tokens
+
+const char* const SLToken::sTypeName[kTypeCount + 1] = {
+    "Alpha", "Numeric", "AlphaNum", "Command", "Quote", "Paren", "Para", "URL",
+    "PHON", "TUNE", "CitChar", "LTRL", "L.T.R.L.", "Punct", "PhoneNum", "Insert",
+    "Melody", "Roman", "Time", "Elapsed", "NumericPair", "Dimension", "Unknown",
+    "MusicalKey", "Date", "Behavior", "Fraction", "LegalSection",
+    "x\xC2\xB0y\xE2\x80\xB2z\xE2\x80\xB3", "DottedNumbers", "Range",
+    "NumericBullet", "Emoji", "IPA", "Alternative", "BeginAlternatives",
+    "EndAlternatives", nullptr};
+
+const char* const SLToken::sFlagName[kFlagCount + 1] = {
+    "WhiteSpaceAfter", "Start", "End", "CamelCase", "AllCaps", "Diacritics",
+    "HasLookup", "ProhibitThousandsSeparators", "ProhibitLetterToSound",
+    "HasApostrophes", "WantAltPron", "WantCitFunc", "HasUnits", "CurrencySymbol",
+    "Assembled", "PartOfURL", "RomanNumeral", "ForceOrdinal", "NumberBefore",
+    "ForcePlural", "ForcePOS", "NonFinal", "DynasticOrdinal", "ElapsedSymbol",
+    "NumericRange", nullptr};
+
+SLToken::SLToken(unsigned char type, unsigned int flags)
+    : fType(type), fBoundary(0), fEmphasis(0), fClassified(0), fApostrophes(0),
+      fInitialCaps(0), fTupleGroup(' '), fCommand(0), fParam(0), fFlags(flags),
+      fTuplePOS(0xFF), fDict("(None)"), fLocation(0), fLength(0), fString(nullptr) {}
+
+SLToken::~SLToken() {
+  for (SLHomograph* h : fHomograph) delete h;
+  ObRelease(fString);
+}
+
+const unsigned short* SLToken::Text() const { return fText.empty() ? kNoText : fText.data(); }
+
+void SLToken::TextChanged() {
+  ObRelease(fString);
+  fString = nullptr;
+}
+
+void SLToken::SetType(unsigned char type) {
+  fType = type;
+  fFlags &= ~(unsigned)kHasLookup;
+  clear();
+}
+
+void SLToken::clear() {
+  TextChanged();
+  for (SLHomograph* h : fHomograph) delete h;
+  fHomograph.clear();
+}
+
+void SLToken::SetText(char const* utf8) {
+  fText.clear();
+  if (utf8) AppendUTF8(fText, reinterpret_cast<const unsigned char*>(utf8));
+  fText.push_back(0);
+  TextChanged();
+}
+
+void SLToken::SetText(unsigned short const* units, long length) {
+  fText.clear();
+  if (units && length > 0) fText.assign(units, units + length);
+  fText.push_back(0);
+  TextChanged();
+}
+
+void SLToken::AppendToken(SLToken* other) {
+  if (!other || other == this) return;
+  if (fText.empty()) fText.push_back(0);
+  fText.insert(fText.end() - 1, other->Text(), other->Text() + other->TextLength());
+  const unsigned carried = kWhiteSpaceAfter | kHasUnits;
+  fFlags = (fFlags & ~carried) | (other->fFlags & carried);
+  if (other->fLocation == fLocation + fLength) fLength += other->fLength;
+  TextChanged();
+}
+
+void SLToken::SetTokenRange(SLToken* source, ObRange range) {
+  if (!source) return;
+  ObRange r = Clamp(range, source->TextLength());
+  std::vector<unsigned short> text(source->Text() + r.location,
+                                   source->Text() + r.location + r.length);
+  text.push_back(0);
+  fText.swap(text);
+  fLocation = source->fLocation + r.location;
+  fLength = r.length;
+  TextChanged();
+}
+
+void SLToken::RemoveRange(ObRange range) {
+  ObRange r = Clamp(range, TextLength());
+  fText.erase(fText.begin() + r.location, fText.begin() + r.location + r.length);
+  fLength -= r.length;
+  TextChanged();
+}
+
+void SLToken::TransferTokenRange(SLToken* source, ObRange range) {
+  if (!source || source == this) return;
+  SetTokenRange(source, range);
+  source->RemoveRange(range);
+}
+
+SLTokenCapitalization SLToken::Capitalization() const {
+  if (fFlags & kAllCaps) return kSLCapAll;
+  if (fInitialCaps == 1) return TextLength() == 1 ? kSLCapAll : kSLCapInitial;
+  if (fFlags & kCamelCase) return kSLCapMixed;
+  if (TextLength() == 0) return kSLCapMixed;
+  return SLChar::BasicClass(fText[0]) == SLChar::kLetter ? kSLCapLower : kSLCapMixed;
+}
+
+void SLToken::SetCapitalization(SLTokenCapitalization capitalization) {
+  fFlags &= ~(unsigned)kCamelCase;
+  switch (capitalization) {
+    case kSLCapLower: break;
+    case kSLCapInitial: fInitialCaps = 1; break;
+    case kSLCapAll: fFlags |= kAllCaps; break;
+    default: fFlags |= kCamelCase; break;
+  }
+}
+
+void SLToken::ChooseHomograph(SLHomograph* homograph) {
+  if (!homograph) return;  // dropping every reading is never what a caller means
+  for (SLHomograph* h : fHomograph)
+    if (h != homograph) delete h;
+  fHomograph.assign(1, homograph);
+}
+
+bool SLToken::SelectHomographs(unsigned int posMask, SLWordTagSet const& tags) {
+  if (fHomograph.empty()) return false;
+  const size_t count = fHomograph.size();
+  std::vector<char> full(count, 0), partial(count, 0);
+  bool anyFull = false, anyPartial = false;
+  for (size_t i = 0; i < count; ++i) {
+    SLHomograph* h = fHomograph[i];
+    if ((h->fPOS & posMask) == 0) continue;
+    h->fPOS &= posMask;  // stays narrowed whatever is selected
+    bool hasAll = true, opposed = false;
+    for (unsigned k = 0; k < tags.fCount && k < SLWordTagSet::kMaxTags; ++k) {
+      if (!h->fTags.find(tags.fTag[k])) hasAll = false;
+      if (IsOpposite(h->fTags, tags.fTag[k])) {
+        opposed = true;
+        break;
+      }
+    }
+    if (hasAll) full[i] = 1, anyFull = true;
+    else if (!opposed) partial[i] = 1, anyPartial = true;
+  }
+  if (!anyFull && !anyPartial) return false;
+  const std::vector<char>& kept = anyFull ? full : partial;
+  std::vector<SLHomograph*> survivors;
+  for (size_t i = 0; i < count; ++i) {
+    if (kept[i]) survivors.push_back(fHomograph[i]);
+    else delete fHomograph[i];
+  }
+  fHomograph.swap(survivors);
+  return true;
+}
+
+bool SLToken::ExcludeHomographs(SLWordTagSet const& tags) {
+  auto excluded = [&tags](SLHomograph const* h) {
+    for (unsigned k = 0; k < tags.fCount && k < SLWordTagSet::kMaxTags; ++k)
+      if (h->fTags.find(tags.fTag[k])) return true;
+    return false;
+  };
+  // A token must keep a reading: a call that would leave none changes nothing.
+  bool keepsOne = std::any_of(fHomograph.begin(), fHomograph.end(),
+                              [&](SLHomograph const* h) { return !excluded(h); });
+  if (!keepsOne) {
+    SLAssertFailed("fHomograph.size() > 0", "Sources/SLToken");
+    return false;
+  }
+
+  bool removed = false;
+  for (size_t i = 0; i < fHomograph.size();) {
+    if (!excluded(fHomograph[i])) {
+      ++i;
+      continue;
+    }
+    delete fHomograph[i];
+    fHomograph[i] = fHomograph.back();  // the moved reading is examined next
+    fHomograph.pop_back();
+    removed = true;
+  }
+  return removed;
+}
+
+bool SLToken::HasTag(unsigned short tag) const {
+  for (SLHomograph const* h : fHomograph)
+    if (h->fTags.find(tag)) return true;
+  return false;
+}
+
+bool SLToken::HasPOS(unsigned int mask) const {
+  for (SLHomograph const* h : fHomograph)
+    if (h->fPOS & mask) return true;
+  return false;
+}
+
+const char* SLToken::TypeName(unsigned char type) {
+  return type <= kTypeCount ? sTypeName[type] : nullptr;
+}
+
+const char* SLToken::FlagName(unsigned long bit) {
+  return bit <= kFlagCount ? sFlagName[bit] : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Token lists
+
+void SLTokenList::push_back(SLToken* token) {
+  if (token) {
+    if (fBoundary) token->fBoundary = fBoundary, fBoundary = 0;
+    if (fEmphasis) token->fEmphasis = fEmphasis, fEmphasis = 0;
+  }
+  std::list<SLToken*>::push_back(token);
+}
