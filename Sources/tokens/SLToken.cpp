@@ -46,11 +46,13 @@ void AppendUTF8(std::vector<unsigned short>& out, const unsigned char* s) {
   }
 }
 
-// Clamps a range to [0, length) so that a bad range edits nothing outside the text.
+// The part of a range that lies inside [0, length), so that a bad range edits
+// nothing outside the text.
 ObRange Clamp(ObRange range, long length) {
   long start = std::min(std::max(range.location, 0L), length);
-  long count = std::min(std::max(range.length, 0L), length - start);
-  return ObRangeMake(start, count);
+  if (range.length <= 0) return ObRangeMake(start, 0);
+  long end = range.location < length - range.length ? range.location + range.length : length;
+  return ObRangeMake(start, std::max(end - start, 0L));
 }
 
 bool IsOpposite(SLWordTagSet const& tags, unsigned short tag) {
