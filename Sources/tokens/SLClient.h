@@ -25,11 +25,14 @@ char SLTokenGetClass(SLToken* token);
 bool SLTokenGetInfo(SLToken* token, unsigned int selector, void* out);
 char SLTokenGetTupleGroup(SLToken* token, unsigned char* pos);
 long SLTokenCountHomographs(SLToken* token);
-SLHomograph* SLTokenGetHomograph(SLToken* token, long index);
+SLHomograph* SLTokenGetHomograph(SLToken* token, long index);  // null for a bad index
 unsigned int SLHomographGetPOS(SLHomograph* homograph);
 SLWordTagSet SLHomographGetTags(SLHomograph* homograph);
 ObData SLHomographGetPhonemes(SLHomograph* homograph);
 ObArray SLHomographCopyTune(SLHomograph* homograph);
+// Consumes tokens from the front of the buffer and combines them into one,
+// with the alternatives grammar of the Alternative, BeginAlternatives and
+// EndAlternatives marks. Readings of consecutive parts multiply, up to 32.
 SLToken* SLTokenCreateFromBuffer(SLLexerBuffer* buffer);
 
 #ifdef __cplusplus

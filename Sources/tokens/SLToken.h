@@ -128,9 +128,12 @@ public:
 
   void SetType(unsigned char type);  // clears HasLookup, then clear()
   void clear();                      // drops text object and homographs
+  // UTF-8 to UTF-16 plus terminator. A byte that cannot begin a sequence, a
+  // sequence cut short by the NUL and a value beyond U+10FFFF each become U+FFFD.
   void SetText(char const* utf8);
   void SetText(unsigned short const* units, long length);
   void AppendToken(SLToken* other);
+  // Ranges are cut to the part that lies inside the text.
   void SetTokenRange(SLToken* source, ObRange range);
   void RemoveRange(ObRange range);
   void TransferTokenRange(SLToken* source, ObRange range);
@@ -138,8 +141,12 @@ public:
   SLTokenCapitalization Capitalization() const;
   void SetCapitalization(SLTokenCapitalization capitalization);
 
-  void ChooseHomograph(SLHomograph* homograph);
+  void ChooseHomograph(SLHomograph* homograph);  // null changes nothing
+  // Narrows the readings to the full, else the partial matches of the pattern;
+  // readings meeting posMask keep only those parts of speech, selected or not.
   bool SelectHomographs(unsigned int posMask, SLWordTagSet const& tags);
+  // Drops the readings carrying any of the tags. A call that would leave no
+  // reading is a caller error: it is reported and changes nothing.
   bool ExcludeHomographs(SLWordTagSet const& tags);
   bool HasTag(unsigned short tag) const;
   bool HasPOS(unsigned int mask) const;
