@@ -27,7 +27,16 @@ char SLTokenGetTupleGroup(SLToken* token, unsigned char* pos);
 long SLTokenCountHomographs(SLToken* token);
 SLHomograph* SLTokenGetHomograph(SLToken* token, long index);  // null for a bad index
 unsigned int SLHomographGetPOS(SLHomograph* homograph);
+// The tag set is plain data (a count and 7 codes) that C callers read as a
+// struct of the same layout; its C++ initialiser is what clang objects to.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 SLWordTagSet SLHomographGetTags(SLHomograph* homograph);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 ObData SLHomographGetPhonemes(SLHomograph* homograph);
 ObArray SLHomographCopyTune(SLHomograph* homograph);
 // Consumes tokens from the front of the buffer and combines them into one,
