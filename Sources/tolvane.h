@@ -15,6 +15,7 @@
 #include "tokens/SLClient.h"
 #include "tokens/SLElementNames.h"
 #include "tokens/SLLocale.h"
+#include "tokens/SLObArrayBuilder.h"
 #include "tokens/SLPOSEng.h"
 #include "tokens/SLPhonEng.h"
 #include "tokens/SLTag.h"
