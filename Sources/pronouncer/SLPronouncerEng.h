@@ -1,0 +1,26 @@
+// The English pronouncer: the symbol table and the English answers of the
+// language hooks.
+#pragma once
+
+#include "SLPronouncerImpl.h"
+
+class SLPronouncerEng : public SLPronouncerImpl {
+public:
+  enum { sNumSymbols = 2091, sSymbolIndexMax = 1982 };
+
+  static const SLSymbol sSymbols[sNumSymbols];
+  static const SLPronouncerImpl::Lookup sSymbolIndex[sSymbolIndexMax];
+
+  explicit SLPronouncerEng(SLDictLookup const* lookup);
+
+  unsigned char NumericBoundary(bool strong) override;
+  void MakePlural(SLToken* token) override;
+  void MakePossessive(SLToken* token) override;
+  SLSymbol const* Symbol(char const* key) const override;
+  SLSymbol const* SymbolByKey(unsigned long row) const override;
+  unsigned long SymbolCount() const override;
+  void MakePluralUnit(SLToken* plural, SLToken* singular) override;
+  unsigned char URLBoundary(URLBndType type) override;
+  unsigned char TimeBoundary(bool strong) override;
+  SLSymbol const* Month(unsigned long month) override;
+};
