@@ -112,10 +112,13 @@ TEST(SymbolTable, RowsHaveTheirKeysAndTexts) {
     SCOPED_TRACE(c.row);
     ASSERT_NE(Row(c.row).fText, nullptr);
     EXPECT_STREQ(Row(c.row).fText, c.text);
-    if (c.key)
+    if (c.key) {
       EXPECT_EQ(RowOfKey(c.key), (long)c.row);
-    else
-      for (const auto& entry : SLPronouncerEng::sSymbolIndex) EXPECT_NE(entry.fSymbol, c.row);
+    } else {
+      for (const auto& entry : SLPronouncerEng::sSymbolIndex) {
+        EXPECT_NE(entry.fSymbol, c.row);
+      }
+    }
   }
 }
 
@@ -150,7 +153,9 @@ TEST(SymbolTable, PartOfSpeechMasksAndTags) {
     EXPECT_EQ(Row(c.row).fPOS, c.pos);
     EXPECT_EQ(Row(c.row).fTag1, c.tag);
   }
-  for (unsigned long row = 0; row < 2091; ++row) EXPECT_EQ(Row(row).fTag2, 0) << row;
+  for (unsigned long row = 0; row < 2091; ++row) {
+    EXPECT_EQ(Row(row).fTag2, 0) << row;
+  }
 }
 
 TEST(SymbolTable, IndexIsSortedByteWiseWithoutRepeats) {
@@ -160,7 +165,9 @@ TEST(SymbolTable, IndexIsSortedByteWiseWithoutRepeats) {
     ASSERT_LT(entry.fSymbol, 2091u);
     ASSERT_NE(Row(entry.fSymbol).fText, nullptr);
     EXPECT_TRUE(rows.insert(entry.fSymbol).second) << "row with two keys: " << entry.fSymbol;
-    if (i > 0) EXPECT_LT(std::strcmp(SLPronouncerEng::sSymbolIndex[i - 1].fKey, entry.fKey), 0) << entry.fKey;
+    if (i > 0) {
+      EXPECT_LT(std::strcmp(SLPronouncerEng::sSymbolIndex[i - 1].fKey, entry.fKey), 0) << entry.fKey;
+    }
   }
   // 2091 rows, 6 of them empty and 103 reachable only by number.
   EXPECT_EQ(rows.size(), 1982u);
@@ -176,7 +183,9 @@ TEST(SymbolTable, EmojiRowsAreParentheticalNames) {
     EXPECT_EQ(text.rfind("( ", 0), 0u) << row;
     EXPECT_EQ(text.substr(text.size() - 2), " )") << row;
     // Upper-case words, one dictionary key each: no hyphens, no lower case.
-    for (char c : text) EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == ' ' || c == '(' || c == ')') << row << text;
+    for (char c : text) {
+      EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == ' ' || c == '(' || c == ')') << row << text;
+    }
   }
   EXPECT_EQ(emoji, 1632);
   long family = RowOfKey("\U0001F468\u200D\U0001F468\u200D\U0001F466");
