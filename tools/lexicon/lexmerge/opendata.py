@@ -1,0 +1,305 @@
+"""Readings from the open data, before the curated lists are applied.
+
+Order of authority: festival's part-of-speech-split homographs (with the
+stress of the stress-marked dictionary where the phones agree), then the
+stress-marked dictionary for every other word (its variants become AltPron
+readings), then pocketsphinx for the words neither lists. Parts of speech
+come from the tagged lexicon and WordNet; the Name tag from the word sets.
+"""
+
+import re
+
+from . import phones as ph
+from . import postags
+from . import stress
+from . import wordsets
+from .model import Reading
+
+# Contraction endings whose host keeps its own class.
+CONTRACTION_ENDINGS = ("n't", "'ll", "'re", "'ve", "'d", "'m")
+
+_LETTER_FORM = re.compile(r"^[a-z]\.(?:'s|s|s')?$")
+_WORD_CHARS = re.compile(r"^[a-z][a-z'.\-]*$|^'[a-z][a-z'.\-]*$")
+
+
+def usable_word(w):
+    """Words the dictionary takes from the sources: letters, apostrophes,
+    periods and hyphens, no digits. Single letters written with a period
+    ("j.", "j.'s", "j.s") are left out: initials and spelled letters are the
+    post-lexer's and the letter entries' business."""
+    if not _WORD_CHARS.match(w):
+        return False
+    return not _LETTER_FORM.match(w)
+
+
+def edit_distance(a, b):
+    prev = list(range(len(b) + 1))
+    for i, x in enumerate(a, 1):
+        cur = [i]
+        for j, y in enumerate(b, 1):
+            cur.append(min(prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (x != y)))
+        prev = cur
+    return prev[-1]
+
+
+class SourceReading:
+    """A reading before parts of speech are known: phones, the festival class
+    it belongs to (None when the word is not split), whether it is a
+    variant, and where it came from."""
+    __slots__ = ("phones", "cls", "variant", "origin")
+
+    def __init__(self, phones, cls=None, variant=False, origin="cmu"):
+        self.phones = phones
+        self.cls = cls
+        self.variant = variant
+        self.origin = origin
+
+
+class OpenData:
+    def __init__(self, cmu, cmu_comments, festival, pocketsphinx, poslex, wordnet, wamerican):
+        self.cmu = cmu
+        self.cmu_comments = cmu_comments
+        self.festival = {}
+        for w, entries in festival.items():
+            self.festival.setdefault(w.lower(), []).extend(entries)
+        self.pocketsphinx = pocketsphinx
+        self.poslex = poslex
+        self.wnpos = postags.WordNetPOS(wordnet)
+        self.sets = wordsets.WordSets(wamerican, wordnet, poslex)
+        self.report = {"festival_split_words": 0, "festival_split_unmatched": 0,
+                       "festival_only": 0, "pocketsphinx_only": 0}
+        self._memo = {}
+
+    # ---- words and their phone readings
+
+    def words(self):
+        """Every usable lower-case word of the three pronunciation sources."""
+        out = set(w for w in self.cmu if usable_word(w))
+        out.update(w for w in self.festival if usable_word(w))
+        out.update(w for w in self.pocketsphinx if usable_word(w))
+        return sorted(out)
+
+    def source_readings(self, w):
+        if w not in self._memo:
+            self._memo[w] = self._source_readings(w)
+        return self._memo[w]
+
+    def _source_readings(self, w):
+        if w in self.cmu:
+            cmu = [ph.from_arpabet(v) for v in self.cmu[w]]
+            fest = self.festival.get(w, [])
+            if self._is_split(fest):
+                return self._split_readings(w, fest, cmu)
+            return [SourceReading(p, None, i > 0) for i, p in enumerate(cmu)]
+        if w in self.festival:
+            self.report["festival_only"] += 1
+            fest = self.festival[w]
+            out = []
+            for i, (pos, sylls) in enumerate(fest):
+                cls = postags.FESTIVAL_POS.get(pos)
+                p = stress.from_festival(sylls, w, bool(cls and cls & postags.VERB))
+                out.append(SourceReading(p, cls if self._is_split(fest) else None,
+                                         i > 0 and not self._is_split(fest), "festival"))
+            return out
+        if w in self.pocketsphinx:
+            self.report["pocketsphinx_only"] += 1
+            return [SourceReading(self._pocketsphinx_phones(w, v), None, i > 0, "pocketsphinx")
+                    for i, v in enumerate(self.pocketsphinx[w])]
+        return []
+
+    @staticmethod
+    def _is_split(fest):
+        return len(fest) > 1 and any(pos in postags.FESTIVAL_POS for pos, _ in fest)
+
+    def _split_readings(self, w, fest, cmu):
+        """festival's homographs, the noun first and otherwise in festival's
+        order, each with the stress-marked variant whose phones agree (or,
+        failing that, differ by one phone: festival has a few slips such as
+        a lost plural s, in words of five phones or more); the unmatched variants follow as variants of the
+        nearest homograph."""
+        self.report["festival_split_words"] += 1
+        fest = sorted(fest, key=lambda e: postags.FESTIVAL_POS.get(e[0], 0) != postags.NOUN)
+        fest_phones = [ph.from_syllables(sylls) for _, sylls in fest]
+        rounds = (
+            # same phones; then reduced and full vowels alike; then one slip
+            lambda a, b: ph.strip_stress(a) == ph.strip_stress(b),
+            lambda a, b: ph.match_key(a) == ph.match_key(b),
+            lambda a, b: (min(len(ph.match_key(a)), len(ph.match_key(b))) >= 5
+                          and edit_distance(ph.match_key(a), ph.match_key(b)) <= 1),
+        )
+        chosen = [None] * len(fest)
+        used = set()
+        for agree in rounds:
+            for k, fp in enumerate(fest_phones):
+                if chosen[k] is not None:
+                    continue
+                for i, c in enumerate(cmu):
+                    if i not in used and agree(fp, c):
+                        chosen[k] = i
+                        used.add(i)
+                        break
+        cmu_keys = [ph.match_key(c) for c in cmu]
+        out = []
+        for k, (pos, sylls) in enumerate(fest):
+            cls = postags.FESTIVAL_POS.get(pos, 0)
+            if chosen[k] is None:
+                self.report["festival_split_unmatched"] += 1
+                phones = stress.from_festival(sylls, w, bool(cls & postags.VERB))
+                out.append(SourceReading(phones, cls, False, "festival"))
+            else:
+                out.append(SourceReading(cmu[chosen[k]], cls, False))
+        for i, c in enumerate(cmu):
+            if i in used:
+                continue
+            near = min(range(len(out)), key=lambda k: (
+                edit_distance(cmu_keys[i], ph.match_key(out[k].phones)), k))
+            out.append(SourceReading(c, out[near].cls, True))
+        return out
+
+    def _pocketsphinx_phones(self, w, arpa):
+        bare = ph.from_arpabet(" ".join(
+            s + "0" if s in ph.VOWELS else s for s in arpa.split()))
+        for stem in postags.inflection_stems(w):
+            for v in self.cmu.get(stem, []):
+                marked = ph.from_arpabet(v)
+                if ph.match_key(bare)[:len(ph.match_key(marked))] == ph.match_key(marked):
+                    fit = ph.restress(bare, marked)
+                    if fit:
+                        return _unreduce_stressed(fit)
+        return stress.guess_unmarked(bare)
+
+    # ---- parts of speech
+
+    def general_pos(self, w):
+        """(mask, tags) of the word's common readings, proper-noun tags left
+        out; 0 when no source knows the word."""
+        tags = self.poslex.get(w) - postags.NAME_TAGS
+        m, extra = postags.penn_set(tags)
+        m |= self.wnpos.pos(w)
+        return m, extra
+
+    def split_pos(self, w, readings):
+        """Distributes the word's tags over festival's homographs: verb tags
+        to the verb reading (past forms to a past reading), adjective tags
+        to the adjective reading, everything else to the noun reading (or
+        the first)."""
+        classes = [r.cls or 0 for r in readings if not r.variant]
+        n = len(classes)
+
+        def find(bit, exact=None):
+            for i, c in enumerate(classes):
+                if exact is not None and c == exact:
+                    return i
+                if exact is None and c & bit:
+                    return i
+            return None
+
+        noun = find(postags.NOUN)
+        verb = find(postags.VERB, postags.VERB)
+        if verb is None:
+            verb = find(postags.VERB)
+        past = find(0, postags.mask("Verb", "Vpast"))
+        adj = find(postags.ADJ)
+        rest = noun if noun is not None else 0
+        masks = list(classes)
+        extras = [[] for _ in range(n)]
+        for t in sorted(self.poslex.get(w) - postags.NAME_TAGS):
+            s, tg = postags.PENN[t]
+            if t in ("vbd", "vbn") and past is not None:
+                i = past
+            elif t in postags.VERB_TAGS and verb is not None:
+                i = verb
+            elif t in postags.ADJ_TAGS and adj is not None:
+                i = adj
+            else:
+                i = rest
+            masks[i] |= s
+            for x in tg:
+                if x not in extras[i]:
+                    extras[i].append(x)
+        wn = self.wnpos.pos(w)
+        for bit, target in ((postags.NOUN, noun), (postags.VERB, verb), (postags.ADJ, adj)):
+            if wn & bit:
+                masks[target if target is not None else rest] |= bit
+        if wn & postags.ADV:
+            masks[rest] |= postags.ADV
+        return masks, extras
+
+    # ---- whole entries
+
+    def entry(self, w):
+        """The readings of one lower-case word, or [] if no source has it."""
+        src = self.source_readings(w)
+        if not src:
+            return []
+        kind = self.sets.classify(w)
+        possessive = w.endswith("'s") or w.endswith("s'")
+        host = None
+        if possessive:
+            host = w[:-2] if w.endswith("'s") else w[:-1]
+        contraction = any(w.endswith(e) for e in CONTRACTION_ENDINGS) and "'" not in w[:1]
+
+        main = [r for r in src if not r.variant]
+        variants = [r for r in src if r.variant]
+
+        if kind in (wordsets.NAME, wordsets.UNKNOWN) and not contraction:
+            readings = [Reading(r.phones, postags.NOUN, ["Name"]) for r in main]
+            alts = [Reading(r.phones, postags.NOUN, ["Name", "AltPron"]) for r in variants]
+            result = readings + alts
+        else:
+            if any(r.cls is not None for r in main):
+                masks, extras = self.split_pos(w, src)
+                readings = [Reading(r.phones, masks[i] or postags.NOUN, extras[i])
+                            for i, r in enumerate(main)]
+                by_cls = {}
+                for r, m, e in zip(main, masks, extras):
+                    by_cls.setdefault(r.cls, (m, e))
+                alts = []
+                for r in variants:
+                    m, e = by_cls.get(r.cls, (readings[0].pos, readings[0].tags))
+                    alts.append(Reading(r.phones, m or postags.NOUN, list(e) + ["AltPron"]))
+            else:
+                m, extra = self.general_pos(w)
+                if contraction:
+                    host_word = w[: w.rfind("n't")] if w.endswith("n't") else w[: w.rfind("'")]
+                    hm, _ = self.general_pos(host_word)
+                    m = hm | postags.POS_BIT["Contr"]
+                if possessive:
+                    m = postags.NOUN
+                if not m:
+                    m = postags.NOUN
+                readings = [Reading(r.phones, m, list(extra)) for r in main]
+                alts = [Reading(r.phones, m, list(extra) + ["AltPron"]) for r in variants]
+            names = []
+            if kind == wordsets.BOTH and not contraction:
+                names = [Reading(readings[0].phones, postags.NOUN, ["Name"])]
+            result = readings + names + alts
+
+        if possessive:
+            for r in result:
+                r.add_tag("Possessive")
+        if self.sets.is_acronym(w) or self.cmu_comments.get(w) == "abbrev":
+            # A form written in capitals is an acronym, not a proper name:
+            # it keeps one plain Noun reading per pronunciation.
+            acronym = []
+            for r in result:
+                r.remove_tag("Name")
+                r.add_tag("AllCaps")
+                if r.pos == 0:
+                    r.pos = postags.NOUN
+                if r not in acronym:
+                    acronym.append(r)
+            result = acronym
+        return result
+
+
+def _unreduce_stressed(phones):
+    """A stressed reduced vowel is a full one: AX -> AH, IX -> IH (ER's AX,
+    followed by r, stays)."""
+    out = list(phones)
+    for i in range(1, len(out)):
+        if out[i - 1] in (ph.STRESS1, ph.STRESS2) and out[i] in ("AX", "IX"):
+            nxt = out[i + 1] if i + 1 < len(out) else None
+            if not (out[i] == "AX" and nxt == "r"):
+                out[i] = {"AX": "AH", "IX": "IH"}[out[i]]
+    return tuple(out)
