@@ -14,6 +14,11 @@ wanted="$build_packages"
 
 missing=""
 for p in $wanted; do
+  # npm may come with another build of Node.js (whose package conflicts with
+  # Debian's npm); a working npm command is enough.
+  if [ "$p" = npm ] && command -v npm >/dev/null 2>&1; then
+    continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing="$missing $p"
   fi
