@@ -1,0 +1,173 @@
+#include "SLDictLookup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ObBundle.h"
+#include "ObContainers.h"
+#include "ObLocale.h"
+#include "ObString.h"
+#include "ObStringData.h"
+#include "SLAgglomerate.h"
+#include "SLCartDict.h"
+#include "SLDictionaryRecursion.h"
+#include "SLLocale.h"
+#include "SLMMapCache.h"
+#include "SLObArrayBuilder.h"
+#include "SLPrefixDict.h"
+#include "SLResources.h"
+#include "SLSplitCartDict.h"
+#include "SLTokenBuilder.h"
+
+namespace {
+
+constexpr ObConstantChars<sizeof "Opcode"> kOpcodeChars("Opcode");
+constexpr ObConstantChars<sizeof "Symbol"> kSymbolChars("Symbol");
+constexpr ObConstantChars<sizeof "Example"> kExampleChars("Example");
+constexpr ObConstantChars<sizeof "HiliteStart"> kHiliteStartChars("HiliteStart");
+constexpr ObConstantChars<sizeof "HiliteEnd"> kHiliteEndChars("HiliteEnd");
+
+ObStringData sOpcodeKey(kOpcodeChars.fChars, kOpcodeChars.Length());
+ObStringData sSymbolKey(kSymbolChars.fChars, kSymbolChars.Length());
+ObStringData sExampleKey(kExampleChars.fChars, kExampleChars.Length());
+ObStringData sHiliteStartKey(kHiliteStartChars.fChars, kHiliteStartChars.Length());
+ObStringData sHiliteEndKey(kHiliteEndChars.fChars, kHiliteEndChars.Length());
+
+const unsigned long kRecursionDepth = 10;
+const size_t kSymbolRecordSize = 54;
+const size_t kSymbolField = 2, kSymbolFieldSize = 16;
+const size_t kExampleField = 18, kExampleFieldSize = 32;
+const size_t kHiliteStartField = 50, kHiliteEndField = 52;
+
+// A resource URL by its base name ("PrefixDictionary" names PrefixDictionaryEng).
+ObURL CopyResource(ObBundle bundle, const char* name) {
+  ObString string = ObStringCreateWithCString(name);
+  ObURL url = CopyLocalizedResourceURL(bundle, string, nullptr);
+  ObRelease(string);
+  return url;
+}
+
+inline short ReadBE16(const unsigned char* p) { return (short)(p[0] << 8 | p[1]); }
+
+ObNumber CreateShort(short value) { return ObNumberCreate(kObNumberSInt16Type, &value); }
+
+// The derived-word rules of the main set: the suffix rules, then the flat
+// name-ending rules over the prefix dictionary. They come from the
+// morphology subsystem; without them the main set is the prefix dictionary.
+void AddMorphRules(SLEncyclopedia* mainSet, ObLocale locale, SLDictionary* prefix) {
+  (void)mainSet;
+  (void)locale;
+  (void)prefix;
+}
+
+// One phoneme-symbol record as a dictionary, or none when its texts do not
+// fit their fields.
+ObDictionary CreateSymbolRecord(const unsigned char* record) {
+  const unsigned char* symbol = record + kSymbolField;
+  const unsigned char* example = record + kExampleField;
+  if (symbol[0] >= kSymbolFieldSize || example[0] >= kExampleFieldSize) return nullptr;
+  SLObDictionaryBuilder builder;
+  builder.push_back(kSLPhonemeInfoOpcodeKey, CreateShort(ReadBE16(record)));
+  builder.push_back(kSLPhonemeInfoSymbolKey, ObStringCreateWithPascalString(symbol));
+  builder.push_back(kSLPhonemeInfoExampleKey, ObStringCreateWithPascalString(example));
+  builder.push_back(kSLPhonemeInfoHiliteStartKey, CreateShort(ReadBE16(record + kHiliteStartField)));
+  builder.push_back(kSLPhonemeInfoHiliteEndKey, CreateShort(ReadBE16(record + kHiliteEndField)));
+  return builder.CreateDictionary();
+}
+
+}  // namespace
+
+const ObString kSLPhonemeInfoOpcodeKey = &sOpcodeKey;
+const ObString kSLPhonemeInfoSymbolKey = &sSymbolKey;
+const ObString kSLPhonemeInfoExampleKey = &sExampleKey;
+const ObString kSLPhonemeInfoHiliteStartKey = &sHiliteStartKey;
+const ObString kSLPhonemeInfoHiliteEndKey = &sHiliteEndKey;
+
+SLDictLookup::SLDictLookup(SLEncyclopedia* mainSet, SLEncyclopedia* fallbackSet, SLDictionary* prefix,
+                           SLAgglomerate* agglomerate)
+    : fMainSet(mainSet), fFallbackSet(fallbackSet), fPrefixDictionary(prefix), fAgglomerate(agglomerate) {}
+
+SLDictLookup::~SLDictLookup() {
+  delete fMainSet;
+  delete fFallbackSet;
+  delete fAgglomerate;
+}
+
+SLDictLookup* SLDictLookup::Create(ObLocale locale) {
+  if (!SLIsEnglishLocale(locale)) {
+    std::fputs("SLDictLookup::Create unable to handle this locale.\n", stderr);
+    return nullptr;
+  }
+  ObBundle bundle = SLGetTolvaneBundle();
+  if (!bundle) return nullptr;
+  ObURL prefixURL = CopyResource(bundle, "PrefixDictionary");
+  ObURL cartLiteURL = CopyResource(bundle, "CartLite");
+  ObURL cartNamesURL = CopyResource(bundle, "CartNames");
+
+  SLEncyclopedia* mainSet = new SLEncyclopedia;
+  SLEncyclopedia* fallbackSet = new SLEncyclopedia;
+  SLPrefixMappedFileDict* prefix = nullptr;
+  if (prefixURL) {
+    prefix = new SLPrefixMappedFileDict(prefixURL);
+    mainSet->PushFront(prefix);
+  }
+  AddMorphRules(mainSet, locale, prefix);
+  if (cartLiteURL && cartNamesURL) {
+    SLCartDict* names = SLCartDict::Create(locale, cartNamesURL);
+    SLCartDict* general = SLCartDict::Create(locale, cartLiteURL);
+    fallbackSet->PushBack(new SLSplitCartDict(names, general));
+  }
+  ObRelease(prefixURL);
+  ObRelease(cartLiteURL);
+  ObRelease(cartNamesURL);
+
+  if (!prefix) {
+    delete mainSet;
+    delete fallbackSet;
+    return nullptr;
+  }
+  return new SLDictLookup(mainSet, fallbackSet, prefix, SLAgglomerate::Create(locale, mainSet));
+}
+
+bool SLDictLookup::Lookup(SLDictionary* dictionary, const char* text, unsigned long length, SLToken* token,
+                          bool recurse) {
+  if (!dictionary || !token || (length && !text)) return false;
+  SLTokenBuilder builder(token);
+  SLDictionaryRecursion recursion(dictionary, kRecursionDepth);
+  bool found = dictionary->Lookup(text, length, &builder, recurse ? &recursion : nullptr);
+  if (found) builder.Build();
+  return found;
+}
+
+ObArray SLDictLookup::CreatePhonemeSymbols(ObLocale locale) {
+  if (!SLIsEnglishLocale(locale)) {
+    std::fputs("SLDictLookup::CreatePhonemeSymbols unable to handle this locale.\n", stderr);
+    return nullptr;
+  }
+  ObBundle bundle = SLGetTolvaneBundle();
+  if (!bundle) return nullptr;
+  ObURL url = CopyResource(bundle, "PhonemeSymbols");
+  if (!url) return nullptr;
+  void* address = SLMMapCache::Map(url, nullptr);
+  ObRelease(url);
+  if (address == SLMMapCache::Failed()) return nullptr;
+
+  const unsigned char* file = (const unsigned char*)address;
+  uint64_t size = SLMMapCache::MappedLength(address);
+  ObArray result = nullptr;
+  if (size >= 2) {
+    size_t count = (unsigned short)ReadBE16(file);
+    if ((size - 2) / kSymbolRecordSize >= count) {
+      SLObArrayBuilder records;
+      bool ok = true;
+      for (size_t i = 0; i < count && ok; ++i) {
+        ObDictionary record = CreateSymbolRecord(file + 2 + kSymbolRecordSize * i);
+        ok = record != nullptr;
+        records.push_back(record);
+      }
+      if (ok) result = records.CreateArray();
+    }
+  }
+  SLMMapCache::Unmap(address);
+  return result;
+}

@@ -1,0 +1,91 @@
+#include "SLTokenBuilder.h"
+
+SLTokenBuilder::SLTokenBuilder(SLToken* token) : fToken(token), fAllowShortcut(true) {}
+
+SLTokenBuilder::SLTokenBuilder(SLWordBuilder* outer, bool shortcut) : fToken(nullptr), fAllowShortcut(false) {
+  SLToken* outerToken = outer ? outer->WrappedToken() : nullptr;
+  if (shortcut && outerToken && outer->AllowShortcut()) {
+    fToken = outerToken;
+    fAllowShortcut = true;
+    return;
+  }
+  const unsigned caseFlags = SLToken::kCamelCase | SLToken::kAllCaps;
+  fTarget = outer;
+  fToken = new SLToken(SLToken::kAlpha, outerToken ? outerToken->fFlags & caseFlags : 0);
+}
+
+SLTokenBuilder::~SLTokenBuilder() {
+  delete fHomograph;
+  if (fTarget) delete fToken;
+}
+
+void SLTokenBuilder::SetDictionary(const char* name) { fToken->fDict = name; }
+void SLTokenBuilder::BeginWord() { fToken->clear(); }
+void SLTokenBuilder::SetText(const char* text, unsigned long length) { fText.assign(text, length); }
+void SLTokenBuilder::SetBoundary(unsigned char boundary) { fToken->fBoundary = boundary; }
+void SLTokenBuilder::SetEmphasis(char emphasis) { fToken->fEmphasis = (unsigned char)emphasis; }
+
+void SLTokenBuilder::SetPosition(unsigned long location, unsigned long length) {
+  fToken->fLocation = (long)location;
+  fToken->fLength = (long)length;
+}
+
+void SLTokenBuilder::EndWord() {}
+
+void SLTokenBuilder::BeginHomograph() {
+  SLWordBuilder::BeginHomograph();
+  delete fHomograph;  // one begun and never ended is dropped
+  fHomograph = new SLHomograph;
+}
+
+void SLTokenBuilder::BeginSyllable() { SLWordBuilder::BeginSyllable(); }
+
+void SLTokenBuilder::AddPhoneme(unsigned char phoneme) {
+  if (fHomograph) fHomograph->fPhonemes.push_back(phoneme);
+}
+
+void SLTokenBuilder::SetTags(const SLWordTagSet& tags) {
+  if (fHomograph) fHomograph->fTags = tags;
+}
+
+void SLTokenBuilder::EndHomograph() {
+  if (!fHomograph) return;
+  fHomograph->fPOS = fPOS;
+  fToken->fHomograph.push_back(fHomograph);
+  fHomograph = nullptr;
+}
+
+SLToken* SLTokenBuilder::WrappedToken() { return fToken; }
+bool SLTokenBuilder::AllowShortcut() { return fAllowShortcut; }
+
+void SLTokenBuilder::Build() {
+  if (!fText.empty()) fToken->SetText(fText.c_str());
+  fToken->fFlags |= SLToken::kHasLookup;
+}
+
+void SLTokenBuilder::Forward() {
+  if (!fTarget) {
+    Build();
+    return;
+  }
+  SLWordBuilder* target = fTarget;
+  SLToken* token = fToken;
+  target->BeginWord();
+  target->SetDictionary(token->fDict);
+  target->SetText(fText.data(), fText.size());
+  if (token->fBoundary) target->SetBoundary(token->fBoundary);
+  if (token->fEmphasis) target->SetEmphasis((char)token->fEmphasis);
+  if (token->fLength) target->SetPosition((unsigned long)token->fLocation, (unsigned long)token->fLength);
+  for (SLHomograph* h : token->fHomograph) {
+    target->BeginHomograph();
+    for (unsigned char p : h->fPhonemes) target->AddPhoneme(p);
+    target->SetPartOfSpeech(h->fPOS);
+    target->SetTags(h->fTags);
+    target->EndHomograph();
+  }
+  target->EndWord();
+  if (SLToken* outer = target->WrappedToken()) {
+    const unsigned caseFlags = SLToken::kCamelCase | SLToken::kAllCaps;
+    outer->fFlags = (outer->fFlags & ~caseFlags) | (token->fFlags & caseFlags);
+  }
+}
