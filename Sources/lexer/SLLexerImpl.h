@@ -22,7 +22,61 @@ public:
   // A Behavior token at location 0, length 0, carrying the behaviour word.
   SLToken* CreateBehaviorToken();
 
+  // Argument kinds of plain embedded commands.
+  enum CmdArg { kArgWhole = 0, kArgWholeOrCode = 1, kArgSignedFixed = 2, kArgUnsignedFixed = 3 };
+
 protected:
+  // Text input: one run of the generated automaton from the cursor. Null when
+  // the run made no token (white space, the start of an embedded command).
+  SLToken* NextTextToken();
+  // Steps past the U+0010 that marks an opening delimiter and enters command mode.
+  void BeginCommand();
+
+  // Embedded commands.
+  SLToken* NextCommandToken();
+  SLToken* ParseCommand();
+  SLToken* EndCommand();
+  SLToken* SimpleCommand(unsigned int code, CmdArg kind);
+  SLToken* ToBICommand(unsigned int kind);
+  SLToken* ExtendedCommand();
+  bool ScanFixed(unsigned int* value, unsigned int* code, bool signAllowed);
+  bool ScanWhole(unsigned int* value, bool bareCodeAllowed);
+  bool ScanKeyword(unsigned int* code);
+  bool ScanDelimiter(unsigned short* pair);
+  void SkipSpaces();
+  bool SkipToNextCommand(bool quiet);
+  bool AtClosingDelim();
+  unsigned short const* SpaceDelimitedToken(unsigned short* from, unsigned short* to,
+                                            unsigned int* length);
+
+  // Phoneme, tune, song and literal input.
+  SLToken* NextPhonemeToken();
+  SLToken* NextTuneToken();
+  SLToken* NextSongToken();
+  SLToken* NextLiteralToken();
+  SLToken* SkipToWordStart(bool* stop);
+  SLToken* PunctuationToken();
+  SLToken* MelodyToken();
+  bool ScanTuneAttributes(SLToken* token, SLHomograph* homograph);
+  bool ScanWord(SLToken* token);
+  unsigned long ScanIdent(char* buffer, unsigned long size);
+  bool ScanFloat(float* value);
+  bool ScanInt(unsigned int* value);
+  bool SkipToNextAttr(bool quiet);
+  void AttrError();
+  unsigned char WordPhoneme(unsigned short unit);
+  unsigned long NextPhoneme(unsigned char* code);
+
+  // Makes sure the cursor is on valid text, refilling when it is not; false
+  // when no text is left at all. A token that fills the whole buffer is given
+  // up rather than kept for ever.
+  bool Fill();
+  // The unit at the cursor (0 at the end of the text).
+  unsigned short Peek() { return Fill() ? *fCursor : 0; }
+  // The unit after the cursor's, refilling as needed (0 at the end).
+  unsigned short PeekNext();
+  void Skip() { if (Fill() && *fCursor) ++fCursor; }
+
   unsigned int fBehavior = 0;
   unsigned int fRestoreBehavior = 0;  // when the embedded command ends
   unsigned int fCommandBehavior = 0;  // at the command's start

@@ -31,13 +31,17 @@ public:
   virtual ObString CreateMoreText();
 
 private:
+  void MarkBuffer(unsigned short* buffer, unsigned short*& end, unsigned short* fresh,
+                  unsigned short const* delim, bool lastFromString);
+
   unsigned char fLineEndPending = 1;
   long fPosition = 0;
   ObString fString = nullptr;
   unsigned short fBuffer[kBufferSize + 1] = {};  // the last unit stays 0
 };
 
-// Reads a token's own text in place: neither copies, marks nor replaces.
+// Reads a token's own text in place: neither copies, marks nor replaces. The
+// whole text is handed out at the first call; later calls change nothing.
 class SLTokenTextSource : public SLTextSource {
 public:
   explicit SLTokenTextSource(SLToken* token) : fToken(token) {}

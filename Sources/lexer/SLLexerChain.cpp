@@ -1,0 +1,24 @@
+#include "SLLexerChain.h"
+
+SLLexerChain::~SLLexerChain() { delete fOwned; }
+
+SLToken* SLLexerChain::NextToken() { return fServed ? fServed->NextToken() : nullptr; }
+
+unsigned int SLLexerChain::LexerBehavior() { return fServed ? fServed->LexerBehavior() : 0; }
+
+void SLLexerChain::SetLexerBehavior(unsigned int behavior) {
+  if (fServed) fServed->SetLexerBehavior(behavior);
+}
+
+void SLLexerChain::SetDelim(unsigned short const* delim) {
+  if (fServed) fServed->SetDelim(delim);
+}
+
+unsigned short const* SLLexerChain::Delim() {
+  static const unsigned short sNone[2] = {0, 0};
+  return fServed ? fServed->Delim() : sNone;
+}
+
+void SLLexerChain::SetErrorHandler(SLLexerErrorHandler handler) {
+  if (fServed) fServed->SetErrorHandler(std::move(handler));
+}

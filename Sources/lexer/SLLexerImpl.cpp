@@ -1,0 +1,94 @@
+#include "SLLexerImpl.h"
+
+#include <cstring>
+
+#include "SLChar.h"
+#include "SLPhonemeParser.h"
+#include "SLTextSource.h"
+#include "SLToken.h"
+
+SLLexerImpl::SLLexerImpl(SLTextSource* source, SLPhonemeParser* parser)
+    : SLLexerInstance(source, -1), fParser(parser) {}
+
+SLLexerImpl::~SLLexerImpl() { delete fParser; }
+
+void SLLexerImpl::SetDelim(unsigned short const* delim) {
+  if (!delim) {
+    std::memset(fDelimCopy, 0, sizeof fDelimCopy);
+    fDelim = sNoDelim;
+    return;
+  }
+  std::memcpy(fDelimCopy, delim, sizeof fDelimCopy);
+  fDelim = fDelimCopy;
+}
+
+void SLLexerImpl::SetErrorHandler(SLLexerErrorHandler handler) { fErrorHandler = std::move(handler); }
+
+void SLLexerImpl::Error() {
+  if (!fErrorHandler) return;
+  const long read = fCursor ? (long)(fCursor - fBufferStart) : 0;
+  fErrorHandler(fOffset + read - 1);
+}
+
+SLToken* SLLexerImpl::CreateBehaviorToken() {
+  fTokenStart = fCursor;
+  // A change of state is not the word that a pending emphasis is meant for.
+  const unsigned char emphasis = fPendingEmphasis;
+  fPendingEmphasis = 0;
+  SLToken* token = CreateToken(SLToken::kBehavior, 0);
+  fPendingEmphasis = emphasis;
+  token->fLocation = 0;
+  token->fLength = 0;
+  token->fParam = fBehavior;
+  return token;
+}
+
+bool SLLexerImpl::Fill() {
+  if (fCursor && fCursor < fLimit) return true;
+  Refill(1);
+  if (fCursor && fCursor < fLimit) return true;
+  if (fTokenStart && fTokenStart != fCursor) {
+    fTokenStart = fCursor;
+    Refill(1);
+  }
+  return fCursor && fCursor < fLimit;
+}
+
+unsigned short SLLexerImpl::PeekNext() {
+  if (!Fill()) return 0;
+  if (fCursor + 1 >= fLimit) {
+    Refill(2);
+    if (fCursor + 1 >= fLimit) return 0;
+  }
+  return fCursor[1];
+}
+
+void SLLexerImpl::BeginCommand() {
+  fRestoreBehavior = fBehavior;
+  fCommandBehavior = fBehavior;
+  fBehavior = kSLBehaviorCommand;
+  std::memcpy(fNextDelim, fDelimCopy, sizeof fNextDelim);
+}
+
+SLToken* SLLexerImpl::NextToken() {
+  for (;;) {
+    fTokenStart = fCursor;
+    if (!Fill()) return nullptr;
+    if (SLChar::LexFold(*fCursor) == 0) {
+      ++fCursor;
+      return nullptr;
+    }
+    SLToken* token;
+    switch (fBehavior & kSLBehaviorModeMask) {
+      case kSLBehaviorCommand: token = NextCommandToken(); break;
+      case kSLBehaviorPhonemes: token = NextPhonemeToken(); break;
+      case kSLBehaviorTune: token = NextTuneToken(); break;
+      case kSLBehaviorSong: token = NextSongToken(); break;
+      case kSLBehaviorText:
+        token = (fBehavior & kSLBehaviorLiteral) ? NextLiteralToken() : NextTextToken();
+        break;
+      default: token = NextTextToken(); break;
+    }
+    if (token) return token;
+  }
+}

@@ -1,0 +1,105 @@
+#include "SLLexerInstance.h"
+
+#include "SLChar.h"
+#include "SLTextSource.h"
+
+const unsigned short SLLexerInstance::sNoDelim[2] = {0, 0};
+
+SLLexerInstance::SLLexerInstance(SLTextSource* source, int offset)
+    : fSource(source), fOffset(offset) {}
+
+void SLLexerInstance::Refill(int /*wanted*/) {
+  if (!fSource) return;
+  unsigned short* begin = fTokenStart;
+  unsigned short* end = fLimit;
+  long shift = fSource->Refill(begin, end, fDelim);
+  if (fCursor) {
+    fCursor -= shift;
+    if (fMarker) fMarker -= shift;
+    if (fCtxMarker) fCtxMarker -= shift;
+    fOffset += (int)shift;
+  } else {
+    fCursor = begin;
+  }
+  fTokenStart = begin;
+  fBufferStart = begin;
+  fLimit = end;
+}
+
+namespace {
+
+bool EndsToken(unsigned short c) {
+  switch (c) {
+    case 0: case 0x0009: case 0x000A: case 0x000D: case 0x0020: case 0x00A0: case 0x202F:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Bytes of a fixed text are widened one by one, never sign-extended.
+unsigned short Widen(char c) { return (unsigned char)c; }
+unsigned short Widen(unsigned short c) { return c; }
+
+}  // namespace
+
+template <class Unit>
+SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, Unit const* first,
+                                      Unit const* last) {
+  // The unit after the token; past the valid text there is nothing, which reads as the end.
+  const unsigned short next = fCursor && fCursor < fLimit ? SLChar::LexFold(*fCursor) : 0;
+  if (EndsToken(next)) {
+    flags |= SLToken::kWhiteSpaceAfter;
+    fWhiteSpaceBefore = 1;
+    fPreviousChar = ' ';
+  } else {
+    fWhiteSpaceBefore = 0;
+    fPreviousChar = fCursor > fBufferStart ? fCursor[-1] : ' ';
+  }
+
+  SLToken* token = new SLToken(type, flags);
+  token->fText.reserve((size_t)(last - first) + 1);
+  for (Unit const* p = first; p < last; ++p) token->fText.push_back(Widen(*p));
+  token->fText.push_back(0);
+
+  long location = fOffset + (long)(fTokenStart - fBufferStart);
+  long length = (long)(fCursor - fTokenStart);
+  if (location < 0 && length > 0) {
+    // The line end put in front of the text is no part of any token.
+    location += 1;
+    length -= 1;
+  }
+  token->fLocation = location < 0 ? 0 : location;
+  token->fLength = length < 0 ? 0 : length;
+  token->fEmphasis = fPendingEmphasis;
+  fPendingEmphasis = 0;
+  return token;
+}
+
+template SLToken* SLLexerInstance::CreateToken<char>(unsigned char, unsigned int, char const*, char const*);
+template SLToken* SLLexerInstance::CreateToken<unsigned short>(unsigned char, unsigned int,
+                                                               unsigned short const*, unsigned short const*);
+
+SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags) {
+  unsigned short const* first = fTokenStart;
+  // The line end put in front of the text never shows in a token's text.
+  if (fOffset < 0 && first == fBufferStart && first < fCursor) ++first;
+  return CreateToken<unsigned short>(type, flags, first, fCursor);
+}
+
+SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, char const* text) {
+  char const* last = text;
+  while (*last) ++last;
+  return CreateToken<char>(type, flags, text, last);
+}
+
+SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, unsigned short ch) {
+  return CreateToken<unsigned short>(type, flags, &ch, &ch + 1);
+}
+
+SLToken* SLLexerInstance::CreateCommandToken(unsigned int command, unsigned int param) {
+  SLToken* token = CreateToken(SLToken::kCommand, 0);
+  token->fCommand = command;
+  token->fParam = param;
+  return token;
+}
