@@ -42,7 +42,8 @@ SLToken* SLLexerImpl::NextTextToken() {
   re2c:define:YYRESTORECTX = "fCursor = fCtxMarker;";
   re2c:define:YYLESSTHAN = "(fLimit - fCursor) < @@";
   re2c:define:YYFILL = "Refill(@@);";
-  re2c:define:YYFILL:naked = 1;
+  re2c:api:style = free-form;
+  re2c:define:YYSHIFT = "fCursor += @@;";
   re2c:yych:emit = 0;
   re2c:indent:top = 1;
 
@@ -180,7 +181,6 @@ SLToken* SLLexerImpl::NextTextToken() {
   word ([._%+\-] word)* "@" label ("." label)* { return CreateToken(SLToken::kURL, 0); }
   "/" seg ("/" seg?)+              { return CreateToken(SLToken::kURL, 0); }
   "."{1,2} "/" seg ("/" seg?)*     { return CreateToken(SLToken::kURL, 0); }
-  [A-Za-z] ":\\" (seg "\\"?)*      { return CreateToken(SLToken::kURL, 0); }
   word ("+" word)+ ("=" word)*     { return CreateToken(SLToken::kURL, 0); }
   "_"+ word ("_"+ word)* "_"* | word ("_"+ word)* "_"+ { return CreateToken(SLToken::kURL, 0); }
   "<" "/"? L an* (sp+ [^\x00\n\r<>]*)? "/"? ">" { return CreateToken(SLToken::kURL, SLToken::kWantAltPron); }
@@ -199,7 +199,7 @@ SLToken* SLLexerImpl::NextTextToken() {
     // A hyphen before a letter or between blanks may be read as a minus or a dash.
     const unsigned short next = fCursor < fLimit ? SLChar::LexFold(*fCursor) : 0;
     const bool alt = IsFoldedLetter(next) || (fWhiteSpaceBefore && IsBlank(next));
-    return CreateToken(SLToken::kPunct, alt ? SLToken::kWantAltPron : 0);
+    return CreateToken(SLToken::kPunct, alt ? (unsigned)SLToken::kWantAltPron : 0u);
   }
   [.,;:!?/%&#+|\u2026\u2014]       { return CreateToken(SLToken::kPunct, 0); }
 
