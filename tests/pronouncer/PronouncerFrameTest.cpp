@@ -1,0 +1,183 @@
+// The pronouncer's frame: creation, symbol lookup, the simple language
+// answers and the three append operations.
+#include <gtest/gtest.h>
+
+#include "ObLocale.h"
+#include "PronouncerTestSupport.h"
+#include "SLBnd.h"
+#include "SLPronouncerEng.h"
+
+namespace {
+
+class PronouncerFrame : public ::testing::Test, public PronouncerFixture {
+protected:
+  SLPronouncerEng& Eng() { return *static_cast<SLPronouncerEng*>(fPronouncer.get()); }
+};
+
+TEST_F(PronouncerFrame, CreateTakesEnglishOnly) {
+  ObLocale english = ObLocaleCreate("en_US");
+  SLPronouncer* pronouncer = SLPronouncer::Create(english, fLookup.get());
+  ASSERT_NE(pronouncer, nullptr);
+  EXPECT_EQ(pronouncer->SymbolCount(), 2091u);
+  delete pronouncer;
+  ObRelease(english);
+
+  ObLocale french = ObLocaleCreate("fr_FR");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(SLPronouncer::Create(french, fLookup.get()), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "SLPronouncer::Create unable to handle this locale.\n");
+  ObRelease(french);
+}
+
+TEST_F(PronouncerFrame, SymbolLookupIsCaseSensitiveAndByteWise) {
+  EXPECT_EQ(fPronouncer->Symbol("#KBIT"), &SLPronouncerEng::sSymbols[299]);
+  EXPECT_EQ(fPronouncer->Symbol("#kbit"), nullptr);
+  EXPECT_EQ(fPronouncer->Symbol("#Kb"), &SLPronouncerEng::sSymbols[1308]);
+  EXPECT_EQ(fPronouncer->Symbol(""), nullptr);
+  EXPECT_EQ(fPronouncer->Symbol(nullptr), nullptr);
+  EXPECT_EQ(Eng().SymbolLookup(SLPronouncerEng::sSymbolIndex, 0, "#KBIT"), nullptr);
+  // Every key of the index finds its own row.
+  for (const auto& entry : SLPronouncerEng::sSymbolIndex)
+    EXPECT_EQ(fPronouncer->Symbol(entry.fKey), &SLPronouncerEng::sSymbols[entry.fSymbol]) << entry.fKey;
+}
+
+TEST_F(PronouncerFrame, SymbolByKeySkipsEmptyAndMissingRows) {
+  EXPECT_EQ(fPronouncer->SymbolByKey(1167), nullptr);
+  EXPECT_EQ(fPronouncer->SymbolByKey(1553), nullptr);
+  EXPECT_EQ(fPronouncer->SymbolByKey(2091), nullptr);
+  ASSERT_NE(fPronouncer->SymbolByKey(2090), nullptr);
+  EXPECT_EQ(fPronouncer->SymbolByKey(2090)->fPOS, 0x20101u);
+}
+
+TEST_F(PronouncerFrame, LanguageAnswers) {
+  EXPECT_EQ(fPronouncer->NumericBoundary(false), SLBndEng::kSep5);
+  EXPECT_EQ(fPronouncer->NumericBoundary(true), SLBndEng::kSep4);
+  EXPECT_EQ(Eng().TimeBoundary(false), SLBndEng::kSep3);
+  EXPECT_EQ(Eng().TimeBoundary(true), SLBndEng::kSep5);
+  EXPECT_EQ(Eng().URLBoundary(SLPronouncerImpl::kURLBndDot), SLBndEng::kSep5);
+  EXPECT_EQ(Eng().URLBoundary(SLPronouncerImpl::kURLBndAt), SLBndEng::kSep1);
+  EXPECT_EQ(Eng().URLBoundary(SLPronouncerImpl::kURLBndSlash), SLBndEng::kSep4);
+  EXPECT_EQ(Eng().URLBoundary(SLPronouncerImpl::kURLBndDoubleSlash), SLBndEng::kSep4);
+  EXPECT_EQ(Eng().URLBoundary(SLPronouncerImpl::kURLBndShort), SLBndEng::kSep6);
+  EXPECT_TRUE(fPronouncer->HasApostropheS());
+  EXPECT_TRUE(fPronouncer->MonthBeforeDay());
+  EXPECT_TRUE(Eng().ExponentIsOrdinal());
+  EXPECT_EQ(Eng().Month(1), &SLPronouncerEng::sSymbols[355]);
+  EXPECT_EQ(Eng().Month(12), &SLPronouncerEng::sSymbols[366]);
+  EXPECT_EQ(Eng().Month(0), nullptr);
+  EXPECT_EQ(Eng().Month(13), nullptr);
+}
+
+TEST_F(PronouncerFrame, AppendSymbolSpeaksTheMainForm) {
+  OwnedList dollar;
+  fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(330), dollar, 7, 1);
+  EXPECT_EQ(Words(dollar), "DOLLAR");
+
+  OwnedList half;
+  fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(58), half, 4, 1);
+  EXPECT_EQ(Words(half), "ONE HALF");
+  EXPECT_EQ(Ranges(half), "4:1 4:0");
+  ASSERT_EQ(half.size(), 2u);
+  EXPECT_TRUE(half.front()->fFlags & SLToken::kWhiteSpaceAfter);
+  EXPECT_FALSE(half.back()->fFlags & SLToken::kWhiteSpaceAfter);
+  EXPECT_TRUE(half.front()->fFlags & SLToken::kCamelCase);
+  EXPECT_TRUE(half.front()->fClassified);
+  // The fraction rows narrow the readings to noun, adjective and determiner.
+  EXPECT_EQ(half.front()->fHomograph.at(0)->fPOS, SLPOSEng::kNounMask | SLPOSEng::kAdjMask);
+
+  OwnedList inch;
+  fPronouncer->AppendSymbol(fPronouncer->Symbol("#IN"), inch, 0, 2);
+  EXPECT_EQ(Words(inch), "INCH");  // the leading ! is not spoken
+
+  OwnedList none;
+  fPronouncer->AppendSymbol(nullptr, none, 0, 0);
+  EXPECT_TRUE(none.empty());
+}
+
+TEST_F(PronouncerFrame, AppendSymbolMakesParentheses) {
+  OwnedList list;
+  fPronouncer->AppendSymbol(fPronouncer->Symbol("\u2122"), list, 3, 1);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(Words(list), "( TRADE MARK )");
+  EXPECT_EQ(list.front()->fType, SLToken::kParen);
+  EXPECT_TRUE(list.front()->fFlags & SLToken::kStart);
+  EXPECT_EQ(list.back()->fType, SLToken::kParen);
+  EXPECT_TRUE(list.back()->fFlags & SLToken::kEnd);
+  // The parenthesis covers nothing; the first word keeps the length.
+  EXPECT_EQ(Ranges(list), "3:0 3:1 3:0 3:0");
+}
+
+TEST_F(PronouncerFrame, AppendSymbolDropsUnknownWords) {
+  fDict->fUnknown = {"ONE"};
+  OwnedList list;
+  fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(58), list, 4, 1);
+  // The rest is still spoken, and only the first word would have covered the text.
+  EXPECT_EQ(Words(list), "HALF");
+  EXPECT_EQ(Ranges(list), "4:0");
+}
+
+TEST_F(PronouncerFrame, AppendSymbolGivesPendingMarksToTheFirstWord) {
+  OwnedList list;
+  list.fBoundary = SLBnd::kProhibited;
+  fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(213), list, 0, 1);
+  EXPECT_EQ(Words(list), "TIMES TEN TO THE");
+  EXPECT_EQ(Boundaries(list), "2 0 0 0");
+}
+
+TEST_F(PronouncerFrame, AppendUnitPluralForms) {
+  OwnedList feet;
+  fPronouncer->AppendUnit(fPronouncer->SymbolByKey(247), feet, true, ObRangeMake(2, 2));
+  ASSERT_EQ(feet.size(), 1u);
+  EXPECT_EQ(Utf8(feet.front()), "FEET|FOOT");  // FEET spoken, FOOT merged in as the adjective
+  EXPECT_EQ(Ranges(feet), "2:2");
+  EXPECT_EQ(feet.front()->fBoundary, SLBnd::kProhibited);
+  ASSERT_EQ(feet.front()->fHomograph.size(), 2u);
+  EXPECT_EQ(feet.front()->fHomograph[0]->fPOS, SLPOSEng::kNounMask);
+  EXPECT_EQ(feet.front()->fHomograph[1]->fPOS, SLPOSEng::kAdjMask);
+
+  OwnedList megabytes;
+  fPronouncer->AppendUnit(fPronouncer->SymbolByKey(290), megabytes, true, ObRangeMake(1, 2));
+  EXPECT_EQ(Utf8(megabytes.front()), "MEGABYTES|MEGABYTE");
+
+  OwnedList megabyte;
+  fPronouncer->AppendUnit(fPronouncer->SymbolByKey(290), megabyte, false, ObRangeMake(1, 2));
+  EXPECT_EQ(Utf8(megabyte.front()), "MEGABYTE");
+  EXPECT_EQ(megabyte.front()->fHomograph.size(), 1u);
+
+  // The first separator is ";": the main form is made plural by rule.
+  OwnedList pounds;
+  fPronouncer->AppendUnit(fPronouncer->Symbol("$\u00A3"), pounds, true, ObRangeMake(0, 1));
+  EXPECT_EQ(Words(pounds), "POUNDS");
+}
+
+TEST_F(PronouncerFrame, AppendUnitNeverTouchesEarlierTokens) {
+  fDict->fUnknown = {"MEGABYTE"};
+  OwnedList list;
+  list.push_back(new SLToken(SLToken::kAlpha, 0));
+  list.back()->SetText("FIVE");
+  fPronouncer->AppendUnit(fPronouncer->SymbolByKey(290), list, true, ObRangeMake(1, 2));
+  EXPECT_EQ(Words(list), "FIVE");
+}
+
+TEST_F(PronouncerFrame, AppendUnitModifier) {
+  OwnedList per;
+  fPronouncer->AppendUnitModifier(nullptr, '/', false, per, ObRangeMake(5, 1));
+  EXPECT_EQ(Words(per), "PER");
+  EXPECT_EQ(Ranges(per), "4:1");
+
+  OwnedList perHour;
+  fPronouncer->AppendUnitModifier(fPronouncer->Symbol("|h"), '/', false, perHour, ObRangeMake(5, 1));
+  EXPECT_EQ(Words(perHour), "PER HOUR");
+  EXPECT_EQ(Boundaries(perHour), "0 2");
+
+  OwnedList squared;
+  fPronouncer->AppendUnitModifier(nullptr, '2', false, squared, ObRangeMake(3, 1));
+  EXPECT_EQ(Words(squared), "SQUARED");
+  EXPECT_EQ(Ranges(squared), "3:1");
+
+  OwnedList unitOnly;
+  fPronouncer->AppendUnitModifier(fPronouncer->Symbol("|s"), 'x', false, unitOnly, ObRangeMake(3, 1));
+  EXPECT_EQ(Words(unitOnly), "SECOND");
+}
+
+}  // namespace
