@@ -17,7 +17,7 @@
 #include "SLEncyclopedia.h"
 #include "SLWordBuilder.h"
 
-// Knows every upper-case word except those it is told to miss. Each word has
+// Knows every upper-case ASCII word except those it is told to miss. Each word has
 // one reading, a noun and adjective ending in AH; a single letter is also a
 // spelling.
 class FixtureDict : public SLDictionary {
@@ -28,7 +28,7 @@ public:
     std::string word(text, length);
     if (word.empty() || fUnknown.count(word)) return false;
     for (unsigned char c : word)
-      if (c >= 'a' && c <= 'z') return false;
+      if ((c >= 'a' && c <= 'z') || c >= 0x80) return false;
     builder->BeginWord();
     builder->SetDictionary("Fixture");
     builder->SetText(text, length);
