@@ -38,7 +38,8 @@ protected:
   SLToken* EndCommand();
   SLToken* SimpleCommand(unsigned int code, CmdArg kind);
   SLToken* ToBICommand(unsigned int kind);
-  SLToken* ExtendedCommand();
+  bool ExtendedCommand(SLToken** token);
+  SLToken* CommandToken(unsigned int code, unsigned int param);
   bool ScanFixed(unsigned int* value, unsigned int* code, bool signAllowed);
   bool ScanWhole(unsigned int* value, bool bareCodeAllowed);
   bool ScanKeyword(unsigned int* code);
