@@ -43,11 +43,11 @@ SLToken* SLLexerImpl::CreateBehaviorToken() {
   return token;
 }
 
-bool SLLexerImpl::Fill() {
+bool SLLexerImpl::Fill(bool keepToken) {
   if (fCursor && fCursor < fLimit) return true;
   Refill(1);
   if (fCursor && fCursor < fLimit) return true;
-  if (fTokenStart && fTokenStart != fCursor) {
+  if (!keepToken && fTokenStart && fTokenStart != fCursor) {
     fTokenStart = fCursor;
     Refill(1);
   }

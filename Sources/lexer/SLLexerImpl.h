@@ -69,14 +69,15 @@ protected:
   unsigned long NextPhoneme(unsigned char* code);
 
   // Makes sure the cursor is on valid text, refilling when it is not; false
-  // when no text is left at all. A token that fills the whole buffer is given
-  // up rather than kept for ever.
-  bool Fill();
+  // when no text is left. Unless the token is to be kept, a token start that
+  // fills the whole buffer is given up so that reading can go on.
+  bool Fill(bool keepToken = false);
   // The unit at the cursor (0 at the end of the text).
   unsigned short Peek() { return Fill() ? *fCursor : 0; }
+  // The same, but 0 also where the token being made has filled the buffer.
+  unsigned short PeekInToken() { return Fill(true) ? *fCursor : 0; }
   // The unit after the cursor's, refilling as needed (0 at the end).
   unsigned short PeekNext();
-  void Skip() { if (Fill() && *fCursor) ++fCursor; }
 
   unsigned int fBehavior = 0;
   unsigned int fRestoreBehavior = 0;  // when the embedded command ends
