@@ -1,0 +1,33 @@
+// What all rules of one morph rule set share: the open word classes and the
+// character locale used for case tests and case-insensitive comparisons.
+#pragma once
+
+#include <locale.h>
+
+class SLMorphTraits {
+public:
+  // The locale is made from localeName for all categories. When the system
+  // does not have it installed, the traits fall back to plain ASCII rules,
+  // which give the same answers for the ASCII letters the rules look at.
+  explicit SLMorphTraits(unsigned int openClasses, const char* localeName = "en_US.UTF-8");
+  SLMorphTraits(SLMorphTraits const&) = delete;
+  SLMorphTraits& operator=(SLMorphTraits const&) = delete;
+  ~SLMorphTraits();
+
+  unsigned int OpenClasses() const { return fOpenClasses; }
+  bool HasLocale() const { return fLocale != (locale_t)0; }
+
+  // Letter tests: only ASCII letters count; bytes above 0x7F are neither.
+  bool IsUpper(char c) const;
+  bool IsLower(char c) const;
+  char ToUpper(char c) const;
+  char ToLower(char c) const;
+  // The upper-case letter `upper` in the case of `model` (lower case unless
+  // model is an upper-case letter).
+  char InCaseOf(char model, char upper) const;
+  // n bytes of a and b compare equal ignoring the case of ASCII letters.
+  bool EqualIgnoringCase(const char* a, const char* b, unsigned long n) const;
+
+  unsigned int fOpenClasses;
+  locale_t fLocale;  // (locale_t)0 when the locale is not installed
+};

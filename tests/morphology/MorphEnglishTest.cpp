@@ -1,0 +1,243 @@
+// The English suffix rules through a whole main set over a fixture lexicon:
+// [fixture, suffix rules, flat rules], as the dictionary lookup builds it.
+#include <gtest/gtest.h>
+
+#include "MorphFixture.h"
+#include "ObLocale.h"
+#include "SLEncyclopedia.h"
+#include "SLMorphEng.h"
+#include "SLMorphRules.h"
+#include "SLMorphRulesEng.h"
+#include "SLPOSEng.h"
+#include "SLPrefixMorphEng.h"
+#include "SLTag.h"
+#include "SLTionRules.h"
+
+using namespace morphtest;
+
+namespace {
+
+const unsigned kOpen = 16499;
+
+class EnglishRules : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fLocale = ObLocaleCreate("en_US");
+    fDict = new FixtureDict(EnglishEntries());
+    fSet.PushBack(fDict);
+    fSet.PushBack(SLMorphRules::Create(fLocale, false));
+    fSet.PushBack(SLMorphRules::CreateFlat(fLocale, fDict, false));
+  }
+  void TearDown() override { ObRelease(fLocale); }
+
+  Found Look(const char* word, unsigned flags = 0) { return LookUpInSet(&fSet, word, flags); }
+
+  ObLocale fLocale = nullptr;
+  FixtureDict* fDict = nullptr;  // owned by the set
+  SLEncyclopedia fSet;
+};
+
+struct Reading {
+  const char* word;
+  const char* text;
+  const char* phonemes;
+  unsigned pos;
+};
+
+TEST_F(EnglishRules, RegularFormsReadAsStemPlusEnding) {
+  using POS = SLPOSEng;
+  const Reading cases[] = {
+    // voicing of -s and -ed
+    {"CATS", "CATS", "k Stress1 AE t s", POS::kNounMask},
+    {"DOGS", "DOGS", "d Stress1 AO g z", POS::kNounMask},
+    {"HORSES", "HORSES", "h Stress1 AO r s Syll IX z", POS::kNounMask},
+    {"WALKED", "WALKED", "w Stress1 AO k t", POS::kVerbMask | POS::kAdjMask},
+    {"PLAYED", "PLAYED", "p l Stress1 EY d", POS::kVerbMask | POS::kAdjMask},
+    {"WANTED", "WANTED", "w Stress1 AA n t Syll IX d", POS::kVerbMask | POS::kAdjMask},
+    // stems written differently inside the word
+    {"CLASSES", "CLASSES", "k l Stress1 AE s Syll IX z", POS::kNounMask},
+    {"HOPES", "HOPES", "h Stress1 OW p s", POS::kVerbMask | POS::kNounMask},
+    {"HOPED", "HOPED", "h Stress1 OW p t", POS::kVerbMask | POS::kAdjMask},
+    {"PONIES", "PONIES", "p Stress1 OW n IY z", POS::kNounMask},
+    {"RUNNING", "RUNNING", "r Stress1 AH n Syll IX NG", POS::kNounMask | POS::kVingMask | POS::kAdjMask},
+    {"CALLING", "CALLING", "k Stress1 AO l Syll IX NG", POS::kNounMask | POS::kVingMask | POS::kAdjMask},
+    {"PASSING", "PASSING", "p Stress1 AE s Syll IX NG", POS::kNounMask | POS::kVingMask | POS::kAdjMask},
+    {"FOCUSING", "FOCUSING", "f Stress1 OW k AX s Syll IX NG", POS::kNounMask | POS::kVingMask | POS::kAdjMask},
+    {"HAPPINESS", "HAPPINESS", "h Stress1 AE p IY Syll n IX s", POS::kNounMask},
+    {"HAPPILY", "HAPPILY", "h Stress1 AE p IX Syll l IY", POS::kAdvMask},
+    {"CARRIER", "CARRIER", "k Stress1 AE r IY Syll AX r", POS::kNounMask},
+    {"HAPPIER", "HAPPIER", "h Stress1 AE p IY Syll AX r", POS::kAdjMask},
+    {"POSSIBILITY", "POSSIBILITY", "p Stress2 AA s AX Syll b Stress1 IH l IX t IY", POS::kNounMask},
+    {"POSSIBLY", "POSSIBLY", "p Stress1 AA s AX b Syll l IY", POS::kAdvMask},
+    {"BASICALLY", "BASICALLY", "b Stress1 EY s IX k Syll l IY", POS::kAdvMask},
+    {"BACTERIA", "BACTERIA", "b AE k t Stress1 IH r IY AX", POS::kNounMask},
+    {"CALAMITOUS", "CALAMITOUS", "k AX l Stress1 AE m IX t IX s", POS::kAdjMask},
+    {"CREATOR", "CREATOR", "k r IY Stress1 EY t Syll AX r", POS::kNounMask},
+    {"RUNNIN'", "RUNNIN'", "r Stress1 AH n Syll IX n", POS::kNounMask | POS::kVingMask | POS::kAdjMask},
+    {"DINOSAURUS", "DINOSAURUS", "d Stress2 AY n AX s Stress1 AO r Syll IX s", POS::kNounMask},
+    {"CREATION", "CREATION", "k r IY Stress1 EY SH IX n", POS::kNounMask},
+    {"COMPOSITION", "COMPOSITION", "k AX m p AX z Stress1 IH SH IX n", POS::kNounMask},
+    {"COLOUR", "COLOR", "k Stress1 AH l AX r", POS::kNounMask | POS::kVerbMask},
+    {"COLOURS", "COLORS", "k Stress1 AH l AX r z", POS::kNounMask | POS::kVerbMask},
+  };
+  for (Reading const& c : cases) {
+    Found found = Look(c.word);
+    ASSERT_TRUE(found.fFound) << c.word;
+    EXPECT_EQ(c.text, found.fText) << c.word;
+    EXPECT_EQ("Dictionary+Morph", found.fDict) << c.word;
+    EXPECT_EQ(c.phonemes, found.FirstNames()) << c.word;
+    EXPECT_EQ(c.pos, found.FirstPOS()) << c.word;
+  }
+}
+
+TEST_F(EnglishRules, WordsThatAreNotRegularFormsAreNotFound) {
+  const char* cases[] = {
+    "GLASS",   // -ss is not a plural: not GLAS + s
+    "GASING",  // a single s after a letter other than s or u keeps no stem
+    "SMITHING",  // a name stem refused by a rule without names
+    "UNDO",    // the rest after a prefix must be at least 3 bytes
+    "TION",
+  };
+  for (const char* word : cases) EXPECT_FALSE(Look(word).fFound) << word;
+}
+
+TEST_F(EnglishRules, PossessiveOfALetterKeepsOnlyTheLetterName) {
+  Found letter = Look("A'S");
+  ASSERT_TRUE(letter.fFound);
+  ASSERT_EQ(1u, letter.fHomographs.size());
+  EXPECT_EQ("Stress1 EY z", letter.FirstNames());
+  EXPECT_TRUE(letter.fHomographs[0].fTags.find(SLTag::kSpelling));
+  EXPECT_FALSE(letter.fHomographs[0].fTags.find(SLTag::kPossessive));
+
+  Found name = Look("JOHN'S");
+  ASSERT_TRUE(name.fFound);
+  EXPECT_EQ("JH Stress1 AA n z", name.FirstNames());
+  EXPECT_TRUE(name.fHomographs[0].fTags.find(SLTag::kPossessive));
+  EXPECT_EQ(SLPOSEng::kNounMask, name.FirstPOS());
+}
+
+TEST_F(EnglishRules, InflectedFormsStack) {
+  // colours -> colour -> color; unhappiness -> happiness -> happy.
+  Found found = Look("UNHAPPINESS");
+  ASSERT_TRUE(found.fFound);
+  EXPECT_EQ("UNHAPPINESS", found.fText);
+  EXPECT_EQ("Stress1 AH n Syll h Stress1 AE p IY Syll n IX s", found.FirstNames());
+}
+
+TEST_F(EnglishRules, HyphenatedPrefixKeepsTheHyphenAndAllowsNames) {
+  Found reenter = Look("RE-ENTER");
+  ASSERT_TRUE(reenter.fFound);
+  EXPECT_EQ("RE-ENTER", reenter.fText);
+  EXPECT_EQ("r Stress1 IY Syll Stress1 EH n t AX r", reenter.FirstNames());
+  EXPECT_EQ("ENTER", fDict->fAsked[fDict->fAsked.size() - 1]);
+
+  EXPECT_FALSE(Look("UNAMERICAN").fFound);
+  Found unamerican = Look("UN-AMERICAN");
+  ASSERT_TRUE(unamerican.fFound);
+  EXPECT_EQ("UN-AMERICAN", unamerican.fText);
+}
+
+// Single rules asked directly, with the fixture recording the stems asked.
+class EnglishRule : public ::testing::Test {
+protected:
+  SLMorphTraits fTraits{kOpen};
+  FixtureDict fDict{EnglishEntries()};
+
+  SLDictionary* Rule(const char* affix) {
+    for (SLMorphRowEng const& row : SLMorphRulesEng::Rows()) {
+      if (row.fAffix && std::string(row.fAffix) == affix) {
+        fRule.reset(SLMorphRulesEng::CreateRule(row, &fTraits));
+        return fRule.get();
+      }
+    }
+    return nullptr;
+  }
+  std::vector<std::string> Asked(const char* affix, const char* word) {
+    fDict.fAsked.clear();
+    LookUp(Rule(affix), word, &fDict);
+    return fDict.fAsked;
+  }
+  std::unique_ptr<SLDictionary> fRule;
+};
+
+TEST_F(EnglishRule, StemsAskedForEachEnding) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(V({"CLASS"}), Asked("ES", "CLASSES"));        // never CLASSE
+  EXPECT_EQ(V({"BOX"}), Asked("ES", "BOXES"));
+  EXPECT_EQ(V({"HOPE"}), Asked("ES", "HOPES"));           // hope + s first
+  EXPECT_EQ(V({"TOMATOE", "TOMATO"}), Asked("ES", "TOMATOES"));
+  EXPECT_EQ(V({}), Asked("S", "GLASS"));
+  EXPECT_EQ(V({"RUNNE", "RUN"}), Asked("ING", "RUNNING"));
+  EXPECT_EQ(V({"CALLE", "CALL"}), Asked("ING", "CALLING"));
+  EXPECT_EQ(V({"PASSE", "PASS"}), Asked("ING", "PASSING"));
+  EXPECT_EQ(V({"SKI"}), Asked("ING", "SKIING"));
+  EXPECT_EQ(V({"GASE"}), Asked("ING", "GASING"));
+  EXPECT_EQ(V({"HAPPY"}), Asked("INESS", "HAPPINESS"));
+  EXPECT_EQ(V({"happy"}), Asked("INESS", "happiness"));
+  EXPECT_EQ(V({"POSSIBLE"}), Asked("BLY", "POSSIBLY"));
+  EXPECT_EQ(V({"POSSIBLE"}), Asked("BILITY", "POSSIBILITY"));
+  EXPECT_EQ(V({"CALAMITY"}), Asked("ITOUS", "CALAMITOUS"));
+  EXPECT_EQ(V({"BACTERIUM"}), Asked("A", "BACTERIA"));
+  EXPECT_EQ(V({"BASIC"}), Asked("CALLY", "BASICALLY"));
+  EXPECT_EQ(V({"ACTE", "ACT"}), Asked("OR", "ACTOR"));
+  EXPECT_EQ(V({"RUNNING"}), Asked("IN'", "RUNNIN'"));
+  EXPECT_EQ(V({"PONY"}), Asked("IES", "PONIES"));
+  EXPECT_EQ(V({"GOALY", "GOALIE"}), Asked("IES", "GOALIES"));  // then goalie + s
+  EXPECT_EQ(V({}), Asked("IES", "TIES"));  // the stem must keep two bytes
+  EXPECT_EQ(V({"COLOR"}), Asked("OUR", "COLOUR"));
+  EXPECT_EQ(V({"ENTER"}), Asked("RE", "RE-ENTER"));
+  EXPECT_EQ(V({"-ENTER"}), Asked("PER", "PER-ENTER"));  // no hyphen for PER
+}
+
+TEST_F(EnglishRule, SaurRulesNeedSaurInCapitalsBeforeTheEnding) {
+  EXPECT_TRUE(Rule("US")->Lookup("DINOSAURUS", 10, nullptr, &fDict));
+  EXPECT_FALSE(Rule("US")->Lookup("DINOSaurUS", 10, nullptr, &fDict));
+  EXPECT_FALSE(Rule("US")->Lookup("CACTUS", 6, nullptr, &fDict));
+}
+
+TEST(EnglishRuleSet, ShortFormHoldsTheSeventeenStemRules) {
+  SLMorphRulesEng reduced(true);
+  std::vector<std::string> affixes;
+  for (SLDictionary* rule = reduced.fFirst; rule != nullptr; rule = rule->fNext) {
+    auto* morph = dynamic_cast<SLMorph*>(rule);
+    ASSERT_NE(nullptr, morph);
+    EXPECT_EQ(nullptr, dynamic_cast<SLPrefixMorphEng*>(rule));
+    EXPECT_EQ(nullptr, dynamic_cast<SLMorphEng_Brit*>(rule));
+    affixes.push_back(morph->fAffix);
+  }
+  EXPECT_EQ(std::vector<std::string>({"'S", "S'", "S", "IN'", "ES", "IES", "ING", "-ING", "IZING",
+                                      "ER", "IZER", "ED", "'D", "US", "ID", "AL", "A"}),
+            affixes);
+}
+
+TEST(EnglishRuleSet, FullFormFollowsTheTableWithTheTionGroupAtRow59) {
+  SLMorphRulesEng full(false);
+  int row = 0;
+  for (SLDictionary* rule = full.fFirst; rule != nullptr; rule = rule->fNext) {
+    ++row;
+    SLMorphRowEng const& expected = SLMorphRulesEng::sRules[row - 1];
+    if (row == 59) {
+      EXPECT_NE(nullptr, dynamic_cast<SLTionRules*>(rule));
+      continue;
+    }
+    auto* morph = dynamic_cast<SLMorph*>(rule);
+    ASSERT_NE(nullptr, morph) << row;
+    EXPECT_STREQ(expected.fAffix, morph->fAffix) << row;
+    EXPECT_EQ(row >= 5 && row <= 21, dynamic_cast<SLPrefixMorphEng*>(rule) != nullptr) << row;
+    EXPECT_EQ(row >= 60, dynamic_cast<SLMorphEng_Brit*>(rule) != nullptr) << row;
+  }
+  EXPECT_EQ(79, row);
+}
+
+TEST_F(EnglishRules, ShortFormTriesNoPrefixTionOrBritishRule) {
+  SLEncyclopedia set;
+  FixtureDict* dict = new FixtureDict(EnglishEntries());
+  set.PushBack(dict);
+  set.PushBack(SLMorphRules::Create(fLocale, true));
+  for (const char* word : {"REPLAY", "CREATION", "COLOUR", "HAPPINESS"}) {
+    EXPECT_FALSE(LookUpInSet(&set, word).fFound) << word;
+  }
+  EXPECT_TRUE(LookUpInSet(&set, "WALKING").fFound);
+}
+
+}  // namespace
