@@ -10,13 +10,13 @@
 // ---- Shared operations ----------------------------------------------------
 
 bool SLMorphEng::IsVoiceless(unsigned char phoneme) {
-  if (phoneme >= kCount) return false;
+  if (phoneme >= SLPhonEng::kCount) return false;
   unsigned int flags = sFlags[phoneme];
   return (flags & kConsonant) != 0 && (flags & kVoiced) == 0;
 }
 
 bool SLMorphEng::IsSibilant(unsigned char phoneme) {
-  return phoneme < kCount && (sFlags[phoneme] & kPostAlveolar) != 0;
+  return phoneme < SLPhonEng::kCount && (sFlags[phoneme] & kPostAlveolar) != 0;
 }
 
 char SLMorphEng::InCaseOf(char model, char upper) const { return fTraits->InCaseOf(model, upper); }

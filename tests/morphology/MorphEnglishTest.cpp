@@ -56,6 +56,8 @@ TEST_F(EnglishRules, RegularFormsReadAsStemPlusEnding) {
     {"WANTED", "WANTED", "w Stress1 AA n t Syll IX d", POS::kVerbMask | POS::kAdjMask},
     // stems written differently inside the word
     {"CLASSES", "CLASSES", "k l Stress1 AE s Syll IX z", POS::kNounMask},
+    {"BOXES", "BOXES", "b Stress1 AA k s Syll IX z", POS::kNounMask},
+    {"FIXES", "FIXES", "f Stress1 IH k s Syll IX z", POS::kVerbMask},  // a verb-only stem stays Verb
     {"HOPES", "HOPES", "h Stress1 OW p s", POS::kVerbMask | POS::kNounMask},
     {"HOPED", "HOPED", "h Stress1 OW p t", POS::kVerbMask | POS::kAdjMask},
     {"PONIES", "PONIES", "p Stress1 OW n IY z", POS::kNounMask},
@@ -75,6 +77,7 @@ TEST_F(EnglishRules, RegularFormsReadAsStemPlusEnding) {
     {"CREATOR", "CREATOR", "k r IY Stress1 EY t Syll AX r", POS::kNounMask},
     {"RUNNIN'", "RUNNIN'", "r Stress1 AH n Syll IX n", POS::kNounMask | POS::kVingMask | POS::kAdjMask},
     {"DINOSAURUS", "DINOSAURUS", "d Stress2 AY n AX s Stress1 AO r Syll IX s", POS::kNounMask},
+    {"MEGASAURUS", "MEGASAURUS", "m Stress2 EH g AX s Stress1 AO r Syll IX s", POS::kNounMask},
     {"CREATION", "CREATION", "k r IY Stress1 EY SH IX n", POS::kNounMask},
     {"COMPOSITION", "COMPOSITION", "k AX m p AX z Stress1 IH SH IX n", POS::kNounMask},
     {"COLOUR", "COLOR", "k Stress1 AH l AX r", POS::kNounMask | POS::kVerbMask},

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "SLDictionaryRecursion.h"
+#include "SLPrefixDictWriter.h"
 #include "SLPOSEng.h"
 #include "SLPhonEng.h"
 #include "SLTag.h"
@@ -36,30 +37,27 @@ std::string Names(std::vector<unsigned char> const& codes) {
 }
 
 FixtureDict::FixtureDict(std::vector<Entry> const& entries) {
-  for (Entry const& entry : entries) fEntries[entry.fWord] = entry.fReadings;
+  SLPrefixDictWriter writer;
+  for (Entry const& entry : entries) {
+    std::vector<SLFormatHomograph> homographs;
+    for (Reading const& reading : entry.fReadings) {
+      SLFormatHomograph h;
+      std::vector<unsigned char> codes = Phon(reading.fPhonemes);
+      h.fPhonemes.assign(codes.begin() + 1, codes.end());  // the reader adds Word
+      h.fPOS = reading.fPOS;
+      h.fTags = reading.fTags;
+      homographs.push_back(h);
+    }
+    if (!writer.Add(entry.fWord, homographs)) throw std::invalid_argument(writer.Error());
+  }
+  if (!writer.Write(fBytes)) throw std::invalid_argument(writer.Error());
+  fPrefix.SetFileInfo(fBytes.data(), 0, fBytes.size());
 }
 
 bool FixtureDict::Lookup(const char* text, unsigned long length, SLWordBuilder* builder,
-                         SLDictionary*) {
-  std::string word(text, length);
-  fAsked.push_back(word);
-  auto it = fEntries.find(word);
-  if (it == fEntries.end()) return false;
-  builder->BeginWord();
-  builder->SetDictionary("Fixture");
-  builder->SetText(text, length);
-  for (Reading const& reading : it->second) {
-    builder->BeginHomograph();
-    std::vector<unsigned char> codes = Phon(reading.fPhonemes);
-    builder->AddPhonemes(codes.data(), (int)codes.size());
-    builder->SetPartOfSpeech(reading.fPOS);
-    SLWordTagSet tags;
-    for (unsigned short tag : reading.fTags) tags.push_back(tag);
-    builder->SetTags(tags);
-    builder->EndHomograph();
-  }
-  builder->EndWord();
-  return true;
+                         SLDictionary* recursion) {
+  fAsked.emplace_back(text, length);
+  return fPrefix.Lookup(text, length, builder, recursion);
 }
 
 static Found Collect(bool found, SLToken& token) {
@@ -108,6 +106,9 @@ std::vector<Entry> const& EnglishEntries() {
     {"DO", {{"d Stress1 UW", V, {}}}},
     {"DOG", {{"d Stress1 AO g", N, {}}}},
     {"ENTER", {{"Stress1 EH n t AX r", V, {}}}},
+    {"FIX", {{"f Stress1 IH k s", V, {}}}},
+    {"BOX", {{"b Stress1 AA k s", N | V, {}}}},
+    {"MEGASAUR", {{"m Stress2 EH g AX s Stress1 AO r", N, {}}}},
     {"FOCUS", {{"f Stress1 OW k AX s", N | V, {}}}},
     {"GAS", {{"g Stress1 AE s", N | V, {}}}},
     {"GLAS", {{"g l Stress1 AA s", N, {}}}},

@@ -1,6 +1,6 @@
-// Test support for the morph rules: a small in-memory dictionary that answers
-// like the prefix dictionary (exact keys, the asked text as found) and
-// records what it was asked, phoneme strings by name, and lookups into tokens.
+// Test support for the morph rules: a small prefix dictionary written with the
+// resource writer and read back from memory, which records what it was
+// asked; phoneme strings by name; lookups into tokens.
 #pragma once
 
 #include <map>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SLDictionary.h"
+#include "SLPrefixDict.h"
 #include "SLToken.h"
 
 namespace morphtest {
@@ -38,7 +39,8 @@ public:
   std::vector<std::string> fAsked;  // every text asked, in order
 
 private:
-  std::map<std::string, std::vector<Reading>> fEntries;
+  std::vector<unsigned char> fBytes;
+  SLPrefixDict fPrefix;
 };
 
 // What a lookup gave.
