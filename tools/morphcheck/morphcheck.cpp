@@ -2,6 +2,7 @@
 // dictionary.
 //
 //   morphcheck [--dict FILE | --text FILE] [--show N] [--category NAME]
+//   morphcheck [--dict FILE | --text FILE] --word WORD...
 //
 // It takes the regular inflected and derived forms that the dictionary lists
 // (-s, -ed, -ing, -er, -ly, -ness, -ation forms whose stem is listed too),
@@ -19,7 +20,8 @@
 // beside the working directory, or $TOLVANE_RESOURCES/PrefixDictionaryEng).
 // --text reads lines "WORD|phoneme names|POS set|tag codes" instead, built
 // into a prefix dictionary in memory (for lexicons under construction).
-// --show N prints N mismatches per category.
+// --show N prints N mismatches per category. --word looks words up through
+// the full main set (nothing hidden) and prints their readings.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -381,6 +383,30 @@ void Report(const char* title, const std::map<std::string, Tally>& tallies) {
   PrintRow("all", total);
 }
 
+// The readings of each word through [dictionary, suffix rules, flat rules].
+int PrintReadings(SLPrefixDict& dict, const std::vector<std::string>& lookups) {
+  ObLocale locale = ObLocaleCreate("en_US");
+  HidingDict* plain = new HidingDict(&dict);
+  plain->fHideAll = false;
+  SLEncyclopedia mainSet;
+  mainSet.PushBack(plain);
+  mainSet.PushBack(SLMorphRules::Create(locale, false));
+  mainSet.PushBack(SLMorphRules::CreateFlat(locale, plain, false));
+  for (std::string const& word : lookups) {
+    SLToken token(SLToken::kAlpha, 0);
+    if (!LookUp(&mainSet, word, &token, true)) {
+      printf("%s: not found\n", word.c_str());
+      continue;
+    }
+    std::string text;
+    for (long i = 0; i < token.TextLength(); ++i) text += (char)token.Char(i);
+    printf("%s: %s (%s)\n", word.c_str(), text.c_str(), token.fDict);
+    for (SLHomograph* h : token.fHomograph) printf("  %-40s POS 0x%x\n", Names(h->fPhonemes).c_str(), h->fPOS);
+  }
+  ObRelease(locale);
+  return 0;
+}
+
 std::string DefaultDictionary() {
   const char* resources = getenv("TOLVANE_RESOURCES");
   return std::string(resources && *resources ? resources : "Resources") + "/PrefixDictionaryEng";
@@ -390,6 +416,7 @@ std::string DefaultDictionary() {
 
 int main(int argc, char** argv) {
   std::string dictPath = DefaultDictionary(), textPath, onlyCategory;
+  std::vector<std::string> lookups;
   size_t show = 0;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -399,10 +426,12 @@ int main(int argc, char** argv) {
       textPath = argv[++i];
     } else if (arg == "--show" && i + 1 < argc) {
       show = strtoul(argv[++i], nullptr, 10);
+    } else if (arg == "--word" && i + 1 < argc) {
+      lookups.push_back(argv[++i]);
     } else if (arg == "--category" && i + 1 < argc) {
       onlyCategory = argv[++i];
     } else {
-      fprintf(stderr, "usage: morphcheck [--dict FILE | --text FILE] [--show N] [--category NAME]\n");
+      fprintf(stderr, "usage: morphcheck [--dict FILE | --text FILE] [--show N] [--category NAME] [--word WORD]\n");
       return 2;
     }
   }
@@ -416,6 +445,8 @@ int main(int argc, char** argv) {
             textPath.empty() ? dictPath.c_str() : textPath.c_str());
     return 1;
   }
+
+  if (!lookups.empty()) return PrintReadings(dict, lookups);
 
   std::set<std::string> words = ListWords(dict);
   std::vector<Candidate> candidates = FindCandidates(dict, words);
