@@ -13,6 +13,7 @@
 #include "SLDictionaryRecursion.h"
 #include "SLLocale.h"
 #include "SLMMapCache.h"
+#include "SLMorphRules.h"
 #include "SLObArrayBuilder.h"
 #include "SLPrefixDict.h"
 #include "SLResources.h"
@@ -52,12 +53,11 @@ inline short ReadBE16(const unsigned char* p) { return (short)(p[0] << 8 | p[1])
 ObNumber CreateShort(short value) { return ObNumberCreate(kObNumberSInt16Type, &value); }
 
 // The derived-word rules of the main set: the suffix rules, then the flat
-// name-ending rules over the prefix dictionary. They come from the
-// morphology subsystem; without them the main set is the prefix dictionary.
+// name-ending rules over the prefix dictionary.
 void AddMorphRules(SLEncyclopedia* mainSet, ObLocale locale, SLDictionary* prefix) {
-  (void)mainSet;
-  (void)locale;
-  (void)prefix;
+  if (SLMorphRules* suffixRules = SLMorphRules::Create(locale, false)) mainSet->PushBack(suffixRules);
+  if (!prefix) return;
+  if (SLFlatMorphRules* flatRules = SLMorphRules::CreateFlat(locale, prefix, false)) mainSet->PushBack(flatRules);
 }
 
 // One phoneme-symbol record as a dictionary, or none when its texts do not
