@@ -114,12 +114,20 @@ bool SLSortedDictWriter::Write(std::vector<unsigned char>& out) {
   uint32_t buckets[27];
   size_t index = 0;
   unsigned letter = 0;
+  size_t previousHomographs = 0;
   for (auto& w : fWords) {
     unsigned char first = (unsigned char)w.first[0];
     while (letter < 27 && first >= 'A' + letter) buckets[letter++] = (uint32_t)index;
     file.Patch32(tableAt + 4 * index, (uint32_t)file.Size());
     std::vector<unsigned char> entry;
     PutKey(entry, w.first);
+    // Readers take a 0xFF after a word's only homograph for the mark of a
+    // second one, so a key that begins with 0xFF (a 255-byte plain key, a
+    // long packed one) must not follow one directly.
+    if (entry[0] == 0xFF && index > 0 && previousHomographs == 1) {
+      file.Put8(0);
+      file.Patch32(tableAt + 4 * index, (uint32_t)file.Size());
+    }
     for (size_t k = 0; k < w.second.size(); ++k) {
       if (k) entry.push_back(0xFF);
       const auto& phonemes = w.second[k].fPhonemes;
@@ -133,6 +141,7 @@ bool SLSortedDictWriter::Write(std::vector<unsigned char>& out) {
       entry.push_back(0x80 | rows[w.second[k].fPOS]);
     }
     file.PutBytes(entry.data(), entry.size());
+    previousHomographs = w.second.size();
     ++index;
   }
   while (letter < 27) buckets[letter++] = (uint32_t)index;
