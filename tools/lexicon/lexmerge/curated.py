@@ -8,7 +8,8 @@ KEY is the written form in upper case, as the dictionary stores it (DR.,
 OH~, 'N'). PRONUNCIATION is one of
     ARPAbet with stress digits    D AA1 K T ER0   (AH0 = AX, IH0 = IX, ER0 = AX r)
     spell LETTERS                 the letter names joined, the last one stressed
-    as WORD [N]                   the phonemes of WORD's N-th reading in the open data
+    as WORD WORD@N ...            the phonemes of each WORD's first (N-th) reading
+                                  in the open data, joined, the last stress primary
     *SELECTOR                     an annotation of readings the key already has
 POS is a comma-separated list of part-of-speech names; TAGS are tag names
 separated by blanks. Trailing fields may be left out; "#" starts a comment
@@ -153,15 +154,10 @@ class Curated:
         if text.startswith("spell "):
             return self.spell(text[6:].replace(" ", ""), line.where())
         if text.startswith("as "):
-            parts = text[3:].split()
-            word = parts[0]
-            n = int(parts[1]) if len(parts) > 1 else 1
-            readings = self.source.get(word)
-            if not readings and word in self.definitions and word != line.key:
-                readings = [Reading(self.pronounce(x)) for x in self.definitions[word]]
-            if not readings or n > len(readings):
-                raise CuratedError("%s: %s has no reading %d to copy" % (line.where(), word, n))
-            return readings[n - 1].phones
+            out = []
+            for word in text[3:].split():
+                out.extend(self._copy(line, word))
+            return ph.single_primary(tuple(out))
         for sym in text.split():
             if not self._ARPA.match(sym):
                 raise CuratedError("%s: %r is not an ARPAbet phone" % (line.where(), sym))
@@ -169,6 +165,17 @@ class Curated:
             return ph.from_arpabet(text)
         except ph.PhoneError as e:
             raise CuratedError("%s: %s" % (line.where(), e))
+
+    def _copy(self, line, spec):
+        """The phonemes of WORD or WORD@N (its N-th reading)."""
+        word, _, nth = spec.partition("@")
+        n = int(nth) if nth.isdigit() else 1
+        readings = self.source.get(word)
+        if not readings and word in self.definitions and word != line.key:
+            readings = [Reading(self.pronounce(x)) for x in self.definitions[word]]
+        if not readings or n > len(readings):
+            raise CuratedError("%s: %s has no reading %d to copy" % (line.where(), word, n))
+        return readings[n - 1].phones
 
     def reading(self, line):
         if not line.pos:
