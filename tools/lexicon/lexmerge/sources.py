@@ -21,6 +21,15 @@ FESTIVAL_POSLEX = "/usr/share/festival/dicts/wsj.wp39.poslexR"
 POCKETSPHINX = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"
 WORDNET_DIR = "/usr/share/wordnet"
 WAMERICAN = "/usr/share/dict/american-english"
+WORDNET_FILES = tuple("%s.%s" % (kind, part) for part in ("noun", "verb", "adj", "adv")
+                      for kind in ("index", "data")) + tuple(
+                          "%s.exc" % part for part in ("noun", "verb", "adj", "adv"))
+
+
+def debian_files():
+    """Every installed file the merge reads, in a fixed order."""
+    return [FESTIVAL_CMU, FESTIVAL_POSLEX, POCKETSPHINX, WAMERICAN] + [
+        os.path.join(WORDNET_DIR, name) for name in WORDNET_FILES]
 
 _VARIANT = re.compile(r"^(.*)\((\d+)\)$")
 

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Writes the record of a resource build: the SHA-256 of every input and
+output of the lexicon resources, so that a test can tell whether the
+committed files still belong to the committed lists and tools, and whether
+a rebuild from the same open data gives the same bytes.
+
+    record_build.py --merged DIR/lexicon.txt --out tools/lexicon/build-record.txt
+
+Lines (in a fixed order):
+
+    source<TAB>SHA256<TAB>/usr/share/...            installed open data
+    source<TAB>SHA256<TAB>npm:NAME-VERSION.tgz      the pinned npm package
+    input<TAB>SHA256<TAB>data/lexicon/...            curated lists and tool sources
+    merged<TAB>SHA256<TAB>lexicon.txt                the merged intermediate lexicon
+    output<TAB>SHA256<TAB>Resources/...              the committed resources
+"""
+
+import argparse
+import glob
+import hashlib
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.dont_write_bytecode = True
+sys.path.insert(0, HERE)
+
+from lexmerge import fetch, sources  # noqa: E402
+
+# Repository files the committed resources are made from (tools/formats
+# belongs to the readers as well; a change there is caught by the rebuild).
+INPUT_PATTERNS = ("data/lexicon/*.txt", "data/phonemes/*.txt", "tools/lexicon/*.py", "tools/lexicon/lexmerge/*.py",
+                  "tools/lexicon/*.cpp", "tools/lexicon/*.h")
+OUTPUTS = ("Resources/PrefixDictionaryEng", "Resources/PhonemeSymbolsEng")
+
+
+def sha256(path):
+    h = hashlib.sha256()
+    with open(path, "rb") as f:
+        for chunk in iter(lambda: f.read(1 << 20), b""):
+            h.update(chunk)
+    return h.hexdigest()
+
+
+def inputs():
+    found = set()
+    for pattern in INPUT_PATTERNS:
+        found.update(os.path.relpath(p, ROOT) for p in glob.glob(os.path.join(ROOT, pattern)))
+    return sorted(found)
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--merged", required=True)
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--cache", default=fetch.default_cache())
+    args = ap.parse_args(argv)
+
+    tarball = fetch.verified_tarball(args.cache)
+    if not tarball:
+        print("record_build: the npm package is not cached in %s" % args.cache, file=sys.stderr)
+        return 1
+    rows = [("source", sha256(p), p) for p in sources.debian_files()]
+    rows.append(("source", sha256(tarball), "npm:" + sources.CMU_NPM_TARBALL))
+    rows += [("input", sha256(os.path.join(ROOT, p)), p) for p in inputs()]
+    rows.append(("merged", sha256(args.merged), "lexicon.txt"))
+    rows += [("output", sha256(os.path.join(ROOT, p)), p) for p in OUTPUTS]
+    with open(args.out, "w", encoding="utf-8", newline="\n") as f:
+        f.write("# Written by tools/lexicon/record_build.py during `make resources`; do not edit.\n")
+        for row in rows:
+            f.write("\t".join(row) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
