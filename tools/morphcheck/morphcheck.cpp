@@ -18,10 +18,13 @@
 //
 // --dict reads a prefix dictionary file (default Resources/PrefixDictionaryEng
 // beside the working directory, or $TOLVANE_RESOURCES/PrefixDictionaryEng).
-// --text reads lines "WORD|phoneme names|POS set|tag codes" instead, built
-// into a prefix dictionary in memory (for lexicons under construction).
-// --show N prints N mismatches per category. --word looks words up through
+// --text reads lines "WORD|phoneme names|POS set|tag codes", or the merged
+// lexicon (tools/lexicon, lexicon.txt: tab-separated, POS and tag names),
+// built into a prefix dictionary in memory (for lexicons under construction).
+// --show N prints N mismatches per category (with --loose, only those that
+// differ in more than the reduced vowel and doubled phonemes). --word looks words up through
 // the full main set (nothing hidden) and prints their readings.
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -41,9 +44,12 @@
 #include "SLDictionaryRecursion.h"
 #include "SLEncyclopedia.h"
 #include "SLMorphRules.h"
+#include "SLMorphRulesEng.h"
 #include "SLPhonEng.h"
 #include "SLPrefixDict.h"
 #include "SLPrefixDictWriter.h"
+#include "SLPOSEng.h"
+#include "SLTag.h"
 #include "SLToken.h"
 #include "SLTokenBuilder.h"
 #include "SLWordBuilder.h"
@@ -74,7 +80,47 @@ bool ParsePhonemes(const std::string& names, Phonemes& out) {
   return true;
 }
 
-// Lines "WORD|phonemes|POS|tags"; several lines of one word are its readings in order.
+// A part-of-speech set written as names joined by |, or as a number.
+bool ParsePOS(const std::string& text, unsigned& pos) {
+  if (!text.empty() && isdigit((unsigned char)text[0])) {
+    pos = (unsigned)strtoul(text.c_str(), nullptr, 0);
+    return true;
+  }
+  pos = 0;
+  std::stringstream split(text);
+  std::string name;
+  while (std::getline(split, name, '|')) {
+    unsigned code = 0;
+    while (code < SLPOSEng::kCount && (SLPOSEng::sName[code] == nullptr || name != SLPOSEng::sName[code])) ++code;
+    if (code == SLPOSEng::kCount) return false;
+    pos |= 1u << code;
+  }
+  return true;
+}
+
+// Tags written as names joined by | (or blanks), or as codes.
+bool ParseTags(const std::string& text, std::vector<unsigned short>& tags) {
+  std::string spaced = text;
+  std::replace(spaced.begin(), spaced.end(), '|', ' ');
+  std::istringstream in(spaced);
+  std::string name;
+  while (in >> name) {
+    if (isdigit((unsigned char)name[0])) {
+      tags.push_back((unsigned short)strtoul(name.c_str(), nullptr, 0));
+      continue;
+    }
+    unsigned short code = SLTag::kFirst;
+    while (code <= SLTagEng::kLast && name != SLTagEng::Name(code)) {
+      code = code == SLTag::kLast ? (unsigned short)SLTagEng::kFirst : (unsigned short)(code + 1);
+    }
+    if (code > SLTagEng::kLast) return false;
+    tags.push_back(code);
+  }
+  return true;
+}
+
+// Lines "WORD|phonemes|POS|tags", or the lexicon's "WORD<TAB>phonemes<TAB>POS
+// names<TAB>tag names"; several lines of one word are its readings in order.
 bool BuildFromText(const std::string& path, std::vector<unsigned char>& bytes) {
   std::ifstream in(path);
   if (!in) return false;
@@ -82,21 +128,18 @@ bool BuildFromText(const std::string& path, std::vector<unsigned char>& bytes) {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
+    const char separator = line.find('\t') != std::string::npos ? '\t' : '|';
     std::vector<std::string> fields;
     std::stringstream split(line);
     std::string field;
-    while (std::getline(split, field, '|')) fields.push_back(field);
+    while (std::getline(split, field, separator)) fields.push_back(field);
     if (fields.size() < 3) continue;
     SLFormatHomograph h;
-    if (!ParsePhonemes(fields[1], h.fPhonemes)) {
-      fprintf(stderr, "morphcheck: bad phonemes in: %s\n", line.c_str());
+    bool parsed = ParsePhonemes(fields[1], h.fPhonemes) && ParsePOS(fields[2], h.fPOS) &&
+                  (fields.size() < 4 || ParseTags(fields[3], h.fTags));
+    if (!parsed) {
+      fprintf(stderr, "morphcheck: cannot read: %s\n", line.c_str());
       continue;
-    }
-    h.fPOS = (unsigned)strtoul(fields[2].c_str(), nullptr, 0);
-    if (fields.size() > 3) {
-      std::istringstream tags(fields[3]);
-      unsigned tag;
-      while (tags >> tag) h.fTags.push_back((unsigned short)tag);
     }
     words[fields[0]].push_back(h);
   }
@@ -221,11 +264,12 @@ std::vector<Phonemes> Readings(SLPrefixDict& dict, const std::string& word);
 
 // A form is regular when one of its readings begins with one of its stem's
 // readings, less the stem's last two phonemes (which spelling and suffix may
-// change: create/creation, possible/possibly). This keeps out words that
-// only look like stem + ending (alter, abbas).
+// change: create/creation, possible/possibly), but at least its first two.
+// This keeps out words that only look like stem + ending (alter, abbas,
+// cater, cover).
 bool SoundsLikeStem(const std::vector<Phonemes>& form, const std::vector<Phonemes>& stem) {
   for (Phonemes const& s : stem) {
-    size_t keep = s.size() > 2 ? s.size() - 2 : 0;
+    size_t keep = std::max(s.size() > 2 ? s.size() - 2 : 0, std::min<size_t>(s.size(), 2));
     if (keep == 0) continue;
     for (Phonemes const& f : form) {
       if (f.size() >= keep && std::equal(s.begin(), s.begin() + keep, f.begin())) return true;
@@ -234,16 +278,21 @@ bool SoundsLikeStem(const std::vector<Phonemes>& form, const std::vector<Phoneme
   return false;
 }
 
+// A word with a reading that is neither a name nor an abbreviation. The rules
+// refuse such stems by design, and a name ending in -er or -s (Agner, Agnes)
+// is not an inflected form.
+bool CommonWord(SLPrefixDict& dict, const std::string& word);
+
 std::vector<Candidate> FindCandidates(SLPrefixDict& dict, const std::set<std::string>& words) {
   std::vector<Candidate> found;
   for (std::string const& word : words) {
-    if (!LettersOnly(word)) continue;
+    if (!LettersOnly(word) || !CommonWord(dict, word)) continue;
     for (Category const& category : Categories()) {
       if (!EndsWith(word, category.fEnding)) continue;
       std::vector<std::string> stems = category.fStems(word);
       std::vector<Phonemes> form = Readings(dict, word);
       bool regular = std::any_of(stems.begin(), stems.end(), [&](const std::string& stem) {
-        return stem.size() >= 2 && stem != word && words.count(stem) &&
+        return stem.size() >= 2 && stem != word && words.count(stem) && CommonWord(dict, stem) &&
                SoundsLikeStem(form, Readings(dict, stem));
       });
       if (regular) {
@@ -303,8 +352,35 @@ struct Tally {
 
 struct Outcome {
   bool fFound = false, fExact = false, fMerged = false, fReduced = false;
+  bool fPrefix = false;        // a prefix rule read the word (de-fined)
+  bool fLaterReading = false;  // a later reading of the rules matches
   std::string fMorph, fDictionary;
 };
+
+// The reading begins with the phonemes of one of the prefix rules.
+bool BeginsWithPrefix(const std::vector<unsigned char>& phonemes) {
+  for (SLMorphRowEng const& row : SLMorphRulesEng::Rows()) {
+    if (row.fClass != kSLMorphClassPrefix) continue;
+    const unsigned char* p = row.fPhonemes.fPhoneme;
+    size_t n = row.fPhonemes.fCount;
+    if (phonemes.size() > n && std::equal(p, p + n, phonemes.begin() + 1)) return true;
+  }
+  return false;
+}
+
+// Why a word was not read as the dictionary reads it, in order of precedence.
+const char* Cause(Outcome const& o) {
+  if (o.fExact) return "same";
+  if (o.fMerged) return "doubled phoneme";
+  if (o.fReduced) return "reduced vowel";
+  if (!o.fFound) return "not found";
+  if (o.fPrefix) return "prefix rule";
+  if (o.fLaterReading) return "later reading";
+  return "other";
+}
+
+const char* const kCauses[] = {"same", "doubled phoneme", "reduced vowel", "not found",
+                               "prefix rule", "later reading", "other"};
 
 // As the library's lookup entry point does: into a token, with recursion
 // through the dictionary itself at most 10 levels deep.
@@ -323,6 +399,14 @@ std::vector<Phonemes> Readings(SLPrefixDict& dict, const std::string& word) {
     for (SLHomograph* h : token.fHomograph) readings.push_back(Plain(h->fPhonemes));
   }
   return readings;
+}
+
+bool CommonWord(SLPrefixDict& dict, const std::string& word) {
+  SLToken token(SLToken::kAlpha, 0);
+  if (!LookUp(&dict, word, &token, false)) return false;
+  return std::any_of(token.fHomograph.begin(), token.fHomograph.end(), [](SLHomograph* h) {
+    return !h->fTags.find(SLTag::kName) && !h->fTags.find(SLTag::kAbbrev);
+  });
 }
 
 // Looser comparisons, reported beside the exact one: a doubled phoneme
@@ -356,7 +440,11 @@ Outcome Check(SLDictionary* mainSet, SLPrefixDict& dict, const std::string& word
     outcome.fExact |= listed == morph;
     outcome.fMerged |= Merged(listed) == Merged(morph);
     outcome.fReduced |= Reduced(listed) == Reduced(morph);
+    for (size_t i = 1; i < token.fHomograph.size(); ++i) {
+      outcome.fLaterReading |= Reduced(listed) == Reduced(Plain(token.fHomograph[i]->fPhonemes));
+    }
   }
+  outcome.fPrefix = BeginsWithPrefix(token.fHomograph[0]->fPhonemes);
   return outcome;
 }
 
@@ -381,6 +469,30 @@ void Report(const char* title, const std::map<std::string, Tally>& tallies) {
     total.fReduced += t.fReduced;
   }
   PrintRow("all", total);
+}
+
+// Words per cause and ending, as percentages of the ending's words.
+void ReportCauses(const std::map<std::string, std::map<std::string, size_t>>& causes) {
+  printf("\nby cause (self hidden), %% of the ending's words:\n  %-16s", "cause");
+  std::map<std::string, size_t> words, all;
+  size_t total = 0;
+  for (auto const& ending : causes) {
+    printf(" %7s", ending.first.c_str());
+    for (auto const& cause : ending.second) {
+      words[ending.first] += cause.second;
+      all[cause.first] += cause.second;
+      total += cause.second;
+    }
+  }
+  printf(" %7s\n", "all");
+  for (const char* cause : kCauses) {
+    printf("  %-16s", cause);
+    for (auto const& ending : causes) {
+      auto found = ending.second.find(cause);
+      printf(" %6.1f%%", Percent(found == ending.second.end() ? 0 : found->second, words[ending.first]));
+    }
+    printf(" %6.1f%%\n", Percent(all[cause], total));
+  }
 }
 
 // The readings of each word through [dictionary, suffix rules, flat rules].
@@ -418,6 +530,7 @@ int main(int argc, char** argv) {
   std::string dictPath = DefaultDictionary(), textPath, onlyCategory;
   std::vector<std::string> lookups;
   size_t show = 0;
+  bool loose = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--dict" && i + 1 < argc) {
@@ -428,10 +541,12 @@ int main(int argc, char** argv) {
       show = strtoul(argv[++i], nullptr, 10);
     } else if (arg == "--word" && i + 1 < argc) {
       lookups.push_back(argv[++i]);
+    } else if (arg == "--loose") {
+      loose = true;
     } else if (arg == "--category" && i + 1 < argc) {
       onlyCategory = argv[++i];
     } else {
-      fprintf(stderr, "usage: morphcheck [--dict FILE | --text FILE] [--show N] [--category NAME] [--word WORD]\n");
+      fprintf(stderr, "usage: morphcheck [--dict FILE | --text FILE] [--show N [--loose]] [--category NAME] [--word WORD]\n");
       return 2;
     }
   }
@@ -465,6 +580,7 @@ int main(int argc, char** argv) {
     hiding->fHideAll = hideAll;
     std::map<std::string, Tally> tallies;
     std::map<std::string, size_t> shown;
+    std::map<std::string, std::map<std::string, size_t>> causes;  // category -> cause -> words
     for (Candidate const& c : candidates) {
       if (!onlyCategory.empty() && c.fCategory != onlyCategory) continue;
       hiding->fHideOne = c.fWord;
@@ -475,7 +591,8 @@ int main(int argc, char** argv) {
       t.fExact += outcome.fExact;
       t.fMerged += outcome.fMerged;
       t.fReduced += outcome.fReduced;
-      if (hideAll && !outcome.fExact && shown[c.fCategory]++ < show) {
+      ++causes[c.fCategory][Cause(outcome)];
+      if (!hideAll && !(loose ? outcome.fReduced : outcome.fExact) && shown[c.fCategory]++ < show) {
         printf("  %-6s %-18s morph: %-34s dict: %s\n", c.fCategory.c_str(), c.fWord.c_str(),
                outcome.fFound ? outcome.fMorph.c_str() : "(not found)", outcome.fDictionary.c_str());
       }
@@ -483,6 +600,7 @@ int main(int argc, char** argv) {
     Report(hideAll ? "all hidden (a dictionary without the candidates):"
                    : "self hidden (only the word looked up is taken out):",
            tallies);
+    if (!hideAll) ReportCauses(causes);
   }
   ObRelease(locale);
   return 0;
