@@ -15,3 +15,11 @@ python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
 "$build/bin/tolvane_lexc" symbols "$root/data/phonemes/symbols.txt" "$resources/PhonemeSymbolsEng"
 python3 "$root/tools/lexicon/record_build.py" --merged "$build/lexicon/lexicon.txt" \
   --out "$root/tools/lexicon/build-record.txt"
+
+# Letter-to-sound trees (CartLiteEng, CartNamesEng): trained on the word sets
+# of the lexicon step; the proper names are the capitalised words of the
+# system's American English word list (wamerican).
+"$build/bin/cart_train" train --lexicon "$build/lexicon/wordsets.txt" \
+  --proper-names /usr/share/dict/american-english \
+  --general "$resources/CartLiteEng" --names "$resources/CartNamesEng" \
+  --scratch "$build" --quiet

@@ -1,0 +1,103 @@
+#include "CartTrainer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "CartLabels.h"
+
+namespace cart {
+
+void BuildRows(const std::vector<AlignedWord>& words, int window, std::vector<Rows>* rows) {
+  rows->assign(26, Rows());
+  for (Rows& r : *rows) r.window = window;
+  const int h = (window - 1) / 2;
+  std::vector<uint8_t> buffer;
+  for (const AlignedWord& aw : words) {
+    const std::string& s = aw.word->spelling;
+    buffer.assign(h, kSymPad);
+    for (char c : s) buffer.push_back(uint8_t(c - 'a'));
+    buffer.insert(buffer.end(), h, kSymPad);
+    for (size_t i = 0; i < s.size(); ++i) {
+      Rows& r = (*rows)[s[i] - 'a'];
+      uint8_t letter = buffer[h + i];
+      buffer[h + i] = kSymFirst;
+      r.Add(&buffer[i], aw.letters[i].first);
+      buffer[h + i] = kSymSecond;
+      r.Add(&buffer[i], aw.letters[i].second);
+      buffer[h + i] = letter;
+    }
+  }
+}
+
+CartModel TrainModel(const std::vector<Rows>& rows, const std::vector<Rows>* heldOut,
+                     const TrainOptions& options) {
+  CartModel model;
+  model.window = options.window;
+  model.sets = QuestionSets::Standard();
+  model.trees.resize(26);
+  // The trees are independent: growing them side by side gives the same
+  // trees as growing them one after the other.
+  std::atomic<int> next{0};
+  auto work = [&]() {
+    for (int t; (t = next++) < 26;) {
+      model.trees[t].Grow(rows[t], model.sets, options.grow);
+      if (heldOut) model.trees[t].Prune((*heldOut)[t]);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int i = 0; i < std::max(1, options.threads); ++i) pool.emplace_back(work);
+  for (std::thread& th : pool) th.join();
+  return model;
+}
+
+std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOptions>& grid,
+                               const std::string& scratch, TrainOptions* best, std::string* error) {
+  std::vector<TuningResult> results;
+  std::vector<const Word*> scoreWords;
+  for (const AlignedWord& aw : slices.score) scoreWords.push_back(aw.word);
+  int window = -1;
+  std::vector<Rows> rows, pruneRows;
+  for (const TrainOptions& options : grid) {
+    if (options.window != window) {
+      window = options.window;
+      BuildRows(slices.grow, window, &rows);
+      BuildRows(slices.prune, window, &pruneRows);
+    }
+    CartModel model = TrainModel(rows, options.prune ? &pruneRows : nullptr, options);
+    std::vector<unsigned char> bytes;
+    if (!SerializeModel(model, &bytes, error)) return {};
+    std::unique_ptr<TreeFile> file = TreeFile::Open(scratch, bytes, true, error);
+    if (!file) return {};
+    SLDictionary* dict = file->Dictionary();
+    Score s = Evaluate(scoreWords, [dict](const std::string& w, std::vector<unsigned char>* p) {
+      return LookupFirst(dict, w, p);
+    });
+    results.push_back({options, s});
+  }
+  if (results.empty()) {
+    *error = "no setting to try";
+    return {};
+  }
+  size_t bestAt = 0;
+  for (size_t i = 1; i < results.size(); ++i)
+    if (results[i].dev.exactNoStress > results[bestAt].dev.exactNoStress) bestAt = i;
+  *best = results[bestAt].options;
+  return results;
+}
+
+CartModel TrainFinal(const Slices& slices, const TrainOptions& options) {
+  std::vector<AlignedWord> all(slices.grow);
+  all.insert(all.end(), slices.score.begin(), slices.score.end());
+  std::vector<Rows> rows, pruneRows;
+  if (options.prune) {
+    BuildRows(all, options.window, &rows);
+    BuildRows(slices.prune, options.window, &pruneRows);
+    return TrainModel(rows, &pruneRows, options);
+  }
+  all.insert(all.end(), slices.prune.begin(), slices.prune.end());
+  BuildRows(all, options.window, &rows);
+  return TrainModel(rows, nullptr, options);
+}
+
+}  // namespace cart

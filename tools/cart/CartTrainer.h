@@ -1,0 +1,62 @@
+// From aligned words to the trees of one tree file, with the stopping and
+// pruning rule chosen on a development slice.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CartAligner.h"
+#include "CartEvaluator.h"
+#include "CartFile.h"
+#include "CartLexicon.h"
+
+namespace cart {
+
+struct TrainOptions {
+  int window = 9;
+  GrowOptions grow;
+  bool prune = false;  // reduced-error pruning on the development slice
+  int threads = 2;
+};
+
+// A word with its alignment.
+struct AlignedWord {
+  const Word* word;
+  std::vector<LetterLabels> letters;
+};
+
+// Two rows per letter occurrence: the "+" window with the first label and
+// the "-" window with the second. rows gets one entry per letter a-z.
+void BuildRows(const std::vector<AlignedWord>& words, int window, std::vector<Rows>* rows);
+
+// Grows the 26 trees; with held-out rows, prunes each on them.
+CartModel TrainModel(const std::vector<Rows>& rows, const std::vector<Rows>* heldOut,
+                     const TrainOptions& options);
+
+// The training words of one tree file in three parts: the words that grow
+// the trees, the pruning slice (CRC-32 1 mod 10) and the tuning slice
+// (CRC-32 2 mod 10) that scores the settings. Pruning and scoring on
+// different words keeps the score of a pruned setting honest.
+struct Slices {
+  std::vector<AlignedWord> grow, prune, score;
+};
+
+// One tried setting and its score on the tuning slice.
+struct TuningResult {
+  TrainOptions options;
+  Score dev;
+};
+
+// Tries every setting of the grid: grows on the grow words (pruning on the
+// pruning slice where the setting asks for it) and scores the tuning slice
+// through the library's lookup of the written file. Returns the results in
+// grid order; *best is the setting with the most words right (stress
+// ignored), the earlier one on a tie.
+std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOptions>& grid,
+                               const std::string& scratch, TrainOptions* best, std::string* error);
+
+// The final trees for a setting: grown on every word unless the setting
+// prunes, which holds the pruning slice out to prune on.
+CartModel TrainFinal(const Slices& slices, const TrainOptions& options);
+
+}  // namespace cart

@@ -1,0 +1,245 @@
+// Trains the letter-to-sound trees from the word sets of the lexicon build.
+//
+//   cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]
+//       trains both tree files on every word of their sets: the general
+//       trees on the words with lower-case use, the name trees on the
+//       capitalised words of WORDLIST
+//   cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]
+//       trains on the words outside the fixed test split (CRC-32 of the word
+//       0 mod 10) and scores the test words through SLSplitCartDict over the
+//       written files: the general reading on general words, the name
+//       reading on names
+// Without a setting the window, the minimum leaf and pruning are chosen on
+// the tuning slice (CRC-32 2 mod 10 of the training words); pruning uses
+// the pruning slice (CRC-32 1 mod 10).
+// Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
+//          --threads N, --scratch DIR (temporary files), --quiet
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CartAligner.h"
+#include "CartEvaluator.h"
+#include "CartFile.h"
+#include "CartLabels.h"
+#include "CartLexicon.h"
+#include "CartTrainer.h"
+
+using namespace cart;
+
+namespace {
+
+struct Args {
+  std::string mode, lexicon, properNames, general, names, errors, scratch;
+  TrainOptions setting;
+  bool fixed = false;  // a setting was given: no tuning
+  bool quiet = false;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]\n"
+               "       cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]\n"
+               "options: --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet\n");
+  return 2;
+}
+
+bool ParseInt(const char* text, int low, int high, int* out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!*text || *end || v < low || v > high) return false;
+  *out = int(v);
+  return true;
+}
+
+bool ParseArgs(int argc, char** argv, Args* a) {
+  if (argc < 2) return false;
+  a->mode = argv[1];
+  if (a->mode != "train" && a->mode != "evaluate") return false;
+  const char* tmp = std::getenv("TMPDIR");
+  a->scratch = tmp && *tmp ? tmp : "/tmp";
+  for (int i = 2; i < argc; ++i) {
+    std::string k = argv[i];
+    const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+    auto text = [&](std::string* out) {
+      if (!v) return false;
+      *out = v;
+      ++i;
+      return true;
+    };
+    auto number = [&](int low, int high, int* out) {
+      if (!v || !ParseInt(v, low, high, out)) return false;
+      ++i;
+      return true;
+    };
+    bool ok = true;
+    if (k == "--lexicon") ok = text(&a->lexicon);
+    else if (k == "--proper-names") ok = text(&a->properNames);
+    else if (k == "--general") ok = text(&a->general);
+    else if (k == "--names") ok = text(&a->names);
+    else if (k == "--errors") ok = text(&a->errors);
+    else if (k == "--scratch") ok = text(&a->scratch);
+    else if (k == "--window") ok = number(1, 31, &a->setting.window) && a->setting.window % 2 == 1 && (a->fixed = true);
+    else if (k == "--min-leaf") ok = number(1, 1000, &a->setting.grow.minLeaf) && (a->fixed = true);
+    else if (k == "--prune") a->setting.prune = a->fixed = true;
+    else if (k == "--threads") ok = number(1, 256, &a->setting.threads);
+    else if (k == "--quiet") a->quiet = true;
+    else ok = false;
+    if (!ok) return false;
+  }
+  if (a->lexicon.empty() || a->properNames.empty()) return false;
+  if (a->mode == "train" && (a->general.empty() || a->names.empty())) return false;
+  return true;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+std::vector<TrainOptions> Grid(int threads) {
+  std::vector<TrainOptions> grid;
+  for (int window : {7, 9, 11})
+    for (int minLeaf : {1, 2, 4})
+      for (bool prune : {false, true}) {
+        TrainOptions o;
+        o.window = window;
+        o.grow.minLeaf = minLeaf;
+        o.prune = prune;
+        o.threads = threads;
+        grid.push_back(o);
+      }
+  return grid;
+}
+
+std::string Describe(const TrainOptions& o) {
+  return "window " + std::to_string(o.window) + ", min leaf " + std::to_string(o.grow.minLeaf) +
+         (o.prune ? ", pruned" : ", not pruned");
+}
+
+void PrintScore(const char* set, const char* part, const Score& s) {
+  std::printf("%-8s %-5s %6ld words: words correct %5.2f%% (with stress %5.2f%%), "
+              "phonemes correct %5.2f%%, stress correct %5.2f%%, failed %ld\n",
+              set, part, s.words, 100 * s.WordAccuracyNoStress(), 100 * s.WordAccuracy(),
+              100 * s.PhonemeAccuracy(), 100 * s.StressAccuracy(), s.failed);
+}
+
+void PrintModel(const char* set, const CartModel& model, size_t bytes) {
+  std::printf("%-8s %zu bytes, %zu question sets; question nodes:", set, bytes, model.sets.masks.size());
+  for (size_t t = 0; t < model.trees.size(); ++t)
+    std::printf(" %c %d", char('a' + t), model.trees[t].QuestionCount());
+  std::printf("\n");
+}
+
+// The words of one tree file.
+struct SetSpec {
+  const char* name;
+  bool (*member)(const Word&);
+};
+
+const SetSpec kSets[] = {{"general", InGeneralSet}, {"names", InNameSet}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  if (!ParseArgs(argc, argv, &args)) return Usage();
+  const auto start = std::chrono::steady_clock::now();
+  const bool evaluating = args.mode == "evaluate";
+
+  std::vector<Word> lexicon;
+  LexiconStats lstats;
+  std::string error;
+  if (!ReadLexicon(args.lexicon, &lexicon, &lstats, &error)) {
+    std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+    return 1;
+  }
+  std::set<std::string> properNames;
+  if (!ReadProperNames(args.properNames, &properNames, &error)) {
+    std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+    return 1;
+  }
+  MarkProperNames(properNames, &lexicon);
+  std::printf("lexicon: %ld words read, %zu kept; left out: %ld flagged, %ld not a-z or too long, "
+              "%ld with phonemes the labels lack\n",
+              lstats.read, lexicon.size(), lstats.skippedFlags, lstats.skippedSpelling, lstats.skippedPhones);
+
+  // In evaluation the test words take no part in training, alignment included.
+  std::vector<const Word*> training;
+  for (const Word& w : lexicon)
+    if (!evaluating || !IsTestWord(w.spelling)) training.push_back(&w);
+
+  Aligner aligner{AlignerOptions()};
+  AlignerReport areport;
+  aligner.Train(training, &areport);
+  std::printf("alignment: %ld words aligned, %ld dropped, %zu iterations (%.1f s)\n", areport.aligned,
+              areport.dropped, areport.logLikelihood.size(), Seconds(start));
+  if (!args.quiet)
+    for (const std::string& line : areport.allowedPairs) std::printf("  %s\n", line.c_str());
+
+  const std::string scratchBase = args.scratch + "/cart_train." + std::to_string(getpid());
+  std::unique_ptr<TreeFile> files[2];
+  for (int s = 0; s < 2; ++s) {
+    const SetSpec& set = kSets[s];
+    Slices slices;
+    for (const Word* w : training) {
+      if (!set.member(*w)) continue;
+      AlignedWord aw{w, {}};
+      if (!aligner.Align(*w, &aw.letters)) continue;
+      (IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow)
+          .push_back(std::move(aw));
+    }
+    TrainOptions setting = args.setting;
+    if (!args.fixed) {
+      std::vector<TuningResult> results =
+          Tune(slices, Grid(args.setting.threads), scratchBase + ".tune", &setting, &error);
+      if (results.empty()) {
+        std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+        return 1;
+      }
+      if (!args.quiet)
+        for (const TuningResult& r : results)
+          std::printf("%-8s tune  %-36s tuning words correct %5.2f%% (with stress %5.2f%%)\n", set.name,
+                      Describe(r.options).c_str(), 100 * r.dev.WordAccuracyNoStress(),
+                      100 * r.dev.WordAccuracy());
+    }
+    CartModel model = TrainFinal(slices, setting);
+    std::vector<unsigned char> bytes;
+    if (!SerializeModel(model, &bytes, &error)) {
+      std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("%-8s %s; %zu words (%zu pruning, %zu tuning) (%.1f s)\n", set.name,
+                Describe(setting).c_str(), slices.grow.size() + slices.prune.size() + slices.score.size(),
+                slices.prune.size(), slices.score.size(), Seconds(start));
+    PrintModel(set.name, model, bytes.size());
+    const std::string path = evaluating ? scratchBase + "." + set.name : (s == 0 ? args.general : args.names);
+    files[s] = TreeFile::Open(path, bytes, evaluating, &error);
+    if (!files[s]) {
+      std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+      return 1;
+    }
+  }
+
+  if (evaluating) {
+    SplitLookup split(*files[1], *files[0]);
+    for (int s = 0; s < 2; ++s) {
+      std::vector<const Word*> test;
+      for (const Word& w : lexicon)
+        if (IsTestWord(w.spelling) && kSets[s].member(w)) test.push_back(&w);
+      std::ofstream errors;
+      if (!args.errors.empty()) errors.open(args.errors + kSets[s].name + ".tsv");
+      Score score = Evaluate(
+          test, [&](const std::string& w, std::vector<unsigned char>* p) { return split.Lookup(w, s, p); },
+          errors.is_open() ? &errors : nullptr);
+      PrintScore(kSets[s].name, "test", score);
+    }
+  }
+  std::printf("total %.1f s\n", Seconds(start));
+  return 0;
+}
