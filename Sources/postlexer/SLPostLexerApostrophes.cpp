@@ -1,0 +1,191 @@
+// Apostrophes at the edges of words ('tis, goin', students', 'Hello'), and
+// possessive "'s": split off acronyms and numerals, joined back to the word.
+#include "SLChar.h"
+#include "SLPostLexerImpl.h"
+#include "SLPronouncer.h"
+
+namespace {
+
+// The apostrophe class exactly: no other class bits set.
+bool IsApostropheClass(unsigned short c) { return SLChar::ClassWord(c) == SLChar::kApostrophe; }
+
+bool IsCapital(unsigned short c) { return SLChar::IsLetter(c) && !SLChar::IsLower(c); }
+
+// A quotation mark split off a word: one character at one position.
+SLToken* QuoteToken(unsigned short mark, long location, unsigned flags) {
+  SLToken* quote = new SLToken(SLToken::kQuote, flags);
+  quote->SetText(&mark, 1);
+  quote->fLocation = location;
+  quote->fLength = 1;
+  return quote;
+}
+
+unsigned short RemoveLast(SLToken* t) {
+  const unsigned short c = t->Char(t->TextLength() - 1);
+  t->fText.erase(t->fText.end() - 2);
+  t->TextChanged();
+  return c;
+}
+
+void AppendUnit(SLToken* t, unsigned short c) {
+  if (t->fText.empty()) t->fText.push_back(0);
+  t->fText.insert(t->fText.end() - 1, c);
+  t->TextChanged();
+}
+
+}  // namespace
+
+void SLPostLexerImpl::HandleApostrophes(SLToken* t, SLTokenList& list) {
+  Classify(t);
+  const long length = t->TextLength();
+  const bool lead = length > 0 && IsApostropheClass(t->Char(0));
+  const bool trail = length >= 2 && IsApostropheClass(t->Char(length - 1));
+  if (!lead && !trail) {
+    HandleLookup(t, true, list);
+    return;
+  }
+
+  bool skipWhole, deliverTrail, deliverLead = false;
+  if (lead) {
+    skipWhole = length == 3 && trail && IsCapital(t->Char(1));  // 'A'
+    deliverTrail = false;
+    deliverLead = !trail;
+  } else {
+    skipWhole = !fOpenMarks.empty() && MatchingParenQuote(fOpenMarks.back(), t->Char(length - 1));
+    deliverTrail = true;
+  }
+  if (!skipWhole && HandleLookup(t, false, list)) return;
+
+  if (t->fApostrophes > (unsigned)lead + (unsigned)trail) {
+    // Inner apostrophes as well: split the word and handle both parts again.
+    long split = -1;
+    if (lead) {
+      for (long i = 1; i < length && split < 0; ++i)
+        if (SLChar::IsApostrophe(t->Char(i))) split = i + 1;
+    } else {
+      for (long i = length - 2; i > 0 && split < 0; --i)
+        if (SLChar::IsApostrophe(t->Char(i))) split = i;
+    }
+    if (split > 0 && split < length) {
+      SLToken* rest = new SLToken(SLToken::kAlpha, t->fFlags);
+      rest->TransferTokenRange(t, ObRangeMake(split, length - split));
+      t->fFlags &= ~SLToken::kWhiteSpaceAfter;
+      t->fClassified = 0;
+      list.push_back(t);
+      list.push_back(rest);
+      return;
+    }
+  }
+
+  if (trail) {
+    if (lead && length == 3 && MatchingParenQuote(t->Char(0), t->Char(2))) {
+      t->SetType(SLToken::kCitChar);
+      PushFront(t);
+      return;
+    }
+    const unsigned short k = RemoveLast(t);
+    --t->fApostrophes;
+    --t->fLength;
+    const long quoteAt = t->fLocation + t->fLength;
+    const unsigned whiteSpace = t->fFlags & SLToken::kWhiteSpaceAfter;
+    if (HandleLookup(t, deliverTrail, list)) {
+      list.push_back(QuoteToken(k, quoteAt, SLToken::kEnd | whiteSpace));
+      return;
+    }
+    AppendUnit(t, k);
+    ++t->fApostrophes;
+    ++t->fLength;
+  }
+
+  if (!lead) {
+    HandleLookup(t, true, list);
+    return;
+  }
+  // The leading apostrophe opens a quotation.
+  const unsigned short c0 = t->Char(0);
+  const long quoteAt = t->fLocation;
+  t->fText.erase(t->fText.begin());
+  t->TextChanged();
+  ++t->fLocation;
+  --t->fLength;
+  --t->fApostrophes;
+  for (long i = 0; i < t->TextLength() && IsCapital(t->Char(i)); ++i)
+    if (t->fInitialCaps < 255) ++t->fInitialCaps;
+  SLTokenList word;
+  const bool found = HandleLookup(t, deliverLead, word);
+  list.push_back(QuoteToken(c0, quoteAt, SLToken::kStart));
+  if (!found) {
+    // Quoted and unknown: quote, word, quote ('Hullo').
+    const unsigned short k = RemoveLast(t);
+    --t->fApostrophes;
+    --t->fLength;
+    SLToken* close = QuoteToken(k, t->fLocation + t->fLength, SLToken::kEnd | (t->fFlags & SLToken::kWhiteSpaceAfter));
+    HandleLookup(t, true, word);
+    word.push_back(close);
+  }
+  for (SLToken* w : word) list.push_back(w);
+  if (word.fBoundary) list.fBoundary = word.fBoundary;
+}
+
+bool SLPostLexerImpl::HasPossessive(SLToken* t) {
+  SLToken* s = Peek(0);
+  if (!s || (t->fFlags & SLToken::kWhiteSpaceAfter) || s->fType != SLToken::kAlpha || s->TextLength() != 2 ||
+      (s->fFlags & SLToken::kHasLookup) || !fPronouncer || !fPronouncer->HasApostropheS())
+    return false;
+  return Transcribe(s, kFoldUpper) == "'S";
+}
+
+void SLPostLexerImpl::HandlePossessive(SLToken* t) {
+  SLToken* s = Take(0);
+  if (!s) return;
+  if (s->TextLength() >= 2) {
+    s->fText[1] = 'S';
+    s->TextChanged();
+  }
+  t->AppendToken(s);
+  if (fPronouncer) fPronouncer->MakePossessive(t);
+  delete s;
+}
+
+void SLPostLexerImpl::StripPossessive(SLToken* t, SLTokenList& list) {
+  const long length = t->TextLength();
+  if (length < 2) {
+    list.push_back(t);
+    return;
+  }
+  SLToken* p = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
+  p->SetText(t->Text() + length - 2, 2);
+  t->fText.erase(t->fText.end() - 3, t->fText.end() - 1);
+  t->TextChanged();
+  if (t->fApostrophes > 0) --t->fApostrophes;
+  if (t->fLength != 0) {
+    p->fLocation = t->fLocation + length - 2;
+    p->fLength = 2;
+    t->fLength -= 2;
+  }
+  t->fFlags &= ~SLToken::kWhiteSpaceAfter;
+  if (t->TextLength() <= (long)t->fInitialCaps) {
+    t->fFlags |= SLToken::kAllCaps;
+    t->fFlags &= ~SLToken::kCamelCase;
+  } else if (t->fFlags & SLToken::kCamelCase) {
+    t->fFlags &= ~SLToken::kCamelCase;
+    t->fClassified = 0;
+  }
+  list.push_back(t);
+  list.push_back(p);
+}
+
+bool SLPostLexerImpl::HasApostrophe(SLToken* t) {
+  SLToken* q = Peek(0);
+  if (!q || (t->fFlags & SLToken::kWhiteSpaceAfter)) return false;
+  if (q->fType != SLToken::kQuote || q->TextLength() == 0 || !SLChar::IsApostrophe(q->Char(0))) return false;
+  if (fOpenMarks.empty()) return true;
+  return !MatchingParenQuote(fOpenMarks.back(), q->Char(0));
+}
+
+void SLPostLexerImpl::AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to) {
+  if (!from || !to || to <= from) return;
+  if (t->fText.empty()) t->fText.push_back(0);
+  t->fText.insert(t->fText.end() - 1, from, to);
+  t->TextChanged();
+}

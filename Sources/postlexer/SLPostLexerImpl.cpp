@@ -1,0 +1,447 @@
+// The post-lexer frame: creation, the main loop, letter classification,
+// transcription into dictionary keys, the symbol ring and the neutral hooks.
+#include "SLPostLexerImpl.h"
+
+#include "SLChar.h"
+#include "SLClient.h"
+#include "SLDictLookup.h"
+#include "SLDissecter.h"
+#include "SLBnd.h"
+#include "SLLocale.h"
+#include "SLPronouncer.h"
+#include "SLTag.h"
+
+// ---------------------------------------------------------------------------
+// SLPostLexer
+
+SLPostLexer::SLPostLexer() : SLLexerInstance(nullptr, -1) {}
+
+SLPostLexer::~SLPostLexer() {}
+
+void SLPostLexer::SetTuples(SLTuples*) {}
+
+SLPostLexer* SLPostLexer::Create(SLLexer* source, SLDictLookup* lookup, SLPronouncer* pronouncer, ObLocale locale,
+                                 unsigned options) {
+  if (SLIsEnglishLocale(locale)) return SLCreatePostLexerEng(source, lookup, pronouncer, options);
+  return new SLPostLexerImpl(source, lookup, pronouncer, options);
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+SLPostLexerImpl::SLPostLexerImpl(SLLexer* source, SLDictLookup* lookup, SLPronouncer* pronouncer,
+                                 unsigned options)
+    : SLLexerBuffer(source, true),
+      fDictLookup(lookup),
+      fPronouncer(pronouncer),
+      fDissecter(pronouncer ? SLDissecter::Create(pronouncer) : nullptr),
+      fEchoRaw((options & 1) != 0),
+      fOfferAlternatives((options & 2) != 0) {}
+
+SLPostLexerImpl::~SLPostLexerImpl() { delete fDissecter; }
+
+// ---------------------------------------------------------------------------
+// The stage interface: the scanner keeps behaviour, delimiter and handler.
+
+unsigned int SLPostLexerImpl::LexerBehavior() {
+  return SLLexerBuffer::fSource ? SLLexerBuffer::fSource->LexerBehavior() : fBehavior;
+}
+
+void SLPostLexerImpl::SetLexerBehavior(unsigned int behavior) {
+  fBehavior = behavior;
+  if (SLLexerBuffer::fSource) SLLexerBuffer::fSource->SetLexerBehavior(behavior);
+}
+
+void SLPostLexerImpl::SetDelim(unsigned short const* delim) {
+  if (SLLexerBuffer::fSource) SLLexerBuffer::fSource->SetDelim(delim);
+}
+
+unsigned short const* SLPostLexerImpl::Delim() {
+  return SLLexerBuffer::fSource ? SLLexerBuffer::fSource->Delim() : sNoDelim;
+}
+
+void SLPostLexerImpl::SetErrorHandler(SLLexerErrorHandler handler) {
+  if (SLLexerBuffer::fSource) SLLexerBuffer::fSource->SetErrorHandler(handler);
+}
+
+void SLPostLexerImpl::SetTuples(SLTuples* tuples) { fTuples = tuples; }
+
+// ---------------------------------------------------------------------------
+// Lookahead helpers
+
+SLToken* SLPostLexerImpl::Take(unsigned long i) {
+  if (i >= fQueue.size()) return nullptr;
+  SLToken* t = fQueue[i];
+  if (t) fQueue.erase(fQueue.begin() + (long)i);
+  return t;
+}
+
+void SLPostLexerImpl::PushFront(SLToken* t) {
+  if (t) fQueue.push_front(t);
+}
+
+void SLPostLexerImpl::clear() {
+  fTabSeen = false;
+  fAtStart = true;
+  fPrevAllCaps = false;
+  for (SLToken* t : fQueue) delete t;
+  fQueue.clear();
+  fEchoToken = nullptr;
+}
+
+void SLPostLexerImpl::push_front(const SLTokenList& list) {
+  if (list.fBoundary != 0) {
+    unsigned long p = !list.empty() && HasPossessive(list.back()) ? 1 : 0;
+    SLToken* target = Peek(p);
+    if (target && target->fBoundary == 0) target->fBoundary = list.fBoundary;
+  }
+  SLLexerBuffer::push_front(list);
+}
+
+// ---------------------------------------------------------------------------
+// The main loop
+
+SLToken* SLPostLexerImpl::NextToken() {
+  if (fAtStart) {
+    SLToken* first = Peek(0);
+    if (first && first->fType == SLToken::kPunct && first->TextLength() > 0 && first->Char(0) == '\t')
+      delete Take(0);
+    fAtStart = false;
+  }
+  for (;;) {
+    if (!Peek(0)) {
+      EndOfInput();
+      return nullptr;
+    }
+    SLToken* t = Take(0);
+    if (t->fFlags & SLToken::kHasLookup) {
+      bool again = false;
+      SLToken* delivered = Finish(t, &again);
+      if (!again) return delivered;
+      continue;
+    }
+    if (fEchoRaw) {
+      if (t != fEchoToken) return Echo(t);
+      if (t->fString) {
+        ObRelease(t->fString);
+        t->fString = nullptr;
+      }
+      fEchoToken = nullptr;
+    }
+    if (SLToken* passed = Dispatch(t)) return passed;
+  }
+}
+
+// Echo mode shows each raw token before its processed form. The caller gets
+// a copy it owns, so that it may release every token it receives; the
+// original stays queued and is processed on the next call.
+SLToken* SLPostLexerImpl::Echo(SLToken* t) {
+  fEchoToken = t;
+  PushFront(t);
+  return Copy(t);
+}
+
+SLToken* SLPostLexerImpl::Copy(const SLToken* t) {
+  SLToken* copy = new SLToken(t->fType, t->fFlags);
+  copy->fBoundary = t->fBoundary;
+  copy->fEmphasis = t->fEmphasis;
+  copy->fClassified = t->fClassified;
+  copy->fApostrophes = t->fApostrophes;
+  copy->fInitialCaps = t->fInitialCaps;
+  copy->fCommand = t->fCommand;
+  copy->fParam = t->fParam;
+  copy->fTuplePOS = t->fTuplePOS;
+  copy->fTupleGroup = t->fTupleGroup;
+  copy->fDict = t->fDict;
+  copy->fLocation = t->fLocation;
+  copy->fLength = t->fLength;
+  copy->fText = t->fText;
+  for (SLHomograph* h : t->fHomograph) copy->fHomograph.push_back(new SLHomograph(*h));
+  return copy;
+}
+
+void SLPostLexerImpl::EndOfInput() { clear(); }
+
+// A final token on its way out: case memory, possessive "'s", predictions
+// about the next token, spelled abbreviations and emphasis runs. Sets *again
+// when the token went back into the lookahead instead.
+SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
+  const char cls = SLTokenGetClass(t);
+  if (cls != ' ') {
+    if (cls == '+' || cls == '.' || cls == '/') fPendingEmphasis = 0;
+    return t;
+  }
+  if (t->fFlags & SLToken::kAssembled) {
+    t->fFlags &= ~SLToken::kAssembled;
+    t->fFlags |= SLToken::kCamelCase;
+  }
+  if (t->fType == SLToken::kAlpha && t->TextLength() >= 2 && !t->HasTag(SLTag::kAllCaps))
+    fPrevAllCaps = (t->fFlags & SLToken::kAllCaps) && !(t->fFlags & SLToken::kCamelCase);
+
+  if (HasPossessive(t)) HandlePossessive(t);
+
+  if (SLToken* n = Peek(0)) {
+    if (n->fType == SLToken::kNumeric || n->fType == SLToken::kAlphaNum) PredictAltNum(t, n);
+    if (n->fFlags & SLToken::kRomanNumeral) {
+      SLToken* after = Peek(1);
+      if (after && after->fType == SLToken::kAlpha) {
+        std::unique_ptr<SLToken> probe = Probe(Transcribe(after, kFoldUpper));
+        PredictRomanNumeral(n, t, probe.get());
+      } else {
+        PredictRomanNumeral(n, t, nullptr);
+      }
+    }
+    if (n->fType == SLToken::kAlpha && n->TextLength() == 1 && SLChar::IsLetter(n->Char(0)) &&
+        !SLChar::IsLower(n->Char(0)) && !(n->fFlags & SLToken::kAssembled))
+      PredictSingleLetter(t, n);
+  }
+
+  if ((fBehavior & 0x100) && t->HasTag(SLTag::kAbbrev)) {
+    SLWordTagSet plain;
+    plain.push_back(SLTag::kNotAbbrev);
+    if (!t->SelectHomographs(0xFFFFFFFFu, plain)) {
+      t->SetType(SLToken::kLTRL);
+      if (t->TextLength() > 0 && t->Char(t->TextLength() - 1) == '.') t->fText.erase(t->fText.end() - 2);
+      t->TextChanged();
+      PushFront(t);
+      *again = true;
+      return nullptr;
+    }
+  }
+
+  if (t->fEmphasis == SLEmph::kNotPlus) {
+    t->fEmphasis = SLEmph::kPlus;
+  } else if (t->fEmphasis == SLEmph::kPlus) {
+    fPendingEmphasis = SLEmph::kMinus;
+  } else if (t->fEmphasis == SLEmph::kNone) {
+    t->fEmphasis = fPendingEmphasis;
+  }
+  return t;
+}
+
+// Hands a raw token to its handler. Returns the token when it is delivered
+// unchanged; otherwise the handler has taken it and null is returned.
+SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
+  SLTokenList list;
+  switch (t->fType) {
+    case SLToken::kAlpha:
+      HandleAlpha(t);
+      return nullptr;
+    case SLToken::kLTRL:
+      HandleLiteral(t, false, list);
+      break;
+    case SLToken::kLTRLDotted:
+      HandleLiteral(t, true, list);
+      break;
+    case SLToken::kPunct:
+      HandlePunct(t);
+      return nullptr;
+    case SLToken::kPhoneNum:
+      if (!fPronouncer) return t;
+      fPronouncer->PronouncePhoneNumber(t, list);
+      delete t;
+      break;
+    case SLToken::kDate:
+      HandleDate(t, list);
+      break;
+    case SLToken::kBehavior:
+      fBehavior = t->fParam;
+      return t;
+    default:
+      // Commands, phoneme, tune and melody input, alternatives, and the
+      // kinds whose readers are not part of this stage yet, pass unchanged.
+      return t;
+  }
+  if (!list.empty()) push_front(list);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Letter classification
+
+void SLPostLexerImpl::Classify(SLToken* t) {
+  if (!t->fClassified) {
+    t->fClassified = 1;
+    t->fApostrophes = 0;
+    t->fInitialCaps = 0;
+    t->fFlags &= ~(SLToken::kCamelCase | SLToken::kAllCaps);
+    unsigned capitals = 0;
+    bool lower = false, apostrophe = false, letter = false, vowel = false;
+    for (long i = 0; i < t->TextLength(); ++i) {
+      const unsigned short word = SLChar::ClassWord(t->Char(i));
+      const unsigned short basic = word & SLChar::kClassMask;
+      if (basic == SLChar::kApostrophe) {
+        if (t->fApostrophes < 255) ++t->fApostrophes;
+        apostrophe = true;
+        continue;
+      }
+      if (basic != SLChar::kLetter) continue;
+      if (word & SLChar::kLower) {
+        if (!lower && capitals > 1) t->fFlags |= SLToken::kCamelCase;
+        lower = true;
+      } else if (lower) {
+        t->fFlags |= SLToken::kCamelCase;
+      } else if (!apostrophe) {
+        if (capitals < 255) ++capitals;
+        t->fInitialCaps = (unsigned char)capitals;
+      }
+      if (word & SLChar::kDiacritic) t->fFlags |= SLToken::kDiacritics;
+      if (word & SLChar::kVowel) vowel = true;
+      letter = true;
+    }
+    if (letter) {
+      if (!lower) t->fFlags |= SLToken::kAllCaps;
+      if (!vowel) t->fFlags |= SLToken::kProhibitLetterToSound;
+    }
+  }
+  if (t->fFlags & SLToken::kAssembled) t->fFlags &= ~(SLToken::kCamelCase | SLToken::kAllCaps);
+}
+
+// ---------------------------------------------------------------------------
+// Initials: J. Smith, J. R. R. Tolkien
+
+bool SLPostLexerImpl::IsInitial(SLToken* t, unsigned long position) {
+  if (!t || t->TextLength() != 1 || !SLChar::IsLetter(t->Char(0)) || SLChar::IsLower(t->Char(0)) ||
+      (t->fFlags & SLToken::kWhiteSpaceAfter))
+    return false;
+  SLToken* period = Peek(position);
+  if (!period || period->fType != SLToken::kPunct || period->TextLength() == 0 || period->Char(0) != '.' ||
+      !(period->fFlags & SLToken::kWhiteSpaceAfter))
+    return false;
+  SLToken* next = Peek(position + 1);
+  if (!next || next->fType != SLToken::kAlpha) return false;
+  if (!LooksLikeName(next, true) && !IsInitial(next, position + 2)) return false;
+  if (position <= 1) {
+    if (position == 1) Take(0);  // the initial itself, still first in the lookahead
+    delete Take(0);              // its period
+    t->SetType(SLToken::kLTRL);
+    t->fLength += 1;
+    PushFront(t);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Transcription into dictionary keys
+
+namespace {
+
+// Ligatures spelled out by the upper-case and full folds.
+const char* LigatureLetters(unsigned short c) {
+  static const char* const sLigatures[] = {"FF", "FI", "FL", "FFI", "FFL", "ST", "ST"};
+  return c >= 0xFB00 && c <= 0xFB06 ? sLigatures[c - 0xFB00] : nullptr;
+}
+
+// Letters that the full fold spells as two.
+const char* FoldAllLetters(unsigned short c) {
+  switch (c) {
+    case 0x00C6: return "AE";
+    case 0x0132: return "IJ";
+    case 0x0152: return "OE";
+    case 0x1E9E: return "SS";
+    default: return nullptr;
+  }
+}
+
+bool IsHighSurrogate(unsigned short c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(unsigned short c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+}  // namespace
+
+std::string SLPostLexerImpl::Transcribe(SLToken* t, Fold fold) {
+  return Transcribe(t, fold, 0, (unsigned long)t->TextLength());
+}
+
+std::string SLPostLexerImpl::Transcribe(SLToken* t, Fold fold, unsigned long from, unsigned long to) {
+  std::string out;
+  if (!t) return out;
+  Classify(t);
+  const unsigned long length = (unsigned long)t->TextLength();
+  if (to > length) to = length;
+  for (unsigned long i = from; i < to; ++i) {
+    unsigned short c = t->Char((long)i);
+    if (SLChar::ClassWord(c) == SLChar::kApostrophe) {
+      out += '\'';
+      continue;
+    }
+    if (c == 0x00AD) continue;
+    if (IsHighSurrogate(c) && i + 1 < to && IsLowSurrogate(t->Char((long)i + 1))) {
+      SLChar::PushUTF8(out, c, t->Char((long)i + 1));
+      ++i;
+      continue;
+    }
+    if (fold != kFoldNone) {
+      if (const char* letters = LigatureLetters(c)) {
+        out += letters;
+        continue;
+      }
+      c = fold == kFoldUpper ? SLChar::ToUpper(c) : SLChar::FoldAll(c);
+      if (fold == kFoldAll) {
+        if (const char* letters = FoldAllLetters(c)) {
+          out += letters;
+          continue;
+        }
+      }
+    }
+    SLChar::PushUTF8(out, c);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Symbols made at run time
+
+const SLSymbol* SLPostLexerImpl::GenerateSymbol(const std::string& text, unsigned pos, unsigned short tag1,
+                                                unsigned short tag2) {
+  const unsigned i = fSymbolRingIndex;
+  fSymbolText[i] = text;
+  fSymbolRing[i].fText = fSymbolText[i].c_str();
+  fSymbolRing[i].fPOS = pos;
+  fSymbolRing[i].fTag1 = tag1;
+  fSymbolRing[i].fTag2 = tag2;
+  fSymbolRingIndex = (i + 1) % 4;
+  return &fSymbolRing[i];
+}
+
+// ---------------------------------------------------------------------------
+// Dictionary access
+
+bool SLPostLexerImpl::LookupMain(const std::string& s, SLToken* into) {
+  if (!fDictLookup || !fDictLookup->MainSet() || s.empty()) return false;
+  return SLDictLookup::Lookup(fDictLookup->MainSet(), s.data(), s.size(), into, true);
+}
+
+bool SLPostLexerImpl::LookupPrefix(const std::string& s, SLToken* into) {
+  if (!fDictLookup || !fDictLookup->PrefixDictionary() || s.empty()) return false;
+  return SLDictLookup::Lookup(fDictLookup->PrefixDictionary(), s.data(), s.size(), into, false);
+}
+
+bool SLPostLexerImpl::LookupFallback(const std::string& s, SLToken* into) {
+  if (!fDictLookup || !fDictLookup->FallbackSet() || s.empty()) return false;
+  return SLDictLookup::Lookup(fDictLookup->FallbackSet(), s.data(), s.size(), into, false);
+}
+
+std::unique_ptr<SLToken> SLPostLexerImpl::Probe(const std::string& s) {
+  std::unique_ptr<SLToken> probe(new SLToken(SLToken::kAlpha, 0));
+  if (!LookupPrefix(s, probe.get())) probe.reset();
+  return probe;
+}
+
+// ---------------------------------------------------------------------------
+// Neutral hooks
+
+bool SLPostLexerImpl::SingleLetterWordAtEnd(unsigned short) { return false; }
+bool SLPostLexerImpl::SingleLetterWordAsPrefix(unsigned short, bool) { return false; }
+bool SLPostLexerImpl::SingleLetterWordAsInfix(unsigned short, bool) { return false; }
+bool SLPostLexerImpl::StartsCurrencyRange(const SLSymbol*, SLToken*) { return false; }
+void SLPostLexerImpl::PredictAltNum(SLToken*, SLToken*) {}
+void SLPostLexerImpl::PredictSingleLetter(SLToken*, SLToken*) {}
+SLHomograph* SLPostLexerImpl::CreateIPAHomograph(const unsigned char*, unsigned long) { return nullptr; }
+bool SLPostLexerImpl::FindElapsed(const std::string&, unsigned long*) { return false; }
+bool SLPostLexerImpl::ElapsedSequence(unsigned long, unsigned long) { return false; }
+void SLPostLexerImpl::ElapsedSymbol(const std::string&, unsigned long, bool, SLSymbol*) {}
+bool SLPostLexerImpl::PeriodIsEndOfSentence(const std::string&, SLToken*, SLToken*, SLToken*) { return true; }
+bool SLPostLexerImpl::IsCompassDirection(SLToken*) { return false; }
+bool SLPostLexerImpl::IsHouseNumber(SLToken*) { return false; }
+
+bool SLPostLexerImpl::EmphasizeAgglomeratedWord(SLToken* part) { return !part->HasTag(SLTag::kAbbrev); }

@@ -1,0 +1,155 @@
+// The language-neutral post-lexer. It queues raw tokens from the scanner,
+// hands each to a handler chosen by its type and delivers a token only once
+// it is final: a word that carries HasLookup, or a kind passed on unchanged.
+// Every language hook has a neutral default; SLPostLexerEng overrides them.
+//
+// The handlers live in one unit per group: SLPostLexerImpl.cpp (the frame),
+// SLPostLexerWords.cpp (words, abbreviations, names),
+// SLPostLexerApostrophes.cpp (apostrophes and possessives),
+// SLPostLexerNumbers.cpp (numbers), SLPostLexerUnits.cpp (units, currency,
+// dates, times) and SLPostLexerSymbols.cpp (punctuation, literals, symbols).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SLLexerBuffer.h"
+#include "SLPostLexer.h"
+#include "SLSymbol.h"
+#include "SLToken.h"
+
+class SLDissecter;
+class SLPhonTranslator;
+class SLHomograph;
+
+class SLPostLexerImpl : public SLPostLexer, public SLLexerBuffer {
+public:
+  // How Transcribe folds the characters of a token.
+  enum Fold { kFoldNone = 0, kFoldAll = 1, kFoldUpper = 2 };
+
+  SLPostLexerImpl(SLLexer* source, SLDictLookup* lookup, SLPronouncer* pronouncer, unsigned options);
+  ~SLPostLexerImpl() override;
+
+  // The stage interface; everything but NextToken is kept by the scanner.
+  SLToken* NextToken() override;
+  unsigned int LexerBehavior() override;
+  void SetLexerBehavior(unsigned int behavior) override;
+  void SetDelim(unsigned short const* delim) override;
+  unsigned short const* Delim() override;
+  void SetErrorHandler(SLLexerErrorHandler handler) override;
+  void SetTuples(SLTuples* tuples) override;
+
+  // Language hooks, with their neutral answers.
+  virtual bool MatchingParenQuote(unsigned short open, unsigned short close);
+  virtual bool SingleLetterWordAtEnd(unsigned short letter);
+  virtual bool SingleLetterWordAsPrefix(unsigned short letter, bool allCaps);
+  virtual bool SingleLetterWordAsInfix(unsigned short letter, bool allCaps);
+  virtual void HandlePunct(SLToken* t);
+  virtual bool StartsCurrencyRange(const SLSymbol* currency, SLToken* amount);
+  virtual void PredictAltNum(SLToken* word, SLToken* number);
+  virtual void PredictSingleLetter(SLToken* word, SLToken* letter);
+  virtual void HandleUnknownChar(SLToken* t, SLTokenList& list);
+  virtual SLHomograph* CreateIPAHomograph(const unsigned char* codes, unsigned long count);
+  virtual bool FindElapsed(const std::string& text, unsigned long* row);
+  virtual bool ElapsedSequence(unsigned long a, unsigned long b);
+  virtual void ElapsedSymbol(const std::string& text, unsigned long row, bool plural, SLSymbol* out);
+  virtual bool PeriodIsEndOfSentence(const std::string& text, SLToken* t, SLToken* abbrev, SLToken* next);
+  virtual bool EmphasizeAgglomeratedWord(SLToken* part);
+  virtual bool IsCompassDirection(SLToken* t);
+  virtual bool IsHouseNumber(SLToken* t);
+  virtual void AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to);
+
+  // Frame.
+  void clear();
+  void Classify(SLToken* t);
+  void push_front(const SLTokenList& list);
+  bool IsInitial(SLToken* t, unsigned long position);
+  std::string Transcribe(SLToken* t, Fold fold, unsigned long from, unsigned long to);
+  std::string Transcribe(SLToken* t, Fold fold);  // the whole text
+  const SLSymbol* GenerateSymbol(const std::string& text, unsigned pos, unsigned short tag1, unsigned short tag2);
+
+  // Words, abbreviations and names.
+  void HandleAlpha(SLToken* t);
+  bool HandleLookup(SLToken* t, bool deliver, SLTokenList& list);
+  bool HandleTokenInDictionary(SLToken* t);
+  bool HandleAbbreviation(const std::string& text, SLToken* t);
+  bool HandleNameInitial(const std::string& s, SLToken* t, SLTokenList& list);
+  static bool LooksLikeName(SLToken* t, bool lenient);
+  bool FollowedByPeriod(SLToken* t);
+  bool FollowedByAllCaps();
+
+  // Apostrophes and possessives.
+  void HandleApostrophes(SLToken* t, SLTokenList& list);
+  bool HasPossessive(SLToken* t);
+  void HandlePossessive(SLToken* t);
+  void StripPossessive(SLToken* t, SLTokenList& list);
+  bool HasApostrophe(SLToken* t);
+
+  // Numbers.
+  void HandleThousandsSeparators(SLToken* t, char kind);
+  void PredictRomanNumeral(SLToken* candidate, SLToken* before, SLToken* probeAfter);
+
+  // Units, currency, dates.
+  const SLSymbol* FindUnit(SLToken* t, unsigned long from, unsigned long to, char kind);
+  void HandleCurrency(const SLSymbol* currency, SLToken* t);
+  bool HandleDayAbbr(const SLSymbol* day, SLToken* t);
+  bool HandleMonthAbbr(const SLSymbol* month, SLToken* t);
+  void HandleDate(SLToken* t, SLTokenList& list);
+
+  // Punctuation and literals.
+  void HandleLiteral(SLToken* t, bool dotted, SLTokenList& list);
+  void HandleReading(SLToken* t, unsigned char boundary, unsigned char phoneme);
+
+  SLDictLookup* fDictLookup;         // not owned
+  SLPronouncer* fPronouncer;         // not owned
+  SLDissecter* fDissecter;           // owned
+  SLTuples* fTuples = nullptr;       // not owned
+  SLPhonTranslator* fIPATranslator = nullptr;   // owned; English only
+  SLPhonTranslator* fOxAmTranslator = nullptr;  // owned; English only
+  std::vector<unsigned short> fOpenMarks;       // opening marks not yet closed
+  bool fEchoRaw;                     // options bit 0
+  bool fOfferAlternatives;           // options bit 1
+  bool fTabSeen = false;
+  bool fAtStart = true;
+  bool fPrevAllCaps = false;
+  SLToken* fEchoToken = nullptr;     // the token last delivered unprocessed
+  unsigned int fBehavior = 0;
+  unsigned char fPendingEmphasis = 0;
+  unsigned fSymbolRingIndex = 0;
+  SLSymbol fSymbolRing[4] = {};
+  std::string fSymbolText[4];
+
+protected:
+  // The i-th lookahead token (pulling from upstream), or null.
+  SLToken* Peek(unsigned long i) { return SLLexerBuffer::operator[](i); }
+  // Takes the token at position i out of the lookahead (it must be there).
+  SLToken* Take(unsigned long i);
+  // Puts one token at the front of the lookahead.
+  void PushFront(SLToken* t);
+
+  // Dictionary access that tolerates missing parts of the dictionary set.
+  bool LookupMain(const std::string& s, SLToken* into);
+  bool LookupPrefix(const std::string& s, SLToken* into);
+  bool LookupFallback(const std::string& s, SLToken* into);
+  // Whether the prefix dictionary lists this exact form: a scratch token
+  // with its readings, or null.
+  std::unique_ptr<SLToken> Probe(const std::string& s);
+  // A token of the same kind, text, range and readings.
+  static SLToken* Copy(const SLToken* t);
+
+private:
+  SLToken* Dispatch(SLToken* t);
+  SLToken* Finish(SLToken* t, bool* again);
+  SLToken* Echo(SLToken* t);
+  void EndOfInput();
+
+  void HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn);
+  bool HandleStateCode(SLToken* t, SLToken* n);
+  bool HandleFound(SLToken* t, const std::string& s, SLTokenList& list, bool restoreCamel);
+  void HandleUnknownWord(SLToken* t, const std::string& s, bool compounds, SLTokenList& list);
+  bool HandleCompound(SLToken* t, const std::string& s, SLTokenList& list);
+  void HandleLetterToSound(SLToken* t, const std::string& s, SLTokenList& list);
+  void AbsorbPeriod(SLToken* t);
+  bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed);
+};
