@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "ObBundle.h"
 #include "ObLocale.h"
 #include "ObString.h"
 #include "SLBnd.h"
 #include "SLChar.h"
+#include "SLDictLookup.h"
 #include "SLElementNames.h"
 #include "SLLexer.h"
+#include "SLPronouncer.h"
+#include "SLResources.h"
 #include "SLTextSource.h"
 #include "SLToken.h"
 
@@ -247,20 +251,46 @@ void PrintLine(SLToken const* token, SLElementNames const& names) {
   std::fputs(line.c_str(), stdout);
 }
 
+// The resource folder the library chose, or the places it searched.
+std::string ResourceFolder() {
+  if (ObBundle bundle = SLGetTolvaneBundle()) {
+    char path[4096];
+    if (ObStringGetFileSystemRepresentation(ObBundleGetPath(bundle), path, sizeof path)) return path;
+  }
+  std::string folders;
+  if (const char* env = std::getenv("TOLVANE_RESOURCES")) folders = std::string(env) + " (TOLVANE_RESOURCES), ";
+  return folders + "the build tree's Resources folder and the installed share/tolvane/Resources";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   if (int status = ParseArguments(argc, argv, &options)) return status;
 
+  ObLocale locale = ObLocaleCreate("en_US");
+  std::unique_ptr<SLDictLookup> lookup(SLDictLookup::Create(locale));
+  if (!lookup) {
+    ObRelease(locale);
+    std::fprintf(stderr, "tolvane: the dictionary resources could not be loaded from %s\n",
+                 ResourceFolder().c_str());
+    return 1;
+  }
+  std::unique_ptr<SLPronouncer> pronouncer(SLPronouncer::Create(locale, lookup.get()));
+  if (!pronouncer) {
+    ObRelease(locale);
+    std::fputs("tolvane: the pronouncer could not be built\n", stderr);
+    return 1;
+  }
+
   const std::string text = InputText(options);
   ObString string = ObStringCreateWithCString(text.c_str());
-  ObLocale locale = ObLocaleCreate("en_US");
   std::unique_ptr<SLElementNames> names(SLCreateElementNamesEng());
   SLObStringTextSource source(string);
   ObRelease(string);
 
-  std::unique_ptr<SLLexer> lexer(SLLexer::Create(&source, nullptr, nullptr, locale, options.options));
+  std::unique_ptr<SLLexer> lexer(
+      SLLexer::Create(&source, lookup.get(), pronouncer.get(), locale, options.options));
   ObRelease(locale);
   if (!lexer) {
     std::fputs("tolvane: the pipeline could not be built\n", stderr);

@@ -2,6 +2,8 @@
 // transcription into dictionary keys, the symbol ring and the neutral hooks.
 #include "SLPostLexerImpl.h"
 
+#include "SLPostLexerEng.h"
+
 #include "SLChar.h"
 #include "SLClient.h"
 #include "SLDictLookup.h"
@@ -224,32 +226,46 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
 SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
   SLTokenList list;
   switch (t->fType) {
-    case SLToken::kAlpha:
-      HandleAlpha(t);
-      return nullptr;
-    case SLToken::kLTRL:
-      HandleLiteral(t, false, list);
-      break;
-    case SLToken::kLTRLDotted:
-      HandleLiteral(t, true, list);
-      break;
-    case SLToken::kPunct:
-      HandlePunct(t);
-      return nullptr;
+    case SLToken::kAlpha: HandleAlpha(t); return nullptr;
+    case SLToken::kNumeric: HandleNumber(t, list); break;
+    case SLToken::kAlphaNum: HandleAlphaNumeric(t, list); break;
+    case SLToken::kQuote:
+    case SLToken::kParen: HandleInsert(t, list); break;
+    case SLToken::kPara: HandleParagraph(t, list); break;
+    case SLToken::kURL: HandleURL(t, list); break;
+    case SLToken::kCitChar: HandleCitChar(t, list); break;
+    case SLToken::kLTRL: HandleLiteral(t, false, list); break;
+    case SLToken::kLTRLDotted: HandleLiteral(t, true, list); break;
+    case SLToken::kPunct: HandlePunct(t); return nullptr;
     case SLToken::kPhoneNum:
-      if (!fPronouncer) return t;
-      fPronouncer->PronouncePhoneNumber(t, list);
-      delete t;
+      if (fPronouncer) {
+        fPronouncer->PronouncePhoneNumber(t, list);
+        delete t;
+      } else {
+        t->SetType(SLToken::kLTRL);
+        list.push_back(t);
+      }
       break;
-    case SLToken::kDate:
-      HandleDate(t, list);
-      break;
-    case SLToken::kBehavior:
-      fBehavior = t->fParam;
-      return t;
+    case SLToken::kRoman: HandleRomanNumeral(t, list); break;
+    case SLToken::kTime: HandleTime(t, list); break;
+    case SLToken::kElapsed: HandleElapsedTime(t, list); break;
+    case SLToken::kNumericPair:
+    case SLToken::kDimension:
+    case SLToken::kLegalSection: HandleSimpleNumberKind(t, list); break;
+    case SLToken::kUnknown: HandleUnknownChar(t, list); break;
+    case SLToken::kMusicalKey: HandleMusicalKey(t, list); break;
+    case SLToken::kDate: HandleDate(t, list); break;
+    case SLToken::kBehavior: fBehavior = t->fParam; return t;
+    case SLToken::kFraction: HandleFraction(t); return nullptr;
+    case SLToken::kGeoLoc: HandleGeoLoc(t, list); break;
+    case SLToken::kDottedNumbers: HandleDottedNumbers(t, list); break;
+    case SLToken::kRange: HandleRange(t, list); break;
+    case SLToken::kNumericBullet: HandleNumericBullet(t, list); break;
+    case SLToken::kEmoji: HandleEmoji(t, list); break;
+    case SLToken::kIPA: HandleIPA(t, list); break;
     default:
-      // Commands, phoneme, tune and melody input, alternatives, and the
-      // kinds whose readers are not part of this stage yet, pass unchanged.
+      // Commands, phoneme, tune and melody input, inserts and alternatives
+      // pass unchanged.
       return t;
   }
   if (!list.empty()) push_front(list);

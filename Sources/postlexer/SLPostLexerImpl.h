@@ -7,7 +7,8 @@
 // SLPostLexerWords.cpp (words, abbreviations, names),
 // SLPostLexerApostrophes.cpp (apostrophes and possessives),
 // SLPostLexerNumbers.cpp (numbers), SLPostLexerUnits.cpp (units, currency,
-// dates, times) and SLPostLexerSymbols.cpp (punctuation, literals, symbols).
+// dates, times) and SLPostLexerSymbols.cpp (punctuation, literals, symbols);
+// SLPostLexerEng.cpp holds the English hooks.
 #pragma once
 
 #include <memory>
@@ -87,19 +88,46 @@ public:
   bool HasApostrophe(SLToken* t);
 
   // Numbers.
+  void HandleNumber(SLToken* t, SLTokenList& list);
   void HandleThousandsSeparators(SLToken* t, char kind);
+  void HandleAlphaNumeric(SLToken* t, SLTokenList& list);
+  void HandleFraction(SLToken* t);
+  void HandleRomanNumeral(SLToken* t, SLTokenList& list);
+  bool IsRomanOrdinal(SLToken* t);
   void PredictRomanNumeral(SLToken* candidate, SLToken* before, SLToken* probeAfter);
+  void HandleRange(SLToken* t, SLTokenList& list);
+  void HandleNumericBullet(SLToken* t, SLTokenList& list);
+  void HandleDottedNumbers(SLToken* t, SLTokenList& list);
+  void HandleGeoLoc(SLToken* t, SLTokenList& list);
 
-  // Units, currency, dates.
+  // Units, currency, dates and times.
   const SLSymbol* FindUnit(SLToken* t, unsigned long from, unsigned long to, char kind);
+  const SLSymbol* FindUnitModifier(SLToken* sign, SLToken* following, char* modifier);
+  const SLSymbol* FindCommonCountable(SLToken* t, unsigned long from);
+  void AppendFullUnit(const SLSymbol* unit, SLTokenList& list, ObRange range, bool plural,
+                      const SLSymbol* modifierUnit, char modifier);
   void HandleCurrency(const SLSymbol* currency, SLToken* t);
   bool HandleDayAbbr(const SLSymbol* day, SLToken* t);
   bool HandleMonthAbbr(const SLSymbol* month, SLToken* t);
+  void HandleTime(SLToken* t, SLTokenList& list);
+  void HandleElapsedTime(SLToken* t, SLTokenList& list);
+  void HandleElapsedSymbol(SLToken* t, SLTokenList& list);
+  void PronounceElapsed(SLToken* t, unsigned long row, SLTokenList& list);
   void HandleDate(SLToken* t, SLTokenList& list);
+  void HandleMusicalKey(SLToken* t, SLTokenList& list);
 
-  // Punctuation and literals.
+  // Punctuation, marks, URLs, literals, symbols.
+  bool SeenMatchingParenQuote(unsigned short mark, bool closingOnly, SLTokenList& list);
+  bool PeekMatchingQuote(unsigned short mark);
+  bool IsCopyright(SLToken* t, SLTokenList& list);
+  void HandleInsert(SLToken* t, SLTokenList& list);
+  void HandleParagraph(SLToken* t, SLTokenList& list);
+  void HandleURL(SLToken* t, SLTokenList& list);
+  bool HandleURLInSymbols(SLToken* t, SLTokenList& list);
+  void HandleCitChar(SLToken* t, SLTokenList& list);
   void HandleLiteral(SLToken* t, bool dotted, SLTokenList& list);
-  void HandleReading(SLToken* t, unsigned char boundary, unsigned char phoneme);
+  void HandleEmoji(SLToken* t, SLTokenList& list);
+  void HandleIPA(SLToken* t, SLTokenList& list);
 
   SLDictLookup* fDictLookup;         // not owned
   SLPronouncer* fPronouncer;         // not owned
@@ -144,12 +172,18 @@ private:
   SLToken* Echo(SLToken* t);
   void EndOfInput();
 
-  void HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn);
+  bool HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn);
   bool HandleStateCode(SLToken* t, SLToken* n);
   bool HandleFound(SLToken* t, const std::string& s, SLTokenList& list, bool restoreCamel);
   void HandleUnknownWord(SLToken* t, const std::string& s, bool compounds, SLTokenList& list);
   bool HandleCompound(SLToken* t, const std::string& s, SLTokenList& list);
   void HandleLetterToSound(SLToken* t, const std::string& s, SLTokenList& list);
   void AbsorbPeriod(SLToken* t);
+  bool HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign, SLTokenList& list);
+  bool HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& list);
+  void HandleSimpleNumberKind(SLToken* t, SLTokenList& list);
+  bool ExamineDayNumber(SLToken* x, bool* ord);
+  void DashToRange();
+  std::string UnitText(SLToken* t);
   bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed);
 };

@@ -1,0 +1,334 @@
+// English answers to the post-lexer's language hooks.
+#include "SLPostLexerEng.h"
+
+#include <cstring>
+
+#include <unicode/uchar.h>
+
+#include "SLBnd.h"
+#include "SLChar.h"
+#include "SLDissecter.h"
+#include "SLPOSEng.h"
+#include "SLPhonEng.h"
+#include "SLPronouncer.h"
+#include "SLTag.h"
+
+SLPostLexer* SLCreatePostLexerEng(SLLexer* source, SLDictLookup* lookup, SLPronouncer* pronouncer,
+                                  unsigned options) {
+  return new SLPostLexerEng(source, lookup, pronouncer, options);
+}
+
+// The phoneme translators for IPA and respelling input join here once the
+// translator exists; until then those words are dropped as in a language
+// without translators.
+SLPostLexerEng::SLPostLexerEng(SLLexer* source, SLDictLookup* lookup, SLPronouncer* pronouncer, unsigned options)
+    : SLPostLexerImpl(source, lookup, pronouncer, options) {}
+
+SLPostLexerEng::~SLPostLexerEng() {}
+
+// ---------------------------------------------------------------------------
+// Single letters
+
+namespace {
+
+unsigned short Upper(unsigned short c) { return SLChar::ToUpper(c); }
+
+bool HasFlag(const SLToken* t, unsigned flag) { return (t->fFlags & flag) != 0; }
+
+}  // namespace
+
+bool SLPostLexerEng::SingleLetterWordAtEnd(unsigned short letter) { return letter == 'I'; }
+
+bool SLPostLexerEng::SingleLetterWordAsPrefix(unsigned short letter, bool allCaps) {
+  return Upper(letter) == 'A' && !allCaps;
+}
+
+bool SLPostLexerEng::SingleLetterWordAsInfix(unsigned short letter, bool) { return Upper(letter) == 'A'; }
+
+// ---------------------------------------------------------------------------
+// Punctuation
+
+void SLPostLexerEng::PunctReading(SLToken* t, unsigned char boundary, unsigned char phoneme) {
+  const unsigned short text[2] = {t->TextLength() > 0 ? t->Char(0) : (unsigned short)' ', ' '};
+  t->clear();
+  t->SetText(text, 2);
+  t->fBoundary = boundary;
+  SLHomograph* reading = new SLHomograph;
+  reading->fPOS = SLPOSEng::kPunctMask;
+  reading->fPhonemes.push_back(phoneme);
+  t->fHomograph.push_back(reading);
+  t->fFlags |= SLToken::kHasLookup;
+  PushFront(t);
+}
+
+void SLPostLexerEng::HandlePunct(SLToken* t) {
+  const unsigned short c = t->TextLength() > 0 ? t->Char(0) : 0;
+  const bool alt = HasFlag(t, SLToken::kWantAltPron), space = HasFlag(t, SLToken::kWhiteSpaceAfter);
+  SLToken* next = Peek(0);
+  switch (c) {
+    case ',':
+      if (next && next->fType == SLToken::kNumeric && !space) next->fFlags |= SLToken::kProhibitThousandsSeparators;
+      return PunctReading(t, SLBndEng::kPause, SLPhonEng::kComma);
+    case 0x2026:
+      return PunctReading(t, SLBndEng::kPause, SLPhonEng::kComma);
+    case '-':
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+      if (alt && space) return PunctReading(t, SLBndEng::kColon, SLPhonEng::kColon);
+      // A hyphen joins the words around it.
+      if (next) next->fBoundary = (alt || space) ? SLBnd::kProhibited : SLBnd::kAgglomerated;
+      delete t;
+      return;
+    case '/':
+      if (!(alt && space) || !next || next->fType == SLToken::kPunct) {
+        delete t;
+        return;
+      }
+      return PunctReading(t, SLBndEng::kColon, SLPhonEng::kColon);
+    case '\t':
+      fTabSeen = true;
+      return PunctReading(t, SLBndEng::kColon, SLPhonEng::kColon);
+    case ':':
+    case ';':
+    case '|':
+    case 0x2014:
+      return PunctReading(t, SLBndEng::kColon, SLPhonEng::kColon);
+    case '.':
+      return PunctReading(t, SLBndEng::kDecl, SLPhonEng::kPeriod);
+    case '?':
+      return PunctReading(t, SLBndEng::kQuest, SLPhonEng::kQuest);
+    case '!':
+      return PunctReading(t, SLBndEng::kEmph, SLPhonEng::kExclam);
+    default:
+      SLPostLexerImpl::HandlePunct(t);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Currency ranges: $1.5 to $2.5 million
+
+bool SLPostLexerEng::StartsCurrencyRange(const SLSymbol* currency, SLToken*) {
+  SLToken* to = Peek(0);
+  if (!to || to->fType != SLToken::kAlpha || Transcribe(to, kFoldUpper) != "TO") return false;
+  SLToken* sign = Peek(1);
+  SLToken* amount = Peek(2);
+  if (!sign || !amount || FindUnit(sign, 0, (unsigned long)sign->TextLength(), '$') != currency) return false;
+  if (!HasFlag(amount, SLToken::kHasUnits)) {
+    SLToken* word = Peek(3);
+    return word && FindUnit(word, 0, (unsigned long)word->TextLength(), '*');
+  }
+  if (!fDissecter) return false;
+  SLDissecter::UnitInfo unit;
+  fDissecter->DissectUnit(amount, &unit);
+  const unsigned long from = (unsigned long)unit.fUnitPart.location;
+  const unsigned long to2 = from + (unsigned long)unit.fUnitPart.length;
+  return FindUnit(amount, from, to2, unit.fDashBeforeUnit ? '*' : '+') != nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Predictions about the token after a finished word
+
+void SLPostLexerEng::PredictAltNum(SLToken* word, SLToken* number) {
+  if (number->fType == SLToken::kNumeric && word->HasTag(SLTagEng::kForceAltNum)) {
+    if (HasFlag(number, SLToken::kHasUnits)) {
+      number->SetType(SLToken::kLTRL);
+    } else if (number->TextLength() == 3) {
+      number->fFlags |= SLToken::kWantAltPron;
+      if (number->fBoundary == 0) number->fBoundary = SLBnd::kProhibited;
+    }
+    return;
+  }
+  if (word->HasTag(SLTagEng::kNumericRange)) number->fFlags |= SLToken::kNumericRange;
+}
+
+void SLPostLexerEng::PredictSingleLetter(SLToken* word, SLToken* letter) {
+  if (word->HasTag(SLTagEng::kForceSingleLetter)) letter->SetType(SLToken::kLTRL);
+}
+
+// ---------------------------------------------------------------------------
+// Characters nothing else reads: spoken by their Unicode names
+
+void SLPostLexerEng::HandleUnknownChar(SLToken* t, SLTokenList& list) {
+  t->SetType(SLToken::kAlpha);
+  if (HandleTokenInDictionary(t)) return;
+  const long n = t->TextLength();
+  UChar32 cp = n > 0 ? t->Char(0) : 0;
+  if (n >= 2 && cp >= 0xD800 && cp < 0xDC00 && t->Char(1) >= 0xDC00 && t->Char(1) < 0xE000)
+    cp = 0x10000 + ((cp - 0xD800) << 10) + (t->Char(1) - 0xDC00);
+  if (cp < 128 || !u_isgraph(cp) || (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFFFC || cp == 0xFFFD ||
+      !fPronouncer) {
+    delete t;
+    return;
+  }
+  char name[128];
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t length = u_charName(cp, U_CHAR_NAME_ALIAS, name, sizeof name, &status);
+  if (U_FAILURE(status) || length <= 0) {
+    status = U_ZERO_ERROR;
+    length = u_charName(cp, U_EXTENDED_CHAR_NAME, name, sizeof name, &status);
+  }
+  if (U_FAILURE(status) || length <= 0 || length >= (int32_t)sizeof name || name[0] == '<') {
+    delete t;
+    return;
+  }
+  const std::string text = std::string("( ") + std::string(name, (size_t)length) + " )";
+  fPronouncer->AppendSymbol(GenerateSymbol(text, SLPOSEng::kNounMask, SLTag::kNotName, 0), list, t->fLocation,
+                            t->fLength);
+  delete t;
+}
+
+// ---------------------------------------------------------------------------
+// Elapsed times: 2h 30min
+
+const SLPostLexerEng::ElapsedRow SLPostLexerEng::sElapsedSym[16] = {
+    {"Y", 0}, {"YR", 0}, {"M", 1}, {"MO", 1}, {"W", 2}, {"WK", 2}, {"D", 3},  {"DY", 3},
+    {"H", 4}, {"HR", 4}, {"M", 5}, {"MIN", 5}, {"MN", 5}, {"S", 6}, {"SEC", 6}, {"", 0}};
+const char* const SLPostLexerEng::sElapsedNameSingular[7] = {"YEAR", "MONTH", "WEEK", "DAY",
+                                                             "HOUR", "MINUTE", "SECOND"};
+const char* const SLPostLexerEng::sElapsedNamePlural[7] = {"YEARS", "MONTHS", "WEEKS", "DAYS",
+                                                           "HOURS", "MINUTES", "SECONDS"};
+
+bool SLPostLexerEng::FindElapsed(const std::string& text, unsigned long* row) {
+  std::string s = text;
+  if (s.size() >= 2 && s.back() == 'S') s.pop_back();
+  for (unsigned long i = *row; i < 15; ++i) {
+    if (s == sElapsedSym[i].fAbbreviation) {
+      *row = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SLPostLexerEng::ElapsedSequence(unsigned long a, unsigned long b) {
+  if (a >= 15 || b >= 15) return false;
+  if (sElapsedSym[b].fUnit == sElapsedSym[a].fUnit + 1) return true;
+  if (a < 2 && (b == 4 || b == 5)) return true;
+  return (a == 2 || a == 3) && (b == 6 || b == 7);
+}
+
+void SLPostLexerEng::ElapsedSymbol(const std::string& text, unsigned long row, bool plural, SLSymbol* out) {
+  const unsigned unit = sElapsedSym[row < 15 ? row : 0].fUnit;
+  const bool many = plural || (text.size() >= 2 && text.back() == 'S');
+  out->fText = many ? sElapsedNamePlural[unit] : sElapsedNameSingular[unit];
+  out->fPOS = SLPOSEng::kNounMask;
+  out->fTag1 = SLTag::kNotName;
+  out->fTag2 = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Does a period after an abbreviation end the sentence?
+
+bool SLPostLexerEng::PeriodIsEndOfSentence(const std::string& text, SLToken* t, SLToken* a, SLToken* n) {
+  if (text == "NO.") {
+    if (n && n->fType == SLToken::kNumeric && !HasFlag(n, SLToken::kHasUnits) && fDissecter) {
+      SLDissecter::NumInfo info;
+      fDissecter->DissectNumber(n, ObRangeMake(0, n->TextLength()), &info);
+      if (info.fIntegerPart.length > 0 && info.fIntegerPart.length == n->TextLength() &&
+          info.fFractionPart.length == 0 && info.fExponentPart.length == 0)
+        return false;  // No. 5: the period belongs to the abbreviation
+    }
+    a->fFlags &= ~SLToken::kHasLookup;
+    return true;
+  }
+  bool title = false;
+  if (a->HasTag(SLTagEng::kTitular)) {
+    if (t->fInitialCaps == 1) {
+      title = true;
+    } else {
+      SLWordTagSet notTitular;
+      notTitular.push_back(SLTagEng::kNotTitular);
+      if (!a->HasTag(SLTagEng::kNotTitular) || !a->SelectHomographs(0xFFFFFFFFu, notTitular))
+        a->fFlags &= ~SLToken::kHasLookup;
+    }
+  }
+  if (!n) return true;
+  if (n->fType != SLToken::kAlpha || (n->TextLength() > 0 && SLChar::IsLetter(n->Char(0)) &&
+                                      SLChar::IsLower(n->Char(0))))
+    return false;
+  if (title || text == "VS.") return false;
+  // A fixed expression (a tuple) would keep the period with the
+  // abbreviation; without a tuple stage the capitalised word starts a new
+  // sentence.
+  return true;
+}
+
+bool SLPostLexerEng::EmphasizeAgglomeratedWord(SLToken* part) {
+  return SLPostLexerImpl::EmphasizeAgglomeratedWord(part) &&
+         part->HasPOS(SLPOSEng::kNounMask | SLPOSEng::kVerbMask | SLPOSEng::kAdjMask);
+}
+
+// ---------------------------------------------------------------------------
+// Addresses: 123 N. Main St.
+
+bool SLPostLexerEng::IsCompassDirection(SLToken* t) {
+  const long n = t->TextLength();
+  auto is = [](unsigned short c, const char* set) { return c < 128 && c && std::strchr(set, (char)c); };
+  if (n == 1) return is(t->Char(0), "NSWE");
+  if (n == 2) return is(t->Char(0), "NS") && is(t->Char(1), "EW");
+  if (n == 3) return is(t->Char(0), "NSWE") && is(t->Char(1), "NS") && is(t->Char(2), "EW");
+  return false;
+}
+
+bool SLPostLexerEng::IsHouseNumber(SLToken*) {
+  bool sawCompass = false;
+  for (unsigned long i = 0; i <= 6; ++i) {
+    SLToken* w = Peek(i);
+    if (!w) return false;
+    if (w->fType == SLToken::kNumeric) continue;
+    if (w->fType != SLToken::kAlpha) return false;
+    SLToken* after = Peek(i + 1);
+    const bool period = after && !HasFlag(w, SLToken::kWhiteSpaceAfter) && after->fType == SLToken::kPunct &&
+                        after->TextLength() > 0 && after->Char(0) == '.';
+    Classify(w);
+    const bool capitals = HasFlag(w, SLToken::kAllCaps) && !HasFlag(w, SLToken::kCamelCase);
+    if (capitals && IsCompassDirection(w)) {
+      sawCompass = true;
+      if (period) ++i;
+      continue;
+    }
+    if (w->fInitialCaps != 1) return false;
+    std::string key = Transcribe(w, kFoldUpper);
+    if (period) key += '.';
+    std::unique_ptr<SLToken> probe = Probe(key);
+    if (probe && probe->HasTag(SLTagEng::kStreetAddress)) {
+      if (!sawCompass) return true;
+      // Speak the direction before the street name in full.
+      SLTokenList list;
+      unsigned long taken = 0;
+      while (taken < i) {
+        SLToken* x = Take(0);
+        ++taken;
+        if (!x) break;
+        Classify(x);
+        const bool compass = x->fType == SLToken::kAlpha && HasFlag(x, SLToken::kAllCaps) && IsCompassDirection(x);
+        const SLSymbol* name = compass ? FindUnit(x, 0, (unsigned long)x->TextLength(), '^') : nullptr;
+        if (!name || !fPronouncer) {
+          list.push_back(x);
+          continue;
+        }
+        SLToken* dot = Peek(0);
+        if (taken < i && dot && !HasFlag(x, SLToken::kWhiteSpaceAfter) && dot->fType == SLToken::kPunct &&
+            dot->TextLength() > 0 && dot->Char(0) == '.') {
+          delete Take(0);
+          ++taken;
+        }
+        fPronouncer->AppendUnit(name, list, false, ObRangeMake(x->fLocation, x->fLength));
+        delete x;
+      }
+      push_front(list);
+      return true;
+    }
+    if (period) ++i;
+  }
+  return false;
+}
+
+void SLPostLexerEng::AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to) {
+  if (from && to && to > from && t->TextLength() > 0 && Upper(*from) == 'E' &&
+      Upper(t->Char(t->TextLength() - 1)) == 'E')
+    ++from;
+  SLPostLexerImpl::AppendMorph(t, from, to);
+}

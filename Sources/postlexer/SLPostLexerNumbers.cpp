@@ -1,0 +1,649 @@
+// Numbers in running text: cardinals, ordinals, years, numbers with units or
+// suffixes, thousands groups, mixed letters and digits, Roman numerals and
+// the number-like token kinds the scanner finds.
+#include "SLBnd.h"
+#include "SLChar.h"
+#include "SLDictLookup.h"
+#include "SLDissecter.h"
+#include "SLPOSEng.h"
+#include "SLPostLexerImpl.h"
+#include "SLPronouncer.h"
+#include "SLTag.h"
+
+namespace {
+
+bool HasFlag(const SLToken* t, unsigned flag) { return (t->fFlags & flag) != 0; }
+
+unsigned short First(const SLToken* t) { return t && t->TextLength() > 0 ? t->Char(0) : 0; }
+
+unsigned long Length(const SLToken* t) { return (unsigned long)t->TextLength(); }
+
+bool IsCapital(unsigned short c) { return SLChar::IsLetter(c) && !SLChar::IsLower(c); }
+
+bool IsYear(const SLDissecter::NumInfo& info) {
+  return info.fIntegerPart.length == 4 && info.fIntegerValue >= 1100 && info.fIntegerValue <= 2099;
+}
+
+const unsigned long kRowThousands = 207;
+const unsigned long kRowTo = 215;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// HandleNumber
+
+void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
+  if ((fBehavior & 0x20) || !fPronouncer || !fDissecter) {
+    if (HasPossessive(t)) {
+      SLToken* s = Take(0);
+      t->AppendToken(s);
+      delete s;
+    }
+    t->SetType(SLToken::kLTRL);
+    PushFront(t);
+    return;
+  }
+  if (HasFlag(t, SLToken::kElapsedSymbol)) {
+    HandleElapsedSymbol(t, list);
+    return;
+  }
+  if (!HasFlag(t, SLToken::kHasUnits) && IsHouseNumber(t)) {
+    t->SetType(SLToken::kLTRL);
+    PushFront(t);
+    return;
+  }
+  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
+
+  SLToken* next = Peek(0);
+  const bool attached = !HasFlag(t, SLToken::kWhiteSpaceAfter);
+  const bool punct = next && next->fType == SLToken::kPunct && attached;
+  const bool sign = punct && (next->TextLength() == 0 || First(next) == '%' || First(next) == '+');
+  const bool word = next && !attached && (next->fType == SLToken::kAlpha || next->fType == SLToken::kLTRL);
+
+  if (HasFlag(t, SLToken::kHasUnits)) {
+    if (HandleNumberWithUnits(t, next, sign, list)) return;
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectUnit(t, &unit);
+    SLDissecter::NumInfo info;
+    fDissecter->DissectNumber(t, unit.fNumberPart, &info);
+    t->fType = info.fFractionPart.length > 0 ? SLToken::kURL : SLToken::kAlphaNum;
+    t->fFlags &= ~SLToken::kHasUnits;
+    PushFront(t);
+    return;
+  }
+  if (!HasFlag(t, SLToken::kForceOrdinal) && (word || (punct && First(next) == '#')) &&
+      HandleUnitWord(t, next, list))
+    return;
+  const SLSymbol* separator = fPronouncer->SymbolByKey(kRowThousands);
+  if (!HasFlag(t, SLToken::kProhibitThousandsSeparators) && punct && separator && separator->fText &&
+      First(next) == (unsigned char)separator->fText[0] && !HasFlag(next, SLToken::kWhiteSpaceAfter)) {
+    HandleThousandsSeparators(t, '#');
+    return;
+  }
+
+  SLDissecter::NumInfo info;
+  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
+  unsigned long flags = HasFlag(t, SLToken::kForceOrdinal) ? (unsigned long)SLPronouncer::kPronounceOrdinal : 0ul;
+  if (next && !HasFlag(t, SLToken::kPartOfURL) && next->fType == SLToken::kAlpha) {
+    next->fFlags |= SLToken::kNumberBefore;
+    if (info.fIntegerValue >= 1 && info.fIntegerValue <= 32 && info.fFractionPart.length == 0) {
+      if (const SLSymbol* month = FindUnit(next, 0, Length(next), '>')) {
+        SLToken* m = Take(0);
+        if (HandleMonthAbbr(month, m))
+          flags = SLPronouncer::kPronounceOrdinal | SLPronouncer::kPronounceTheOf;
+        else
+          PushFront(m);
+      }
+    }
+  }
+  next = Peek(0);
+  if (next && attached && next->fType == SLToken::kFraction && info.fFractionPart.length == 0 &&
+      info.fExponentPart.length == 0)
+    next->fFlags |= SLToken::kWantAltPron;
+  if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kPronounceDigitPlusTwo;
+  if (t->TextLength() == 4 && flags == 0 && !(fBehavior & 0x40) && !sign && IsYear(info)) {
+    fPronouncer->PronounceYear(t, list, info.fIntegerPart, 0, 0);
+  } else {
+    fPronouncer->PronounceNumber(t, list, info, flags, 0);
+    if (sign && next && next->fBoundary == 0) list.fBoundary = SLBnd::kProhibited;
+  }
+  delete t;
+}
+
+// 5kg, 10th, 1960s, 50ish. False when no suffix or unit reads the letters.
+bool SLPostLexerImpl::HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign, SLTokenList& list) {
+  SLDissecter::UnitInfo unit;
+  fDissecter->DissectUnit(t, &unit);
+  const unsigned long from = (unsigned long)unit.fUnitPart.location;
+  const unsigned long to = from + (unsigned long)unit.fUnitPart.length;
+  if (to <= from || to > Length(t)) return false;
+  char modifier = 0;
+  const SLSymbol* modifierUnit = nullptr;
+  if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) modifierUnit = FindUnitModifier(next, next ? Peek(1) : nullptr, &modifier);
+
+  const SLSymbol* s = nullptr;
+  if (modifier == 0 && (!unit.fDashBeforeUnit || to - from == 1)) {
+    if (to - from == 1 && IsCapital(t->Char((long)from))) {
+      // A single capital is no unit: 5A is a number and a letter.
+      SLToken* letter = new SLToken(SLToken::kLTRL, t->fFlags & SLToken::kWhiteSpaceAfter);
+      letter->SetTokenRange(t, ObRangeMake((long)from, 1));
+      long cut = (long)from;
+      if (unit.fDashBeforeUnit && cut > 0) --cut;
+      t->RemoveRange(ObRangeMake(cut, t->TextLength() - cut));
+      t->fFlags &= ~(SLToken::kWhiteSpaceAfter | SLToken::kHasUnits);
+      PushFront(letter);
+      PushFront(t);
+      return true;
+    }
+    s = FindUnit(t, from, to, '#');
+    if (!s && to - from == 1) s = FindUnit(t, from, to, '|');
+  } else {
+    s = FindUnit(t, from, to, '|');
+    if (!s) s = FindUnit(t, from, to, '#');
+    if (!s && unit.fDashBeforeUnit) s = FindCommonCountable(t, from);
+  }
+  if (!s || !s->fText) return false;
+
+  const std::string text = s->fText;
+  unsigned long flags = HasFlag(t, SLToken::kForceOrdinal) ? (unsigned long)SLPronouncer::kPronounceOrdinal : 0ul;
+  enum { kUnitWord, kOrdinal, kMorph, kPlural } kind = kUnitWord;
+  if (text[0] == '@') {
+    kind = kOrdinal;
+    if (text.size() > 1 && text[1] >= '0' && text[1] <= '9') {
+      const long numberEnd = unit.fNumberPart.location + unit.fNumberPart.length;
+      if (numberEnd <= 0 || t->Char(numberEnd - 1) != (unsigned short)text[1]) return false;
+    }
+    flags = SLPronouncer::kPronounceOrdinal;
+    const size_t plus = text[1] >= '0' && text[1] <= '9' ? 2 : 1;
+    if (text.size() > plus && text[plus] == '+') flags |= SLPronouncer::kPronouncePlural;
+  } else if (text == "-") {
+    kind = kMorph;
+  } else if (text[0] == '+') {
+    kind = kPlural;
+    flags |= SLPronouncer::kPronouncePlural;
+  }
+  SLDissecter::NumInfo info;
+  fDissecter->DissectNumber(t, unit.fNumberPart, &info);
+  if ((kind == kOrdinal || kind == kPlural || HasFlag(t, SLToken::kForceOrdinal)) &&
+      (unit.fDashBeforeUnit || info.fExponentPart.length > 0))
+    return false;
+
+  if (kind == kUnitWord) {
+    fPronouncer->PronounceNumber(t, list, info, 0, 0);
+    AppendFullUnit(s, list, ObRangeMake(t->fLocation + (long)from, (long)(to - from)),
+                   !info.fIsOne && !unit.fDashBeforeUnit, modifierUnit, modifier);
+  } else if (kind == kPlural && !(flags & SLPronouncer::kPronounceOrdinal) && !(fBehavior & 0x40) && !sign &&
+             unit.fNumberPart.length == 4 && IsYear(info)) {
+    fPronouncer->PronounceYear(t, list, info.fIntegerPart, flags, to - from);
+  } else {
+    fPronouncer->PronounceNumber(t, list, info, flags, to - from);
+    if (kind == kMorph && !list.empty()) {
+      SLToken* last = list.back();
+      AppendMorph(last, t->Text() + from, t->Text() + to);
+      last->fFlags &= ~SLToken::kHasLookup;
+      last->fFlags |= SLToken::kAssembled;
+      last->fClassified = 0;
+    }
+  }
+  if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  delete t;
+  return true;
+}
+
+// 5 kg, 5 in.: a unit written as a separate word.
+bool SLPostLexerImpl::HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& list) {
+  if (fBehavior & 0x100) return false;
+  if (HasFlag(t, SLToken::kWhiteSpaceAfter) && HasFlag(t, SLToken::kNonFinal) && next->TextLength() == 1)
+    return false;
+  const SLSymbol* s = FindUnit(next, 0, Length(next), '|');
+  if (!s) s = FindUnit(next, 0, Length(next), '#');
+  if (!s || !s->fText || s->fText[0] == '+' || s->fText[0] == '-' || s->fText[0] == '@') return false;
+  char modifier = 0;
+  const SLSymbol* modifierUnit = nullptr;
+  if (!HasFlag(next, SLToken::kWhiteSpaceAfter)) modifierUnit = FindUnitModifier(Peek(1), Peek(2), &modifier);
+  if (modifier == 0 && s->fText[0] == '!') {
+    SLToken* after = Peek(1);
+    if (after && after->fType != SLToken::kPunct) return false;  // 5 in the box
+  }
+  ObRange range = ObRangeMake(next->fLocation, next->fLength);
+  SLToken* unitToken = Take(0);
+  unsigned whiteSpace = unitToken->fFlags & SLToken::kWhiteSpaceAfter;
+  const long n = unitToken->TextLength();
+  if (modifier == 0 && n > 0 && SLChar::IsLower(unitToken->Char(n - 1)) && FollowedByPeriod(unitToken)) {
+    SLToken* period = Take(0);
+    whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
+    delete period;
+    range.length += 1;
+  }
+  delete unitToken;
+  SLDissecter::NumInfo info;
+  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
+  fPronouncer->PronounceNumber(t, list, info, 0, 0);
+  AppendFullUnit(s, list, range, !info.fIsOne, modifierUnit, modifier);
+  if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
+  delete t;
+  return true;
+}
+
+// 1,234,567: the scanner's groups joined into one number.
+void SLPostLexerImpl::HandleThousandsSeparators(SLToken* t, char kind) {
+  const SLSymbol* row = fPronouncer ? fPronouncer->SymbolByKey(kRowThousands) : nullptr;
+  const unsigned short separator = row && row->fText && row->fText[0] ? (unsigned char)row->fText[0] : ',';
+  SLDissecter::NumInfo info;
+  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
+  unsigned long last = 0;  // lookahead position of the last accepted group
+  bool rangeTail = false;
+  if (info.fIntegerValue <= 999 && info.fLeadingZeros == 0 && info.fIntegerPart.length == t->TextLength()) {
+    bool final = false;
+    for (unsigned long i = 1;; i += 2) {
+      SLToken* sep = Peek(i - 1);
+      SLToken* g = Peek(i);
+      if (!sep || !g || sep->fType != SLToken::kPunct || First(sep) != separator) break;
+      if (g->fType == SLToken::kNumeric) {
+        if (final || !SLChar::IsDigit(First(g))) {
+          last = 0;
+          break;
+        }
+        ObRange number = ObRangeMake(0, g->TextLength());
+        if (HasFlag(g, SLToken::kHasUnits)) {
+          SLDissecter::UnitInfo unit;
+          fDissecter->DissectUnit(g, &unit);
+          const unsigned long from = (unsigned long)unit.fUnitPart.location;
+          const char k = kind == '+' && unit.fDashBeforeUnit ? '*' : kind;
+          if (!FindUnit(g, from, from + (unsigned long)unit.fUnitPart.length, k)) {
+            last = 0;
+            break;
+          }
+          number = unit.fNumberPart;
+          final = true;
+        }
+        SLDissecter::NumInfo group;
+        fDissecter->DissectNumber(g, number, &group);
+        if (group.fIntegerPart.length != 3 || group.fExponentPart.length > 0) {
+          last = 0;
+          break;
+        }
+        if (g->TextLength() > 3) final = true;
+        last = i;
+        SLToken* after = Peek(i + 1);
+        if (HasFlag(g, SLToken::kWhiteSpaceAfter) || !after || after->fType != SLToken::kPunct ||
+            First(after) != separator || HasFlag(after, SLToken::kWhiteSpaceAfter))
+          break;
+        continue;
+      }
+      if (g->fType == SLToken::kAlpha) {
+        last = 0;
+        break;
+      }
+      if ((g->fType == SLToken::kAlphaNum || g->fType == SLToken::kPhoneNum) && g->TextLength() >= 5 &&
+          g->Char(3) == '-') {
+        bool digits = true;
+        for (long c = 0; c < g->TextLength(); ++c)
+          if (c != 3 && !SLChar::IsDigit(g->Char(c))) digits = false;
+        if (digits) {
+          last = i;
+          rangeTail = true;
+        }
+      }
+      break;
+    }
+  }
+  if (last > 0) {
+    for (unsigned long i = 0; i <= last; ++i) {
+      SLToken* x = Take(0);
+      if (rangeTail && i == last) {
+        // 1,000-2,000: the tail holds the end of this number and the start of the next.
+        SLToken* rest = new SLToken(SLToken::kNumeric, x->fFlags & SLToken::kWhiteSpaceAfter);
+        rest->SetTokenRange(x, ObRangeMake(4, x->TextLength() - 4));
+        SLTokenList to;
+        to.fBoundary = SLBnd::kProhibited;
+        fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowTo), to, x->fLocation + 3, 1);
+        to.push_back(rest);
+        x->RemoveRange(ObRangeMake(3, x->TextLength() - 3));
+        x->fFlags &= ~SLToken::kWhiteSpaceAfter;
+        t->AppendToken(x);
+        delete x;
+        push_front(to);
+        break;
+      }
+      t->AppendToken(x);
+      delete x;
+    }
+  }
+  t->fFlags |= SLToken::kProhibitThousandsSeparators;
+  PushFront(t);
+}
+
+// ---------------------------------------------------------------------------
+// Letters and digits mixed: mp3, A380, B-52, 1990-95
+
+void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
+  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
+  struct Run {
+    long fStart, fEnd;
+    bool fDigits, fDashAfter, fLower, fVowel, fDotted;
+    unsigned fCapitals, fLeadingCaps;
+  };
+  std::vector<Run> runs;
+  const long n = t->TextLength();
+  Run run{0, 0, false, false, false, false, false, 0, 0};
+  bool open = false;
+  auto close = [&](long end, bool dash) {
+    if (!open) return;
+    run.fEnd = end;
+    run.fDashAfter = dash;
+    if (run.fEnd > run.fStart) runs.push_back(run);
+    open = false;
+  };
+  for (long i = 0; i < n; ++i) {
+    const unsigned short c = t->Char(i);
+    const unsigned short cls = SLChar::BasicClass(c);
+    if (cls == SLChar::kLetter || cls == SLChar::kDigit) {
+      const bool digit = cls == SLChar::kDigit;
+      if (open && run.fDigits != digit) close(i, false);
+      if (!open) {
+        run = Run{i, i, digit, false, false, false, false, 0, 0};
+        open = true;
+      }
+      if (!digit) {
+        if (SLChar::IsLower(c)) {
+          run.fLower = true;
+        } else {
+          ++run.fCapitals;
+          if (!run.fLower) ++run.fLeadingCaps;
+        }
+        if (SLChar::IsVowel(c)) run.fVowel = true;
+      }
+    } else if (cls == SLChar::kHyphen) {
+      close(i, true);
+    } else if (cls == SLChar::kPunct || cls == SLChar::kApostrophe || cls == SLChar::kSpace) {
+      if (open && i == run.fStart + 1 && cls == SLChar::kPunct) run.fDotted = true;
+      if (!open) {
+        run = Run{i, i, false, false, false, false, false, 0, 0};
+        open = true;
+      }
+    } else {
+      close(i, false);
+      run = Run{i, i, false, false, false, false, false, 0, 0};
+      open = true;
+    }
+  }
+  close(n, false);
+
+  unsigned digitRuns = 0;
+  bool longDigits = false, lower = false;
+  for (const Run& r : runs) {
+    if (r.fDigits) {
+      ++digitRuns;
+      if (r.fEnd - r.fStart >= 2) longDigits = true;
+    }
+    if (r.fLower) lower = true;
+  }
+  // A code such as AB12CD34 is read as a code, mixed words part by part.
+  if (digitRuns >= 2 && longDigits && !lower) {
+    t->fType = SLToken::kURL;
+    PushFront(t);
+    return;
+  }
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const Run& r = runs[k];
+    SLToken* part = new SLToken(SLToken::kAlpha, 0);
+    part->SetTokenRange(t, ObRangeMake(r.fStart, r.fEnd - r.fStart));
+    if (r.fDigits) {
+      part->fType = SLToken::kNumeric;
+    } else if (r.fDotted) {
+      part->fType = SLToken::kLTRLDotted;
+    } else if (!r.fLower && r.fEnd - r.fStart <= 3) {
+      part->fType = SLToken::kLTRL;
+    } else if (!r.fVowel || r.fLeadingCaps > 1) {
+      part->fFlags |= SLToken::kProhibitLetterToSound;
+    }
+    if (r.fDashAfter || k + 1 == runs.size()) part->fFlags |= (k + 1 == runs.size() ? t->fFlags : ~0u) &
+                                                               SLToken::kWhiteSpaceAfter;
+    part->fBoundary = k == 0 ? t->fBoundary : (unsigned char)SLBnd::kAgglomerated;
+    if (k + 1 < runs.size()) part->fFlags |= SLToken::kNonFinal;
+    list.push_back(part);
+  }
+  if (list.empty()) {
+    t->SetType(SLToken::kLTRL);
+    list.push_back(t);
+    return;
+  }
+  delete t;
+}
+
+// ---------------------------------------------------------------------------
+// Vulgar fractions
+
+void SLPostLexerImpl::HandleFraction(SLToken* t) {
+  SLTokenList list;
+  if (fPronouncer) {
+    fPronouncer->PronounceFraction(t, list);
+    delete t;
+  } else {
+    t->SetType(SLToken::kLTRL);
+    list.push_back(t);
+  }
+  push_front(list);
+}
+
+// ---------------------------------------------------------------------------
+// Roman numerals
+
+void SLPostLexerImpl::HandleRomanNumeral(SLToken* t, SLTokenList& list) {
+  if ((fBehavior & 0x80) || !fPronouncer || !fDissecter) {
+    t->SetType(SLToken::kLTRL);
+    list.push_back(t);
+    return;
+  }
+  if (HasFlag(t, SLToken::kHasApostrophes)) {
+    t->fFlags &= ~SLToken::kHasApostrophes;
+    Classify(t);
+    StripPossessive(t, list);
+    return;
+  }
+  const unsigned long ordinal = HasFlag(t, SLToken::kForceOrdinal) ? (unsigned long)SLPronouncer::kPronounceOrdinal : 0ul;
+  if (HasFlag(t, SLToken::kHasUnits)) {
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectRoman(t, &unit);
+    const unsigned long value = fDissecter->EvaluateRoman(t, unit.fNumberPart);
+    if (ordinal) {
+      fPronouncer->PronounceRoman(t, unit.fNumberPart, value, list, ordinal, (unsigned long)unit.fUnitPart.length);
+    } else {
+      fPronouncer->PronounceRoman(t, unit.fNumberPart, value, list, 0, 0);
+      SLToken* suffix = new SLToken(SLToken::kLTRL, (t->fFlags & SLToken::kWhiteSpaceAfter) | SLToken::kCamelCase);
+      suffix->SetTokenRange(t, unit.fUnitPart);
+      list.push_back(suffix);
+    }
+  } else {
+    const ObRange whole = ObRangeMake(0, t->TextLength());
+    fPronouncer->PronounceRoman(t, whole, fDissecter->EvaluateRoman(t, whole), list, ordinal, 0);
+  }
+  delete t;
+  if (SLToken* next = Peek(0)) next->fFlags |= SLToken::kNumberBefore;
+}
+
+bool SLPostLexerImpl::IsRomanOrdinal(SLToken* t) {
+  if (fDissecter) {
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectRoman(t, &unit);
+    const unsigned long from = (unsigned long)unit.fUnitPart.location;
+    const SLSymbol* u = FindUnit(t, from, from + (unsigned long)unit.fUnitPart.length, '#');
+    if (u && u->fText && u->fText[0] == '@') {
+      if (u->fText[1] == 0) return true;
+      const unsigned long value = fDissecter->EvaluateRoman(t, unit.fNumberPart);
+      if (u->fText[1] >= '0' && u->fText[1] <= '9' && u->fText[2] == 0 &&
+          (unsigned long)(u->fText[1] - '0') == value % 10)
+        return true;
+    }
+    if (unit.fNumberPart.length >= 2 && unit.fUnitPart.length == 1) {
+      const unsigned short c = t->Char(unit.fUnitPart.location);
+      if (c >= 'a' && c <= 'd') {
+        t->fFlags |= SLToken::kWantAltPron;
+        return true;
+      }
+    }
+  }
+  t->fFlags &= ~(SLToken::kRomanNumeral | SLToken::kHasUnits);
+  return false;
+}
+
+void SLPostLexerImpl::PredictRomanNumeral(SLToken* r, SLToken* before, SLToken* probeAfter) {
+  bool roman = false, decided = false;
+  auto makeRoman = [&](bool ordinal) {
+    r->fType = SLToken::kRoman;
+    roman = decided = true;
+    if (ordinal && !HasFlag(r, SLToken::kWantAltPron))
+      r->fFlags |= SLToken::kForceOrdinal | SLToken::kDynasticOrdinal;
+  };
+  auto keep = [](SLToken* w, unsigned short tag, unsigned pos) {
+    SLWordTagSet tags;
+    tags.push_back(tag);
+    if (w->HasTag(tag)) w->SelectHomographs(pos, tags);
+  };
+  auto notRoman = [&] {
+    r->fFlags &= ~SLToken::kRomanNumeral;
+    decided = true;
+  };
+  const unsigned short firstLetter = SLChar::ToUpper(First(r));
+  const bool single = r->TextLength() == 1;
+
+  if (HasFlag(r, SLToken::kHasUnits) && !IsRomanOrdinal(r)) {
+    notRoman();
+  } else if (HasFlag(r, SLToken::kHasApostrophes) && !(fPronouncer && fPronouncer->HasApostropheS())) {
+    notRoman();
+  } else if (before && before->HasTag(SLTag::kPossessive)) {
+    notRoman();
+  } else if (before && before->HasTag(SLTag::kRomanContext)) {
+    if (single && firstLetter == 'I' && before->fInitialCaps == 0) {
+      notRoman();
+    } else {
+      makeRoman(false);
+      keep(before, SLTag::kRomanContext, 0xFFFFFFFFu);
+    }
+  } else if (probeAfter && probeAfter->HasTag(SLTag::kConferenceContext)) {
+    r->fType = SLToken::kRoman;
+    roman = decided = true;
+    if (!HasFlag(r, SLToken::kWantAltPron)) r->fFlags |= SLToken::kForceOrdinal;
+    keep(probeAfter, SLTag::kConferenceContext, 0xFFFFFFFFu);
+  } else if (before && before->HasTag(SLTag::kDynastic)) {
+    makeRoman(true);
+    keep(before, SLTag::kDynastic, 0xFFFFFFFFu);
+  } else if (before && (firstLetter == 'X' || firstLetter == 'V' || firstLetter == 'I')) {
+    if (single) {
+      if (!HasFlag(r, SLToken::kWhiteSpaceAfter) && IsInitial(r, 1)) return;
+      notRoman();
+    } else if (probeAfter && single && probeAfter->HasTag(SLTag::kName)) {
+      notRoman();
+    } else if (before->HasTag(SLTag::kName)) {
+      makeRoman(true);
+      keep(before, SLTag::kName, SLPOSEng::kNounMask);
+    } else if (LooksLikeName(before, false)) {
+      makeRoman(true);
+    }
+  }
+  (void)decided;
+  if (!roman && r->fType != SLToken::kRoman) r->fFlags &= ~SLToken::kWantAltPron;
+  if (r->fType == SLToken::kRoman && HasFlag(r, SLToken::kHasUnits) && !HasFlag(r, SLToken::kWantAltPron))
+    r->fFlags |= SLToken::kForceOrdinal;
+}
+
+// ---------------------------------------------------------------------------
+// The other number-like kinds
+
+void SLPostLexerImpl::HandleRange(SLToken* t, SLTokenList& list) {
+  if (fPronouncer) fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowTo), list, t->fLocation, t->fLength);
+  if (SLToken* next = Peek(0)) next->fBoundary = SLBnd::kProhibited;
+  delete t;
+}
+
+void SLPostLexerImpl::HandleNumericBullet(SLToken* t, SLTokenList& list) {
+  if (!fDissecter) {
+    t->SetType(SLToken::kLTRL);
+    list.push_back(t);
+    return;
+  }
+  SLDissecter::NumericBulletInfo info;
+  fDissecter->DissectNumericBullet(t, &info);
+  SLToken* para = new SLToken(SLToken::kPara, SLToken::kHasLookup);
+  para->SetTokenRange(t, info.fIndent);
+  list.push_back(para);
+  if (info.fSymbol.length > 0) {
+    SLToken* symbol = new SLToken(SLToken::kLTRL, 0);
+    symbol->SetTokenRange(t, info.fSymbol);
+    list.push_back(symbol);
+  }
+  if (info.fNumber.length > 0) {
+    SLToken* number = new SLToken(info.fHasDecimal ? SLToken::kDottedNumbers : SLToken::kNumeric,
+                                  SLToken::kWhiteSpaceAfter);
+    number->SetTokenRange(t, info.fNumber);
+    list.push_back(number);
+  }
+  const long start = t->fLocation;
+  t->SetType(SLToken::kPunct);
+  t->SetText(":");
+  t->fLocation = start + info.fRest.location;
+  t->fLength = info.fRest.length;
+  list.push_back(t);
+}
+
+void SLPostLexerImpl::HandleDottedNumbers(SLToken* t, SLTokenList& list) {
+  if (!fPronouncer || !fDissecter) {
+    t->SetType(SLToken::kLTRL);
+    list.push_back(t);
+    return;
+  }
+  SLDissecter::DottedNumberInfo info;
+  fDissecter->DissectDottedNumber(t, &info);
+  fPronouncer->PronounceDottedNumber(t, list, info);
+  delete t;
+}
+
+void SLPostLexerImpl::HandleSimpleNumberKind(SLToken* t, SLTokenList& list) {
+  if (!fPronouncer) {
+    t->SetType(SLToken::kLTRL);
+    list.push_back(t);
+    return;
+  }
+  switch (t->fType) {
+    case SLToken::kNumericPair: fPronouncer->PronounceNumericPair(t, list); break;
+    case SLToken::kDimension: fPronouncer->PronounceDimensions(t, list); break;
+    default: fPronouncer->PronounceLegalSection(t, list); break;
+  }
+  delete t;
+}
+
+void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
+  if (!fPronouncer || !fDissecter) {
+    t->SetType(SLToken::kLTRL);
+    list.push_back(t);
+    return;
+  }
+  SLDissecter::GeoLocInfo info;
+  fDissecter->DissectGeoLoc(t, &info);
+  const long n = t->TextLength();
+  const bool alt = HasFlag(t, SLToken::kWantAltPron);
+  if (alt && (!HasFlag(t, SLToken::kHasApostrophes) || info.fSeconds.length == 0) && n >= 2 &&
+      t->Char(n - 1) != t->Char(n - 2) && PeekMatchingQuote(t->Char(n - 1))) {
+    // The last mark closes a quotation, it is no measure sign.
+    SLToken* quote = new SLToken(SLToken::kQuote, SLToken::kEnd);
+    quote->SetTokenRange(t, ObRangeMake(n - 1, 1));
+    quote->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+    t->RemoveRange(ObRangeMake(n - 1, 1));
+    t->fType = SLToken::kNumeric;
+    t->fFlags = 0;
+    list.push_back(t);
+    list.push_back(quote);
+    return;
+  }
+  fPronouncer->PronounceGeoLoc(t, list, info);
+  delete t;
+  SLToken* letter = Peek(0);
+  if (!alt && letter && letter->fType == SLToken::kAlpha && letter->TextLength() == 1 && IsCompassDirection(letter)) {
+    if (const SLSymbol* direction = FindUnit(letter, 0, 1, '^')) {
+      Take(0);
+      fPronouncer->AppendUnit(direction, list, false, ObRangeMake(letter->fLocation, letter->fLength));
+      delete letter;
+    }
+  }
+}
