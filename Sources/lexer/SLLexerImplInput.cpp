@@ -358,7 +358,9 @@ SLToken* SLLexerImpl::MelodyToken() {
     bool ok = ScanInt(&note) && PeekInToken() == ':' && (++fCursor, ScanInt(&first));
     if (ok && PeekInToken() == '/') ok = (++fCursor, ScanInt(&second));
     if (!ok) {
-      ++fCursor;
+      // The unit that fits no note is skipped, but never the end of the text.
+      const unsigned short bad = PeekInToken();
+      if (bad != 0 && bad != 0x0010) ++fCursor;
       AttrError();
       continue;
     }
@@ -372,7 +374,13 @@ SLToken* SLLexerImpl::MelodyToken() {
 }
 
 SLToken* SLLexerImpl::NextSongToken() {
-  fTokenStart = fCursor;
-  if (*fCursor == '{') return MelodyToken();
+  // Spaces are skipped here, since a melody may follow them.
+  for (;;) {
+    fTokenStart = fCursor;
+    const unsigned short c = Peek();
+    if (c != ' ' && c != 0x00A0 && c != 0x202F) break;
+    ++fCursor;
+  }
+  if (Peek() == '{') return MelodyToken();
   return NextTextToken();
 }

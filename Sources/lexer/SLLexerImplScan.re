@@ -27,10 +27,12 @@ bool IsBlank(unsigned short c) {
 }  // namespace
 
 SLToken* SLLexerImpl::NextTextToken() {
+  // White space between tokens is skipped here rather than by the caller:
+  // it can neither end the text nor change the input mode.
+  for (;;) {
   fTokenStart = fCursor;
   if (fLimit - fCursor < 22) Refill(22);
   unsigned short yych;
-  SLToken* token = nullptr;
 
 /*!re2c
   re2c:define:YYCTYPE = "unsigned short";
@@ -113,7 +115,7 @@ SLToken* SLLexerImpl::NextTextToken() {
   (sp* nl)+ sp* [\-\u2022] / sp    { return CreateToken(SLToken::kPara, 0); }
   (sp* nl)+ sp* ([\-\u2022] sp+)? d+ ("." d+)* [.)] / sp { return CreateToken(SLToken::kNumericBullet, 0); }
 
-  ws+                              { return nullptr; }
+  ws+                              { continue; }
   sp* "\t" sp*                     { return CreateToken(SLToken::kPunct, 0, (unsigned short)'\t'); }
 
   emoji                            { return CreateToken(SLToken::kEmoji, 0); }
@@ -206,5 +208,5 @@ SLToken* SLLexerImpl::NextTextToken() {
   [\U00010000-\U0010FFFF]          { return CreateToken(SLToken::kUnknown, 0); }
   *                                { return CreateToken(SLToken::kUnknown, 0); }
 */
-  return token;
+  }
 }

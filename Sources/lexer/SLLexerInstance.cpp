@@ -58,9 +58,11 @@ SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, Un
   }
 
   SLToken* token = new SLToken(type, flags);
-  token->fText.reserve((size_t)(last - first) + 1);
-  for (Unit const* p = first; p < last; ++p) token->fText.push_back(Widen(*p));
-  token->fText.push_back(0);
+  const size_t count = last > first ? (size_t)(last - first) : 0;
+  token->fText.resize(count + 1);
+  unsigned short* out = token->fText.data();
+  for (size_t i = 0; i < count; ++i) out[i] = Widen(first[i]);
+  out[count] = 0;
 
   long location = fOffset + (long)(fTokenStart - fBufferStart);
   long length = (long)(fCursor - fTokenStart);
