@@ -116,6 +116,7 @@ std::vector<Entry> const& EnglishEntries() {
     {"HOPE", {{"h Stress1 OW p", V | N, {}}}},
     {"HORSE", {{"h Stress1 AO r s", N, {}}}},
     {"JOHN", {{"JH Stress1 AA n", N, {T::kName}}}},
+    {"JOHNSTON", {{"JH Stress1 AA n s t AX n", N, {T::kName}}}},
     {"NASA", {{"n Stress1 AE s AX", N, {T::kAllCaps}}}},
     {"PASS", {{"p Stress1 AE s", V | N, {}}}},
     {"PETERSEN", {{"p Stress1 IY t AX r s EH n", N, {T::kName}}}},
@@ -129,6 +130,7 @@ std::vector<Entry> const& EnglishEntries() {
     {"UP", {{"Stress1 AH p", Prep, {}}}},
     {"WALK", {{"w Stress1 AO k", V | N, {}}}},
     {"WANT", {{"w Stress1 AA n t", V, {}}}},
+    {"WILSON", {{"w Stress1 IH l s IH n", N, {}}, {"w Stress1 IH l s IH n", N, {T::kName}}}},
     {"WINSTON", {{"w Stress1 IH n s t AX n", N, {}}}},
   };
   return entries;

@@ -28,6 +28,9 @@ TEST(NameEnding, OtherVowelsBeforeFinalNAreTriedForListedNames) {
   } cases[] = {
     {"PETERSON", "PETERSEN", "p Stress1 IY t AX r s AX n"},  // O: A, then E
     {"PETERSIN", "PETERSEN", "p Stress1 IY t AX r s IX n"},  // I: E first
+    {"JOHNSTAN", "JOHNSTON", "JH Stress1 AA n s t AX n"},  // -stan read as the listed -ston
+    {"JOHNSTEN", "JOHNSTON", "JH Stress1 AA n s t IX n"},  // E: I, A, then O; the vowel becomes IX
+    {"WILSAN", "WILSON", "w Stress1 IH l s AX n"},        // only the Name reading is kept
     {"WINSTAN", "", ""},     // WINSTON is listed only as a common word
     {"Peterson", "", ""},    // the final byte must be a capital N
     {"PETERSUN", "", ""},    // U is not one of the vowels
@@ -41,6 +44,8 @@ TEST(NameEnding, OtherVowelsBeforeFinalNAreTriedForListedNames) {
     if (!found.fFound) continue;
     EXPECT_EQ(c.text, found.fText) << c.word;
     EXPECT_EQ(c.phonemes, found.FirstNames()) << c.word;
+    ASSERT_EQ(1u, found.fHomographs.size()) << c.word;
+    EXPECT_TRUE(found.fHomographs[0].fTags.find(SLTag::kName)) << c.word;
     EXPECT_EQ("Dictionary+Morph", found.fDict);
   }
   dict.fAsked.clear();
