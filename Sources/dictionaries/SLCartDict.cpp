@@ -95,7 +95,9 @@ bool SLCartDict::Read(const void* file, unsigned long size) {
   for (int i = 0; i < 5; ++i) *fields[i] = ReadBE32(base + 4 * i);
   if (fHeader.fWindow == 0 || fHeader.fWindow > kMaxWindow) return false;
   uint32_t trees = fHeader.fTreeCount;
-  if ((size - kHeaderSize) / kTreeRecordSize < trees) return false;
+  // The letters string and its NUL come before the tables, and every tree
+  // takes at least its record.
+  if ((size - kHeaderSize) / kTreeRecordSize < trees || size - kHeaderSize <= trees) return false;
 
   fLetters = (const char*)base + kHeaderSize;
   for (short& t : fTreeOfLetter) t = -1;

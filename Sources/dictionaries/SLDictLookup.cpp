@@ -117,11 +117,12 @@ SLDictLookup* SLDictLookup::Create(ObLocale locale) {
     SLCartDict* general = SLCartDict::Create(locale, cartLiteURL);
     fallbackSet->PushBack(new SLSplitCartDict(names, general));
   }
+  bool complete = prefixURL && cartLiteURL && cartNamesURL;
   ObRelease(prefixURL);
   ObRelease(cartLiteURL);
   ObRelease(cartNamesURL);
 
-  if (!prefix) {
+  if (!complete) {
     delete mainSet;
     delete fallbackSet;
     return nullptr;

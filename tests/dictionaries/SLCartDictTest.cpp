@@ -209,6 +209,7 @@ TEST(SLCartDictFile, TreesThatCannotBeWalkedAreRefused) {
       {"even window of zero", patched(8, {0, 0, 0, 0})},
       {"symbol table longer than the file", patched(letters + 13, {0x7F, 0, 0, 0})},
       {"short header", std::vector<unsigned char>(good.begin(), good.begin() + 19)},
+      {"no trees and no room for the letters", {0, 0, 0, 0, 0, 0, 0, 56, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     TestCart cart(c.fBytes);

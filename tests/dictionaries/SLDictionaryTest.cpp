@@ -176,6 +176,14 @@ TEST_F(SLDictLookupFolder, CreateRefusesOtherLanguagesAndMissingDictionaries) {
   ASSERT_TRUE(folder.WriteLetterToSound());
   EXPECT_EQ(SLDictLookup::Create(fLocale), nullptr);  // no prefix dictionary
   ASSERT_TRUE(folder.WritePrefixDictionary(FolderWords()));
+  // Either letter-to-sound file missing leaves the sets incomplete.
+  for (const char* name : {"CartLiteEng", "CartNamesEng"}) {
+    ASSERT_TRUE(folder.Remove(name));
+    EXPECT_EQ(SLDictLookup::Create(fLocale), nullptr) << name;
+    ASSERT_TRUE(folder.WriteLetterToSound());
+  }
+  std::unique_ptr<SLDictLookup> complete(SLDictLookup::Create(fLocale));
+  EXPECT_NE(complete, nullptr);
   ObLocale french = ObLocaleCreate("fr_FR");
   testing::internal::CaptureStderr();
   EXPECT_EQ(SLDictLookup::Create(french), nullptr);

@@ -194,6 +194,7 @@ public:
     fFiles.push_back(path);
     return SLTestWriteFile(path, bytes);
   }
+  bool Remove(const std::string& name) { return unlink((fPath + "/" + name).c_str()) == 0; }
   bool WritePrefixDictionary(const std::vector<SLTestWord>& words) {
     std::vector<unsigned char> bytes = SLTestPrefixBytes(words);
     return !bytes.empty() && WriteFile("PrefixDictionaryEng", bytes);
