@@ -153,22 +153,21 @@ ObArray SLDictLookup::CreatePhonemeSymbols(ObLocale locale) {
   ObRelease(url);
   if (address == SLMMapCache::Failed()) return nullptr;
 
-  const unsigned char* file = (const unsigned char*)address;
-  uint64_t size = SLMMapCache::MappedLength(address);
-  ObArray result = nullptr;
-  if (size >= 2) {
-    size_t count = (unsigned short)ReadBE16(file);
-    if ((size - 2) / kSymbolRecordSize >= count) {
-      SLObArrayBuilder records;
-      bool ok = true;
-      for (size_t i = 0; i < count && ok; ++i) {
-        ObDictionary record = CreateSymbolRecord(file + 2 + kSymbolRecordSize * i);
-        ok = record != nullptr;
-        records.push_back(record);
-      }
-      if (ok) result = records.CreateArray();
-    }
-  }
+  ObArray result = CreatePhonemeSymbols(address, SLMMapCache::MappedLength(address));
   SLMMapCache::Unmap(address);
   return result;
+}
+
+ObArray SLDictLookup::CreatePhonemeSymbols(const void* bytes, unsigned long size) {
+  const unsigned char* file = (const unsigned char*)bytes;
+  if (!file || size < 2) return nullptr;
+  size_t count = (unsigned short)ReadBE16(file);
+  if ((size - 2) / kSymbolRecordSize < count) return nullptr;
+  SLObArrayBuilder records;
+  for (size_t i = 0; i < count; ++i) {
+    ObDictionary record = CreateSymbolRecord(file + 2 + kSymbolRecordSize * i);
+    if (!record) return nullptr;
+    records.push_back(record);
+  }
+  return records.CreateArray();
 }

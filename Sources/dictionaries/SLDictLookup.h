@@ -38,6 +38,9 @@ public:
   // The phoneme-symbol list for the host's phoneme interface: an ObArray of
   // ObDictionary, one per phoneme (caller releases), or none.
   static ObArray CreatePhonemeSymbols(ObLocale locale);
+  // The same list read from a phoneme-symbol file's bytes; none when the
+  // records do not fit in size bytes or a text overflows its field.
+  static ObArray CreatePhonemeSymbols(const void* bytes, unsigned long size);
 
   // A lookup over parts built elsewhere (tests, hosts with their own
   // dictionaries); it owns the sets and the splitter. prefix is a member of
