@@ -161,10 +161,14 @@ bool Aligner::Align(const Word& word, std::vector<LetterLabels>* out) const {
     for (int j = 0; j <= m; ++j) {
       double b = best[i * stride + j];
       if (b == 0) continue;
+      // Candidates reach a cell in the order two, one, no phoneme; a later
+      // one wins a tie (up to rounding), so that of equally likely
+      // alignments the one whose phonemes come earliest is taken: the first
+      // letter of a double letter gives the sound, the second none.
       auto relax = [&](int k, double p) {
         double v = b * p;
         int cell = (i + 1) * stride + j + k;
-        if (v > best[cell]) { best[cell] = v; step[cell] = k; }
+        if (v > 0 && v >= best[cell] * (1 - 1e-9)) { best[cell] = v; step[cell] = k; }
       };
       relax(0, Prob(c, 0));
       if (j < m) relax(1, Prob(c, Single(sym[j])));

@@ -73,21 +73,26 @@ int FinalLabel(const Item& it) {
   return it.base;
 }
 
-// Phonemes that the labels spell as two.
-bool AppendSplit(unsigned char ph, int stress, std::vector<Item>& items) {
-  int first, second;
-  switch (ph) {
-    case P::kER: first = kLabelAX; second = BaseLabel(P::kr); break;
-    case P::kEL: first = kLabelAX; second = BaseLabel(P::kl); break;
-    case P::kEN: first = kLabelAX; second = BaseLabel(P::kn); break;
-    case P::kYU:
-      items.push_back({BaseLabel(P::ky), 0, false});
-      items.push_back({BaseLabel(P::kUW), stress, true});
-      return true;
-    default: return false;
+// A phoneme without a label of its own is spelled as its phoneme-input
+// text spells it (ER "AXr", YU "yUW", the r-coloured vowels as vowel + r,
+// RX "r", DX "t", ...); the stress goes on the vowel of the spelling. False
+// when the spelling has a phoneme without a label.
+bool AppendSpelled(unsigned char ph, int stress, std::vector<Item>& items) {
+  const char* text = P::sText[ph];
+  std::vector<Item> spelled;
+  for (size_t i = 0; text[i];) {
+    const char c1 = text[i], c2 = text[i + 1];
+    unsigned char part = P::Find(c1, c2);
+    const bool twoLetters = c1 >= 'A' && c1 <= 'Z' && part != P::kNone &&
+                            std::string(P::sName[part]).size() == 2 && P::sText[part][1] == c2;
+    i += twoLetters && c2 ? 2 : 1;
+    if (part == ph || part == P::kNone) return false;
+    const int base = BaseLabel(part);
+    if (base == -2) return false;
+    const bool vowel = P::sFlags[part] & P::kSyllabic;
+    spelled.push_back({base, vowel ? stress : 0, vowel});
   }
-  items.push_back({first, stress, true});
-  items.push_back({second, 0, false});
+  items.insert(items.end(), spelled.begin(), spelled.end());
   return true;
 }
 
@@ -106,11 +111,10 @@ bool RewritePronunciation(const std::string& phonemes, std::vector<int>* labels)
     }
     if (ph == P::kWord || ph == P::kSyll) continue;
     const bool vowel = ph < P::kCount && (P::sFlags[ph] & P::kSyllabic);
-    if (!AppendSplit(ph, stress, items)) {
-      int base = ph == P::kNone ? -2 : BaseLabel(ph);
-      if (base == -2) return false;
-      items.push_back({base, vowel ? stress : 0, vowel});
-    }
+    if (ph == P::kNone || ph >= P::kCount) return false;
+    const int base = BaseLabel(ph);
+    if (base != -2) items.push_back({base, vowel ? stress : 0, vowel});
+    else if (!AppendSpelled(ph, stress, items)) return false;
     if (vowel) stress = 0;
   }
   // One primary stress per word: the first; later ones count as secondary.

@@ -41,7 +41,10 @@ const char* const kClasses[] = {
 QuestionSets QuestionSets::Standard() {
   QuestionSets q;
   for (int s = 0; s < kSymbols; ++s) q.masks.push_back(1u << s);
-  for (const char* c : kClasses) q.masks.push_back(MaskOf(c));
+  for (const char* c : kClasses) {
+    const uint32_t m = MaskOf(c);
+    if (std::find(q.masks.begin(), q.masks.end(), m) == q.masks.end()) q.masks.push_back(m);
+  }
   return q;
 }
 
