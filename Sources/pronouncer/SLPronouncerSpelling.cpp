@@ -266,6 +266,19 @@ SLToken* URLMarker(const char* text, unsigned int flag, long location) {
   return marker;
 }
 
+// A URL component read as a word, or spelled when it is too short to be one
+// (one lower-case letter, or two letters with a capital).
+SLToken* URLComponent(SLToken* token, long start, long end, bool hasUpper, bool atEnd) {
+  SLToken* word = new SLToken(SLToken::kAlpha, SLToken::kPartOfURL | SLToken::kProhibitLetterToSound);
+  word->SetTokenRange(token, ObRangeMake(start, end - start));
+  long letters = end - start;
+  if (hasUpper ? letters < 3 : letters < 2) {
+    word->SetType(SLToken::kLTRL);
+    if (!atEnd) word->fFlags |= SLToken::kNonFinal;
+  }
+  return word;
+}
+
 }  // namespace
 
 void SLPronouncerImpl::PronounceURL(SLToken* token, SLTokenList& list) {
@@ -321,21 +334,19 @@ void SLPronouncerImpl::PronounceURL(SLToken* token, SLTokenList& list) {
         }
       }
       saved = nullptr;
+      size_t count = list.size();
       if (symbol) {
         AppendSymbol(symbol, list, range.location, range.length);
+        // A symbol whose words no dictionary knows says nothing; the
+        // component is then read as any other rather than lost.
+        if (list.size() == count) list.push_back(URLComponent(token, start, end, hasUpper, atEnd));
       } else {
         SLToken* code = new SLToken(SLToken::kLTRL, atEnd ? 0u : (unsigned)SLToken::kNonFinal);
         code->SetTokenRange(token, ObRangeMake(start, end - start));
         list.push_back(code);
       }
     } else {
-      SLToken* word = new SLToken(SLToken::kAlpha, SLToken::kPartOfURL | SLToken::kProhibitLetterToSound);
-      word->SetTokenRange(token, ObRangeMake(start, end - start));
-      long letters = end - start;
-      if (hasUpper ? letters < 3 : letters < 2) {
-        word->SetType(SLToken::kLTRL);
-        if (!atEnd) word->fFlags |= SLToken::kNonFinal;
-      }
+      SLToken* word = URLComponent(token, start, end, hasUpper, atEnd);
       list.push_back(word);
       saved = separator == '.' ? word : nullptr;
       savedText = c;

@@ -91,6 +91,14 @@ TEST_F(Spelling, WordByWord) {
       {"iPhone", "i Phone", "AA"},
       {"XMLHttpRequest", "XML Http Request", "LAA"},
       {"ABC", "ABC", "L"},
+      {"rock'n'roll", "rock 'n' roll", "AAA"},
+      {"John's", "John's", "A"},
+      {"JFK's", "JFK's", "L"},
+      {"PDFsAndDocs", "PDFs And Docs", "LAA"},
+      {"eBay", "e Bay", "AA"},
+      {"MySQLServer", "My SQL Server", "ALA"},
+      {"B", "B", "L"},
+      {"", "", ""},
   };
   for (const PieceCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -164,6 +172,23 @@ TEST_F(Spelling, URLs) {
   OwnedList slash;
   fPronouncer->PronounceURL(path.get(), slash);
   EXPECT_EQ(Words(slash), "< http COLON SLASH SLASH a DOT org SLASH x UNDERSCORE y >");
+}
+
+TEST_F(Spelling, URLComponentsWithUnspokenSymbolsAreKept) {
+  // A newsgroup or domain word whose dedicated entry is missing is read as an
+  // ordinary component instead of vanishing.
+  fDict->fUnknown = {"COMP~", "BIZ~"};
+  auto group = MakeToken("comp.lang.c", SLToken::kURL, 0, kAt);
+  OwnedList list;
+  fPronouncer->PronounceURL(group.get(), list);
+  EXPECT_EQ(Words(list), "< comp DOT lang DOT c >");
+  EXPECT_EQ(Ranges(list), "10:0 10:4 14:1 15:4 19:1 20:1 21:0");
+
+  auto shop = MakeToken("news.biz", SLToken::kURL, 0, kAt);
+  OwnedList biz;
+  fPronouncer->PronounceURL(shop.get(), biz);
+  EXPECT_EQ(Words(biz), "< news DOT biz >");
+  EXPECT_EQ(biz.back()->fFlags & SLToken::kWantAltPron, (unsigned)SLToken::kWantAltPron);  // five tokens: short
 }
 
 TEST_F(Spelling, ShortURLs) {
