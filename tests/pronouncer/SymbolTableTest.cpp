@@ -132,6 +132,34 @@ TEST(SymbolTable, EmptyRowsAndCounts) {
   EXPECT_EQ(empty, (std::set<unsigned long>{1167, 1553, 1554, 1555, 1556, 1557}));
 }
 
+// The readers compute these row numbers (digit + 126, ordinal = cardinal +
+// 41 or 40, scale + 155, month + 354, diacritic kind + 118), so every row of
+// the runs must hold its word.
+TEST(SymbolTable, NumberMonthAndDiacriticRunsAreComplete) {
+  const char* kRun =
+      "ZERO ONE TWO THREE FOUR FIVE SIX SEVEN EIGHT NINE OH~ TEN ELEVEN TWELVE THIRTEEN FOURTEEN FIFTEEN "
+      "SIXTEEN SEVENTEEN EIGHTEEN NINETEEN TWENTY THIRTY FORTY FIFTY SIXTY SEVENTY EIGHTY NINETY HUNDRED "
+      "THOUSAND MILLION BILLION TRILLION QUADRILLION QUINTILLION SEXTILLION SEPTILLION OCTILLION NONILLION "
+      "DECILLION ZEROTH FIRST SECOND THIRD FOURTH FIFTH SIXTH SEVENTH EIGHTH NINTH TENTH ELEVENTH TWELFTH "
+      "THIRTEENTH FOURTEENTH FIFTEENTH SIXTEENTH SEVENTEENTH EIGHTEENTH NINETEENTH TWENTIETH THIRTIETH "
+      "FORTIETH FIFTIETH SIXTIETH SEVENTIETH EIGHTIETH NINETIETH HUNDREDTH THOUSANDTH MILLIONTH BILLIONTH "
+      "TRILLIONTH QUADRILLIONTH QUINTILLIONTH SEXTILLIONTH SEPTILLIONTH OCTILLIONTH NONILLIONTH DECILLIONTH";
+  unsigned long row = 126;
+  for (const char* p = kRun; *p; ++row) {
+    const char* end = std::strchr(p, ' ');
+    std::string word = end ? std::string(p, end) : std::string(p);
+    ASSERT_NE(Row(row).fText, nullptr) << row;
+    EXPECT_EQ(Row(row).fText, word) << row;
+    p = end ? end + 1 : p + word.size();
+  }
+  EXPECT_EQ(row, 207u);
+  const char* kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                           "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+  for (unsigned long m = 1; m <= 12; ++m) EXPECT_STREQ(Row(354 + m).fText, kMonths[m - 1]);
+  const char* kDiacritics[] = {"UMLAUT", "GRAVE", "ACUTE", "CIRCUMFLEX", "CEDILLA", "TILDE", "RING"};
+  for (unsigned long k = 1; k <= 7; ++k) EXPECT_STREQ(Row(118 + k).fText, kDiacritics[k - 1]);
+}
+
 struct MaskCase {
   unsigned long row;
   unsigned int pos;
