@@ -70,6 +70,16 @@ TEST_F(Spelling, CharByChar) {
   fPronouncer->PronounceCharByChar(ampersand.get(), rnb, SLPronouncer::kSpellAmpersandN);
   EXPECT_EQ(Words(rnb), "R 'N' B");
 
+  // Two letters keep both accents, unless more letters follow in the phrase.
+  auto tv = MakeToken("TV", SLToken::kLTRL, 0, kAt);
+  OwnedList two;
+  fPronouncer->PronounceCharByChar(tv.get(), two, 0);
+  EXPECT_EQ(Emphases(two), "0 0");
+  auto part = MakeToken("TV", SLToken::kLTRL, SLToken::kNonFinal, kAt);
+  OwnedList first;
+  fPronouncer->PronounceCharByChar(part.get(), first, 0);
+  EXPECT_EQ(Emphases(first), "0 4");
+
   auto control = MakeToken("A\tB", SLToken::kLTRL, 0, kAt);
   OwnedList skipped;
   fPronouncer->PronounceCharByChar(control.get(), skipped, 0);
