@@ -28,6 +28,23 @@ std::vector<std::string> Names(const std::string& field, char separator) {
   return out;
 }
 
+// Codes a stored pronunciation never holds: the reader adds Word itself;
+// syllable marks would break the suffix rules' tail matches; the
+// r-coloured, syllabic and flapped codes are written as their parts (AX r,
+// AX l, y UW, t) so that dictionary, morphology and letter-to-sound agree.
+bool Storable(unsigned char code) {
+  switch (code) {
+    case SLPhonEng::kWord: case SLPhonEng::kER: case SLPhonEng::kYU: case SLPhonEng::kIR:
+    case SLPhonEng::kXR: case SLPhonEng::kAR: case SLPhonEng::kOR: case SLPhonEng::kUR:
+    case SLPhonEng::kRX: case SLPhonEng::kLX: case SLPhonEng::kEL: case SLPhonEng::kEN:
+    case SLPhonEng::kTX: case SLPhonEng::kDX: case SLPhonEng::kQX: case SLPhonEng::kDD:
+    case SLPhonEng::kSyll:
+      return false;
+    default:
+      return code <= 62;
+  }
+}
+
 }  // namespace
 
 int SLLexiconText::PhonemeCode(const std::string& name) {
@@ -70,8 +87,12 @@ bool SLLexiconText::ParseLine(const std::string& line, size_t number, std::strin
   for (const std::string& name : Names(fields[1], ' ')) {
     int code = PhonemeCode(name);
     if (code < 0) return Fail(number, "unknown phoneme " + name);
+    if (!Storable((unsigned char)code)) return Fail(number, name + " is not stored in entries");
     h.fPhonemes.push_back((unsigned char)code);
   }
+  size_t primary = 0;
+  for (unsigned char code : h.fPhonemes) primary += code == SLPhonEng::kStress1;
+  if (primary > 1) return Fail(number, key + " has more than one Stress1");
   for (const std::string& name : Names(fields[2], '|')) {
     int code = POSCode(name);
     if (code < 0) return Fail(number, "unknown part of speech " + name);
@@ -82,6 +103,7 @@ bool SLLexiconText::ParseLine(const std::string& line, size_t number, std::strin
     if (code < 0) return Fail(number, "unknown tag " + name);
     h.fTags.push_back((unsigned short)code);
   }
+  if (h.fTags.size() > 7) return Fail(number, key + " has more than 7 tags");
   fWords[key].push_back(h);
   return true;
 }

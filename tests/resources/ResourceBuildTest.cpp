@@ -1,0 +1,144 @@
+// The committed lexicon resources belong to the committed lists and tools.
+//
+// `make resources` writes tools/lexicon/build-record.txt: the SHA-256 of every
+// open-data file, of the npm package, of the curated lists and tool sources,
+// of the merged intermediate lexicon and of the resources it wrote. The
+// first test needs nothing but the repository and fails when a list or tool
+// changed without a rebuild. The second repeats the whole build from the
+// open data, and runs only where that data is installed and cached exactly
+// as recorded (a machine without it, or with other package versions, skips
+// it with the reason): the rebuilt files must equal the committed bytes.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SLLexiconText.h"
+#include "SLPrefixDictWriter.h"
+#include "SLTestEnglishDictionary.h"
+#include "SLTestSha256.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kRoot = TOLVANE_SOURCE_DIR;
+
+struct RecordRow {
+  std::string fKind, fSha, fName;
+};
+
+std::vector<RecordRow> ReadRecord() {
+  std::vector<RecordRow> rows;
+  std::ifstream in(kRoot + "/tools/lexicon/build-record.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    RecordRow r;
+    std::getline(fields, r.fKind, '\t');
+    std::getline(fields, r.fSha, '\t');
+    std::getline(fields, r.fName);
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// "" when the file cannot be read.
+std::string FileSha(const std::string& path) {
+  std::vector<unsigned char> bytes;
+  if (!SLTestReadBytes(path, bytes)) return "";
+  return SLTestSha256(bytes);
+}
+
+std::string CacheDir() {
+  if (const char* env = getenv("TOLVANE_DATA_CACHE")) return env;
+  if (const char* xdg = getenv("XDG_CACHE_HOME")) return std::string(xdg) + "/tolvane";
+  const char* home = getenv("HOME");
+  return std::string(home ? home : "/nonexistent") + "/.cache/tolvane";
+}
+
+std::string SourcePath(const std::string& name) {
+  if (name.compare(0, 4, "npm:") == 0) return CacheDir() + "/npm/" + name.substr(4);
+  return name;
+}
+
+// Repository files that the record must list: the same folders and endings
+// as tools/lexicon/record_build.py hashes.
+std::vector<std::string> RepositoryInputs() {
+  const std::pair<const char*, std::vector<std::string>> folders[] = {
+      {"data/lexicon", {".txt"}},
+      {"data/phonemes", {".txt"}},
+      {"tools/lexicon", {".py", ".cpp", ".h"}},
+      {"tools/lexicon/lexmerge", {".py"}},
+  };
+  std::vector<std::string> out;
+  for (const auto& folder : folders) {
+    for (const fs::directory_entry& e : fs::directory_iterator(kRoot + "/" + folder.first)) {
+      if (!e.is_regular_file()) continue;
+      std::string ext = e.path().extension().string();
+      for (const std::string& want : folder.second)
+        if (ext == want) out.push_back(std::string(folder.first) + "/" + e.path().filename().string());
+    }
+  }
+  return out;
+}
+
+TEST(ResourceBuild, CommittedFilesMatchTheirRecordedBuild) {
+  std::vector<RecordRow> rows = ReadRecord();
+  ASSERT_FALSE(rows.empty()) << "tools/lexicon/build-record.txt is missing";
+  std::map<std::string, std::string> recorded;
+  for (const RecordRow& r : rows) {
+    if (r.fKind != "input" && r.fKind != "output") continue;
+    recorded[r.fName] = r.fSha;
+    EXPECT_EQ(FileSha(kRoot + "/" + r.fName), r.fSha)
+        << r.fName << " changed since the resources were built: run make resources";
+  }
+  for (const std::string& path : RepositoryInputs())
+    EXPECT_TRUE(recorded.count(path)) << path << " is newer than the resources: run make resources";
+  EXPECT_TRUE(recorded.count("Resources/PrefixDictionaryEng"));
+  EXPECT_TRUE(recorded.count("Resources/PhonemeSymbolsEng"));
+}
+
+TEST(ResourceBuild, RebuildFromTheOpenDataGivesTheCommittedDictionary) {
+  std::vector<RecordRow> rows = ReadRecord();
+  std::string merged;
+  for (const RecordRow& r : rows) {
+    if (r.fKind == "merged") merged = r.fSha;
+    if (r.fKind != "source") continue;
+    std::string path = SourcePath(r.fName);
+    if (access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "open data not available here: " << path;
+    if (FileSha(path) != r.fSha) GTEST_SKIP() << path << " differs from the recorded build's";
+  }
+  ASSERT_FALSE(merged.empty());
+
+  char scratch[] = "/tmp/tolvane-lexicon-XXXXXX";
+  ASSERT_TRUE(mkdtemp(scratch));
+  std::string out = scratch;
+  std::string command = "python3 '" + kRoot + "/tools/lexicon/merge_lexicon.py' --no-fetch --cache '" +
+                        CacheDir() + "' --out '" + out + "' > '" + out + "/log' 2>&1";
+  int status = std::system(command.c_str());
+  std::string lexicon = out + "/lexicon.txt";
+  EXPECT_EQ(status, 0) << "merge failed; see " << out << "/log";
+  EXPECT_EQ(FileSha(lexicon), merged) << "the merge gives another lexicon than the recorded one";
+
+  SLLexiconText text;
+  ASSERT_TRUE(text.ReadFile(lexicon)) << text.Error();
+  SLPrefixDictWriter writer;
+  for (const auto& entry : text.Words()) ASSERT_TRUE(writer.Add(entry.first, entry.second)) << writer.Error();
+  std::vector<unsigned char> built, committed;
+  ASSERT_TRUE(writer.Write(built)) << writer.Error();
+  ASSERT_TRUE(SLTestReadBytes(SLTestResourcePath("PrefixDictionaryEng"), committed));
+  EXPECT_TRUE(built == committed) << "the rebuilt dictionary differs from Resources/PrefixDictionaryEng";
+  if (!HasFailure()) fs::remove_all(out);
+}
+
+}  // namespace
