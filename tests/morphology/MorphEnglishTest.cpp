@@ -198,6 +198,28 @@ TEST_F(EnglishRule, SaurRulesNeedSaurInCapitalsBeforeTheEnding) {
   EXPECT_FALSE(Rule("US")->Lookup("CACTUS", 6, nullptr, &fDict));
 }
 
+TEST(EnglishApostropheRule, PossessiveOnlyForAnAffixInS) {
+  SLMorphTraits traits(kOpen);
+  FixtureDict dict({{"DOGS", {{"d Stress1 AO g z", SLPOSEng::kNounMask, {}},
+                              {"d Stress1 AA g z", SLPOSEng::kNounMask | SLPOSEng::kVerbMask, {}}}}});
+  struct Case {
+    const char* affix;
+    const char* word;
+    bool possessive;
+  } cases[] = {{"S'", "DOGS'", true}, {"'", "DOGS'", false}};
+  for (Case const& c : cases) {
+    SLMorphEng_Apostrophe rule(c.affix, SLMakePhonemes(), &traits, kOpen, kOpen, SLWordTagSet());
+    Found found = LookUp(&rule, c.word, &dict);
+    ASSERT_TRUE(found.fFound) << c.affix;
+    EXPECT_EQ("DOGS", found.fText) << c.affix;
+    ASSERT_EQ(2u, found.fHomographs.size()) << c.affix;
+    for (SLHomograph const& h : found.fHomographs) {
+      EXPECT_EQ(c.possessive, h.fTags.find(SLTag::kPossessive)) << c.affix;
+    }
+    EXPECT_EQ("d Stress1 AO g z", found.FirstNames()) << c.affix;  // no phonemes added
+  }
+}
+
 TEST(EnglishRuleSet, ShortFormHoldsTheSeventeenStemRules) {
   SLMorphRulesEng reduced(true);
   std::vector<std::string> affixes;
