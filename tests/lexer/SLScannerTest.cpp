@@ -185,6 +185,35 @@ TEST(SLScanner, LineEndsAndListBullets) {
   });
 }
 
+TEST(SLScanner, AbbreviationsPathsAndStrayMarks) {
+  ExpectScans({
+      {"Jan. 5", {"Alpha Jan", "Punct .", "Numeric 5"}},
+      {"./a/b ../x", {"URL ./a/b", "URL ../x"}},
+      {"\u2032 a", {"Quote \u2032", "Alpha a"}},
+      {"a ' b\" and \"'90s", {"Alpha a", "Quote '", "Alpha b", "Quote \"", "Alpha and", "Quote \"", "Quote '",
+                                "Numeric 90s HasUnits|ElapsedSymbol"}},
+      {"x \x01 y", {"Alpha x", "Unknown \\u{1}", "Alpha y"}},
+      {"3.14.", {"Numeric 3.14", "Punct ."}},
+      {"e.g., U.S.A.", {"AlphaNum e.g.", "Punct ,", "AlphaNum U.S.A."}},
+      {"x--y", {"Alpha x", "Punct \u2014", "Alpha y"}},
+  });
+}
+
+// A U+0010 or 0 unit of the caller's text is a space, not a command.
+TEST(SLScanner, ControlUnitsOfTheTextAreSpaces) {
+  const unsigned short units[] = {'a', 0x10, 'b', 0, 'c'};
+  ObString string = ObStringCreateWithCharacters(units, 5);
+  SLObStringTextSource source(string);
+  ObRelease(string);
+  SLLexerImpl scanner(&source, SLCreatePhonemeParserEng());
+  std::vector<std::string> got;
+  while (SLToken* token = scanner.NextToken()) {
+    got.push_back(SLTestDescribeToken(token));
+    delete token;
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"Para  WantAltPron", "Alpha a", "Alpha b", "Alpha c"}));
+}
+
 TEST(SLScanner, SentencesWithRangesAndWhiteSpace) {
   SLTestScanner scanner("Hello world.");
   auto tokens = scanner.All();
