@@ -63,6 +63,13 @@ unsigned short SLLexerImpl::PeekNext() {
   return fCursor[1];
 }
 
+unsigned short* SLLexerImpl::AtPosition(long position) const {
+  const long index = position - fOffset;
+  if (index <= 0) return fBufferStart;
+  if (index >= fLimit - fBufferStart) return fLimit;
+  return fBufferStart + index;
+}
+
 void SLLexerImpl::BeginCommand() {
   fRestoreBehavior = fBehavior;
   fCommandBehavior = fBehavior;

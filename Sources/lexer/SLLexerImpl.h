@@ -78,6 +78,11 @@ protected:
   unsigned short PeekInToken() { return Fill(true) ? *fCursor : 0; }
   // The unit after the cursor's, refilling as needed (0 at the end).
   unsigned short PeekNext();
+  // A place in the whole text. Unlike a pointer into the buffer it stays
+  // valid across refills, which move the buffer's contents.
+  long Position(unsigned short const* at) const { return fOffset + (long)(at - fBufferStart); }
+  // The buffer pointer of a place kept with Position, limited to the valid text.
+  unsigned short* AtPosition(long position) const;
 
   unsigned int fBehavior = 0;
   unsigned int fRestoreBehavior = 0;  // when the embedded command ends

@@ -247,9 +247,9 @@ SLToken* SLLexerImpl::ToBICommand(unsigned int kind) {
   unsigned int value = 0;
   const unsigned short c = Peek();
   if (IsDigit(c) || c == '.' || IsBlank(c)) {
-    unsigned short* before = fCursor;
+    const long before = Position(fCursor);
     if (!ScanFixed(&value, nullptr, false)) {
-      fCursor = before;  // no value: the label stands alone
+      fCursor = AtPosition(before);  // no value: the label stands alone
       value = 0;
     }
   }

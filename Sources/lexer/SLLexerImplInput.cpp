@@ -197,9 +197,9 @@ bool SLLexerImpl::ScanTuneAttributes(SLToken* word, SLHomograph* homograph) {
       SLPitchTarget target;
       ok = false;
       for (;;) {
-        unsigned short* before = fCursor;
+        const long before = Position(fCursor);
         if (!ScanFloat(&target.fPitch)) {
-          fCursor = before;
+          fCursor = AtPosition(before);
           break;
         }
         if (PeekInToken() != ':' || (++fCursor, !ScanFloat(&target.fPosition))) {
@@ -264,14 +264,14 @@ SLToken* SLLexerImpl::NextTuneToken() {
   homograph->fPhonemes.push_back(fParser->IsWordMarker(code) ? code : fParser->DefaultWordMarker());
   homograph->fTune.emplace_back();
   if (fParser->IsWordMarker(code)) fCursor += used;
-  unsigned short* end = fCursor;  // the end of the last symbol or attribute list
+  long end = Position(fCursor);  // the end of the last symbol or attribute list
   for (;;) {
     while (IsWhite(PeekInToken())) ++fCursor;
     const unsigned short c = PeekInToken();
     if (c == 0 || c == 0x0010 || fParser->IsTunePhoneme(fCursor, &code)) break;
     if (c == '{') {
       if (!ScanTuneAttributes(&word, homograph)) break;
-      end = fCursor;
+      end = Position(fCursor);
       continue;
     }
     used = NextPhoneme(&code);
@@ -284,11 +284,10 @@ SLToken* SLLexerImpl::NextTuneToken() {
     homograph->fPhonemes.push_back(code);
     homograph->fTune.emplace_back();
     fCursor += used;
-    end = fCursor;
+    end = Position(fCursor);
   }
-  if (end > fCursor) end = fCursor;
   unsigned short* resume = fCursor;
-  fCursor = end;
+  if (end < Position(fCursor)) fCursor = AtPosition(end);
   SLToken* token = word.fText.empty() ? CreateToken(SLToken::kTUNE, SLToken::kHasLookup, kNote)
                                       : CreateToken(SLToken::kTUNE, SLToken::kHasLookup, word.fText.data(),
                                                     word.fText.data() + word.fText.size() - 1);
@@ -323,7 +322,7 @@ SLToken* SLLexerImpl::MelodyToken() {
   ++fCursor;  // "{"
   while (IsBlank(PeekInToken())) ++fCursor;
   if (IsFoldedLetter(PeekInToken())) {
-    unsigned short* keyword = fCursor;
+    const long keyword = Position(fCursor);
     char name[8];
     ScanIdent(name, sizeof name);
     for (char* p = name; *p; ++p)
@@ -332,10 +331,11 @@ SLToken* SLLexerImpl::MelodyToken() {
                               : std::strcmp(name, "trans") == 0 ? Code("trsp") : 0;
     SLToken* token = nullptr;
     if (code) {
-      unsigned short* start = fTokenStart;
-      fTokenStart = keyword;
+      // The command's text is the setting without its braces.
+      const long start = Position(fTokenStart);
+      fTokenStart = AtPosition(keyword);
       token = SimpleCommand(code, kArgUnsignedFixed);
-      if (!token) fTokenStart = start;
+      if (!token) fTokenStart = AtPosition(start);
     }
     if (!token) AttrError();
     else SkipToNextAttr(false);

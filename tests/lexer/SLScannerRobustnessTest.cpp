@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,111 @@ TEST(SLScannerRobustness, MelodyCutByTheEndStaysInsideTheText) {
   EXPECT_EQ(SLTestText(melody), "{62:1/8 6");
   EXPECT_EQ(melody->fLocation + melody->fLength, (long)text.size());
   EXPECT_EQ(scan.errors.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Positions kept while a token is read must survive the refills that move the
+// buffer's contents: the same piece of input, at every alignment to the
+// buffer, reads the same.
+struct AlignedCase {
+  const char* name;
+  const char* piece;
+  const char* expected;  // the description of every token of one piece, joined by " | "
+};
+
+std::string Joined(std::vector<SLTestTokenPtr> const& tokens, size_t from, size_t count) {
+  std::string out;
+  for (size_t i = from; i < from + count && i < tokens.size(); ++i) {
+    if (!out.empty()) out += " | ";
+    out += SLTestDescribeToken(tokens[i].get(), false);
+    for (SLHomograph const* h : tokens[i]->fHomograph) {
+      for (SLPhonTune const& t : h->fTune) {
+        out += " (" + std::to_string((int)t.fDuration);
+        for (SLPitchTarget const& p : t.fTargets) out += " " + std::to_string((int)p.fPitch);
+        out += ")";
+      }
+    }
+  }
+  return out;
+}
+
+// A text source with a small buffer of its own size, so that tokens cross
+// its end at every alignment. Openings of embedded commands are marked in
+// the text beforehand.
+class SmallSource : public SLTextSource {
+public:
+  SmallSource(Units text, size_t size) : fText(std::move(text)), fSize(size), fBuffer(size + 1, 0) {}
+  long Refill(unsigned short*& begin, unsigned short*& end, unsigned short const*) override {
+    unsigned short* const old = begin;
+    unsigned short* const buffer = fBuffer.data();
+    long keep = 0;
+    if (begin) {
+      keep = end - begin;
+      std::memmove(buffer, begin, (size_t)keep * sizeof *buffer);
+      if (keep > 0 && buffer[keep - 1] == 0) --keep;
+    } else {
+      buffer[0] = '\n';
+      keep = 1;
+    }
+    begin = buffer;
+    end = buffer + keep;
+    while ((size_t)(end - buffer) < fSize && fNext < fText.size()) *end++ = fText[fNext++];
+    if ((size_t)(end - buffer) < fSize && fNext == fText.size()) *end++ = 0;
+    if ((size_t)(end - buffer) < fSize) *end = 0;
+    return old ? (long)(old - begin) : 0;
+  }
+
+private:
+  Units fText;
+  size_t fSize;
+  size_t fNext = 0;
+  std::vector<unsigned short> fBuffer;  // the last unit stays 0
+};
+
+TEST(SLScannerRobustness, PiecesReadTheSameAtEveryAlignment) {
+  const AlignedCase cases[] = {
+      {"tune word with pitch targets", "_ h {D 80; P 120:0 130:50}    ",
+       "TUNE \u266b (0) (80 120 130)"},
+      {"tune word with a word attribute", "_ h {w hello Verb}     ", "TUNE hello (0) (0)"},
+      {"song setting", "{swing 0.5}      la ", "Command swing 0.5 | Alpha la"},
+      {"melody", "la{60:4 62:1/8}  ", "Alpha la | Melody {60:4 62:1/8}"},
+      {"ToBI label without a value", "\x10xtnd vorx tobi H*      ]] la ", "Command xtnd vorx tobi H* | Alpha la"},
+      {"command with a bare code", "\x10sync ABCD]] la ", "Command sync ABCD | Alpha la"},
+      {"phoneme words", "hEHlOW, +kAEt  ", "PHON hEHlOW  | Punct , | PHON +kAEt "},
+  };
+  static const unsigned short kDelim[4] = {'[', '[', ']', ']'};
+  for (AlignedCase const& c : cases) {
+    const std::string piece = c.piece;
+    const unsigned behavior = piece[0] == '_' ? 3 : piece[0] == '{' || piece[1] == 'a' ? 4 : piece[0] == 'h' ? 2 : 0;
+    size_t perPiece = 1;
+    for (const char* p = c.expected; *p; ++p) perPiece += *p == '|';
+    for (size_t size = 34; size < 80; ++size) {
+      Units text = FromUTF8(" ");
+      for (int i = 0; i < 9; ++i) {
+        Units more = FromUTF8(piece);
+        text.insert(text.end(), more.begin(), more.end());
+      }
+      SmallSource source(text, size);
+      SLLexerImpl scanner(&source, SLCreatePhonemeParserEng());
+      scanner.SetDelim(kDelim);
+      scanner.SetLexerBehavior(behavior);
+      size_t errors = 0;
+      scanner.SetErrorHandler([&errors](long) { ++errors; });
+      std::vector<SLTestTokenPtr> tokens;
+      while (SLToken* token = scanner.NextToken()) {
+        if (token->fType != SLToken::kPara) tokens.emplace_back(token);
+        else delete token;
+        ASSERT_LT(tokens.size(), 1000u);
+      }
+      ASSERT_EQ(tokens.size(), 9 * perPiece) << c.name << " buffer " << size;
+      for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(Joined(tokens, i * perPiece, perPiece), c.expected) << c.name << " buffer " << size << " piece " << i;
+      EXPECT_EQ(errors, 0u) << c.name << " buffer " << size;
+    }
+  }
 }
 
 }  // namespace
