@@ -173,7 +173,8 @@ private:
   void EndOfInput();
 
   bool HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn);
-  bool HandleStateCode(SLToken* t, SLToken* n);
+  enum StateCode { kStateNoCode, kStateNotFound, kStateRead };
+  StateCode HandleStateCode(SLToken* t, SLToken* n);
   bool HandleFound(SLToken* t, const std::string& s, SLTokenList& list, bool restoreCamel);
   void HandleUnknownWord(SLToken* t, const std::string& s, bool compounds, SLTokenList& list);
   bool HandleCompound(SLToken* t, const std::string& s, SLTokenList& list);

@@ -76,7 +76,11 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
       if (HandleMonthAbbr(month, t)) return;
   }
   if (length == 2) {
-    if (HandleStateCode(t, n)) return;
+    switch (HandleStateCode(t, n)) {
+      case kStateRead: return;
+      case kStateNotFound: goto word;
+      case kStateNoCode: break;
+    }
     if (n && n->fType == SLToken::kNumeric) {
       if (const SLSymbol* currency = FindUnit(t, 0, 2, '$')) {
         HandleCurrency(currency, t);
@@ -100,32 +104,34 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
   }
   if (length == 1 && HandleSingleLetter(t, n, nn)) return;
 
+word:
   SLTokenList list;
   HandleApostrophes(t, list);
   push_front(list);
 }
 
-// NY 10001: the state's name, and the postal code read as a code.
-bool SLPostLexerImpl::HandleStateCode(SLToken* t, SLToken* n) {
-  if (!n || t->fInitialCaps != 2 || !fPronouncer) return false;
+// NY 10001: the state's name, and the postal code read as a code. A code
+// that is no state, or a postal code of the wrong shape, leaves a plain word.
+SLPostLexerImpl::StateCode SLPostLexerImpl::HandleStateCode(SLToken* t, SLToken* n) {
+  if (!n || t->fInitialCaps != 2 || !fPronouncer) return kStateNoCode;
   const bool code = n->fType == SLToken::kAlphaNum && n->TextLength() == 10;
   const bool zip = n->fType == SLToken::kNumeric && !HasFlag(n, SLToken::kHasUnits) && n->TextLength() == 5;
-  if (!code && !zip) return false;
+  if (!code && !zip) return kStateNoCode;
   const SLSymbol* state = FindUnit(t, 0, 2, ':');
-  if (!state) return false;
+  if (!state) return kStateNotFound;
   if (code) {
     for (long i = 0; i < 10; ++i) {
       const unsigned short c = n->Char(i);
-      if (i == 5 ? !SLChar::IsHyphen(c) : !SLChar::IsDigit(c)) return false;
+      if (i == 5 ? !SLChar::IsHyphen(c) : !SLChar::IsDigit(c)) return kStateNotFound;
     }
   }
   SLTokenList list;
   fPronouncer->AppendSymbol(state, list, t->fLocation, t->fLength);
-  if (list.empty()) return false;  // the name cannot be read: keep the word
+  if (list.empty()) return kStateNotFound;  // the name cannot be read: keep the word
   n->SetType(code ? SLToken::kURL : SLToken::kLTRL);
   push_front(list);
   delete t;
-  return true;
+  return kStateRead;
 }
 
 // One letter: an initial, a letter before punctuation, a lone letter at the
@@ -218,9 +224,17 @@ bool SLPostLexerImpl::HandleLookup(SLToken* t, bool deliver, SLTokenList& list) 
 
 bool SLPostLexerImpl::HandleFound(SLToken* t, const std::string& s, SLTokenList& list, bool restoreCamel) {
   if (t->HasTag(SLTag::kRomanNumeral)) {
-    SLWordTagSet exclude;
-    exclude.push_back((fBehavior & 0x80) ? SLTag::kRomanNumeral : SLTag::kBarbarian);
-    if (t->HasTag(exclude.fTag[0])) t->ExcludeHomographs(exclude);
+    // Numeral readings when numerals are spelled, else the barbarian ones;
+    // a word whose every reading carries the tag keeps them all.
+    const unsigned short tag = (fBehavior & 0x80) ? SLTag::kRomanNumeral : SLTag::kBarbarian;
+    bool other = false;
+    for (const SLHomograph* h : t->fHomograph)
+      if (!h->fTags.find(tag)) other = true;
+    if (other && t->HasTag(tag)) {
+      SLWordTagSet exclude;
+      exclude.push_back(tag);
+      t->ExcludeHomographs(exclude);
+    }
   }
   if (FollowedByPeriod(t)) HandleAbbreviation(s + ".", t);
   list.push_back(t);
@@ -275,7 +289,6 @@ bool SLPostLexerImpl::HandleCompound(SLToken* t, const std::string& s, SLTokenLi
       break;
     }
   }
-  if (!qualifying) qualifying = parts.front();  // compound stress on the first part
 
   long location = t->fLocation;
   const long end = t->fLocation + t->fLength;
