@@ -107,6 +107,15 @@ TEST_F(ResourceReading, EmojiNamesTakeTheNounReadings) {
     EXPECT_NE(SLTestPhonemeNames(h->fPhonemes).find("IH n d"), std::string::npos) << SLTestDescribe(wind);
 }
 
+TEST_F(ResourceReading, LetterEmojiSayTheLetterName) {
+  OwnedList list;
+  fPronouncer->AppendSymbol(fPronouncer->Symbol("\xF0\x9F\x85\xB0"), list, 0, 1);  // negative squared A
+  SLToken const* letter = Find(list, "A~");
+  ASSERT_NE(letter, nullptr) << Words(list);
+  ASSERT_FALSE(letter->fHomograph.empty());
+  EXPECT_EQ(SLTestReadings(letter).front(), "Word Stress1 EY");
+}
+
 TEST_F(ResourceReading, AHalfTakesTheArticleAndSpellingTakesTheLetter) {
   auto half = MakeToken("\u00BD", SLToken::kFraction, SLToken::kWantAltPron, 0);
   OwnedList list;

@@ -211,9 +211,12 @@ TEST(SymbolTable, EmojiRowsAreParentheticalNames) {
     std::string text = s.fText;
     EXPECT_EQ(text.rfind("( ", 0), 0u) << row;
     EXPECT_EQ(text.substr(text.size() - 2), " )") << row;
-    // Upper-case words, one dictionary key each: no hyphens, no lower case.
-    for (char c : text) {
-      EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == ' ' || c == '(' || c == ')') << row << text;
+    // Upper-case words, one dictionary key each: no hyphens, no lower case; a
+    // "~" only ends a word (a letter name).
+    for (size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      bool tilde = c == '~' && i + 1 < text.size() && text[i + 1] == ' ' && i > 0 && text[i - 1] != ' ';
+      EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == ' ' || c == '(' || c == ')' || tilde) << row << text;
     }
   }
   EXPECT_EQ(emoji, 1632);
@@ -364,6 +367,8 @@ TEST(SymbolTable, EmojiNamesFollowTheWordingRules) {
       {{0x2A, 0x20E3}, "( ASTERISK KEY )"},
       {{0x23, 0xFE0F, 0x20E3}, "( HASH KEY )"},
       {{0x2049, 0xFE0F}, "( EXCLAMATION MARK AND QUESTION MARK )"},
+      {{0x1F170}, "( NEGATIVE SQUARED LATIN CAPITAL LETTER A~ )"},
+      {{0x1F191}, "( SQUARED C L )"},
       {{0x1F469, 0x200D, 0x1F469, 0x200D, 0x1F467, 0x200D, 0x1F467}, "( FAMILY WITH TWO MOTHERS AND TWO DAUGHTERS )"},
   };
   for (const NameCase& c : cases) {
