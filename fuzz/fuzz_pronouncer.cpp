@@ -104,5 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              list);
   pronouncer->PronounceRoman(&token, all, dissecter.EvaluateRoman(&token, all), list, readFlags, 0);
   Drop(list);
+
+  // The frame over any row, and over the text taken as a key.
+  unsigned long row = ((unsigned long)data[1] << 8 | data[2]) % 2100;
+  SLSymbol const* symbol = pronouncer->SymbolByKey(row);
+  pronouncer->AppendSymbol(symbol, list, 0, 1);
+  pronouncer->AppendUnit(symbol, list, (data[0] & 1) != 0, ObRangeMake(0, 1));
+  pronouncer->AppendUnitModifier(symbol, (char)data[3], (data[0] & 2) != 0, list, ObRangeMake(1, 1));
+  pronouncer->AppendUnit(pronouncer->Symbol(text.c_str()), list, true, ObRangeMake(0, 2));
+  if (!list.empty()) {
+    pronouncer->MakePlural(list.back());
+    pronouncer->MakePossessive(list.front());
+  }
+  Drop(list);
   return 0;
 }
