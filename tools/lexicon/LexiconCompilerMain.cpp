@@ -5,14 +5,17 @@
 //   tolvane_lexc lookup DICT WORD...       the readings a prefix dictionary file gives
 //
 // Output is deterministic: the same input gives the same bytes.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ObBundle.h"
 #include "ObString.h"
 #include "SLDictLookup.h"
+#include "SLFormatBytes.h"
 #include "SLLexiconText.h"
 #include "SLPOSEng.h"
 #include "SLPhonEng.h"
@@ -32,6 +35,38 @@ int Usage() {
   return 2;
 }
 
+// How the pages of a written prefix dictionary are filled: their count,
+// the bytes of the page area, the mean and largest page and the mean number
+// of entries a page. Pages follow one another in the page area, so a page's
+// size is the distance to the next one.
+void PrintPageUse(const std::vector<unsigned char>& f) {
+  bool big = f.size() >= 4 && f[0] == 0x53;
+  auto get = [&](size_t at, int bytes) {
+    unsigned long v = 0;
+    for (int i = 0; i < bytes; ++i) v |= (unsigned long)f[at + i] << (8 * (big ? bytes - 1 - i : i));
+    return v;
+  };
+  unsigned long keys = get(22, 2), index = get(28, 4), pages = get(32, 4), pos = get(36, 4);
+  std::set<unsigned long> starts;
+  for (unsigned long i = 0; i < keys; ++i) {
+    size_t at = index + 8 * i + 5;
+    starts.insert(pages + 4 * ((unsigned long)f[at] << 16 | (unsigned long)f[at + 1] << 8 | f[at + 2]));
+  }
+  starts.insert(pos);
+  size_t largest = 0, entries = 0, used = 0;
+  for (auto it = starts.begin(); std::next(it) != starts.end(); ++it) {
+    size_t n = get(*it + 6, 2);
+    if (!n) continue;
+    ++used;
+    entries += n;
+    largest = std::max(largest, (size_t)(*std::next(it) - *it));
+  }
+  std::printf("pages: %zu in use, %lu bytes of pages, %zu bytes a page on average, largest %zu, "
+              "%.1f entries a page\n",
+              used, pos - pages, used ? (size_t)((pos - pages) / used) : 0, largest,
+              used ? (double)entries / used : 0.0);
+}
+
 int CompileDictionary(const char* input, const char* output) {
   SLLexiconText lexicon;
   if (!lexicon.ReadFile(input)) {
@@ -45,8 +80,10 @@ int CompileDictionary(const char* input, const char* output) {
       return 1;
     }
   }
-  if (!writer.WriteFile(output)) {
-    std::fprintf(stderr, "tolvane_lexc: %s\n", writer.Error().c_str());
+  std::vector<unsigned char> bytes;
+  std::string error;
+  if (!writer.Write(bytes) || !SLWriteBytesToFile(bytes, output, error)) {
+    std::fprintf(stderr, "tolvane_lexc: %s\n", error.empty() ? writer.Error().c_str() : error.c_str());
     return 1;
   }
   const SLPrefixDictWriter::Stats& s = writer.LastStats();
@@ -54,6 +91,7 @@ int CompileDictionary(const char* input, const char* output) {
               "%zu tags, %zu shared phoneme prefixes, %zu bytes\n",
               output, s.fWords, s.fHomographs, s.fKeys, s.fPages, s.fPOSSets, s.fTags,
               s.fSharedPrefixes, s.fBytes);
+  PrintPageUse(bytes);
   return 0;
 }
 
