@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 #include "CartAligner.h"
 #include "CartEvaluator.h"
 #include "CartFile.h"
@@ -142,6 +144,40 @@ TEST(CartTreeFile, RefusesWhatTheReaderCannotRead) {
   std::vector<unsigned char> bytes;
   EXPECT_FALSE(cart::SerializeModel(model, &bytes, &error));
   EXPECT_FALSE(error.empty());
+}
+
+// Rows for the c tree: s before e, i, y; else k.
+cart::Rows CRows(const char* following, int sLabel, int kLabel, int copies) {
+  cart::Rows rows;
+  rows.window = 3;
+  for (int copy = 0; copy < copies; ++copy)
+    for (const char* f = following; *f; ++f) {
+      const uint8_t w[3] = {cart::kSymPad, cart::kSymFirst, uint8_t(*f - 'a')};
+      rows.Add(w, std::strchr("eiy", *f) ? sLabel : kLabel);
+    }
+  return rows;
+}
+
+TEST(CartTree, PruningCutsOnlyWhatHeldOutRowsContradict) {
+  const cart::QuestionSets sets = cart::QuestionSets::Standard();
+  const cart::Rows grow = CRows("eiyaoulr", 48, 53, 3);
+  const struct {
+    const char* name;
+    cart::Rows heldOut;
+    int questions;
+  } cases[] = {
+      {"no held-out rows", CRows("", 48, 53, 1), 1},
+      {"held-out rows agree", CRows("eiao", 48, 53, 1), 1},
+      {"held-out rows only on one side", CRows("ao", 48, 53, 2), 1},
+      {"held-out rows say k everywhere", CRows("eiyao", 53, 53, 1), 0},
+  };
+  for (const auto& c : cases) {
+    cart::Tree tree;
+    tree.Grow(grow, sets, cart::GrowOptions());
+    ASSERT_EQ(tree.QuestionCount(), 1);
+    tree.Prune(c.heldOut);
+    EXPECT_EQ(tree.QuestionCount(), c.questions) << c.name;
+  }
 }
 
 // The growing rule on hand-made rows: the question that separates the

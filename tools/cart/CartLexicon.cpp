@@ -107,5 +107,6 @@ bool IsTuneWord(const std::string& spelling) { return Crc32(spelling) % 10 == 2;
 
 bool InGeneralSet(const Word& w) { return w.cls == WordClass::kGeneral || w.cls == WordClass::kBoth; }
 bool InNameSet(const Word& w) { return w.properName; }
+bool InWideNameSet(const Word& w) { return w.properName || w.cls != WordClass::kGeneral; }
 
 }  // namespace cart

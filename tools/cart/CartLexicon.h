@@ -56,5 +56,8 @@ bool IsTuneWord(const std::string& spelling);
 // evidence either way are mostly surnames outside the list: neither.
 bool InGeneralSet(const Word& w);
 bool InNameSet(const Word& w);
+// A wider name set: the list's names and every word without lower-case use
+// only (name, both and none: the surnames too).
+bool InWideNameSet(const Word& w);
 
 }  // namespace cart

@@ -54,8 +54,7 @@ CartModel TrainModel(const std::vector<Rows>& rows, const std::vector<Rows>* hel
 std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOptions>& grid,
                                const std::string& scratch, TrainOptions* best, std::string* error) {
   std::vector<TuningResult> results;
-  std::vector<const Word*> scoreWords;
-  for (const AlignedWord& aw : slices.score) scoreWords.push_back(aw.word);
+  const std::vector<const Word*>& scoreWords = slices.scored;
   int window = -1;
   std::vector<Rows> rows, pruneRows;
   for (const TrainOptions& options : grid) {

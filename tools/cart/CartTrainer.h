@@ -39,6 +39,9 @@ CartModel TrainModel(const std::vector<Rows>& rows, const std::vector<Rows>* hel
 // different words keeps the score of a pruned setting honest.
 struct Slices {
   std::vector<AlignedWord> grow, prune, score;
+  // The words of the tuning slice that settings are scored on (all of it,
+  // unless the trees learn from more kinds of words than they serve).
+  std::vector<const Word*> scored;
 };
 
 // One tried setting and its score on the tuning slice.

@@ -248,7 +248,10 @@ long Tree::PruneNode(int node, const Rows& rows, const std::vector<uint32_t>& id
   size_t split = mid - idx.begin();
   long sub = PruneNode(t.yes, rows, idx, 0, split);
   sub += PruneNode(fNodes[node].no, rows, idx, split, idx.size());
-  if (leafErrors <= sub) {
+  // A branch no held-out row reaches has no evidence against it: on a tie
+  // the node keeps its question.
+  const bool bothReached = split > 0 && split < idx.size();
+  if (leafErrors < sub || (leafErrors == sub && bothReached)) {
     fNodes[node].position = -1;
     return leafErrors;
   }

@@ -13,7 +13,9 @@
 // the tuning slice (CRC-32 2 mod 10 of the training words); pruning uses
 // the pruning slice (CRC-32 1 mod 10).
 // Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
-//          --threads N, --scratch DIR (temporary files), --quiet
+//          --threads N, --scratch DIR (temporary files), --quiet,
+//          --wide-names (name trees learn from every word without lower-case
+//          use only, surnames included; still scored on the list's names)
 #include <unistd.h>
 
 #include <chrono>
@@ -40,13 +42,14 @@ struct Args {
   TrainOptions setting;
   bool fixed = false;  // a setting was given: no tuning
   bool quiet = false;
+  bool wideNames = false;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]\n"
                "       cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]\n"
-               "options: --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet\n");
+               "options: --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet  --wide-names\n");
   return 2;
 }
 
@@ -90,6 +93,7 @@ bool ParseArgs(int argc, char** argv, Args* a) {
     else if (k == "--prune") a->setting.prune = a->fixed = true;
     else if (k == "--threads") ok = number(1, 256, &a->setting.threads);
     else if (k == "--quiet") a->quiet = true;
+    else if (k == "--wide-names") a->wideNames = true;
     else ok = false;
     if (!ok) return false;
   }
@@ -136,13 +140,16 @@ void PrintModel(const char* set, const CartModel& model, size_t bytes) {
   std::printf("\n");
 }
 
-// The words of one tree file.
+// The words of one tree file: those it is scored on, and those it learns
+// from (with --wide-names the name trees learn from every word without
+// lower-case use only, surnames included).
 struct SetSpec {
   const char* name;
   bool (*member)(const Word&);
+  bool (*wideMember)(const Word&);
 };
 
-const SetSpec kSets[] = {{"general", InGeneralSet}, {"names", InNameSet}};
+const SetSpec kSets[] = {{"general", InGeneralSet, InGeneralSet}, {"names", InNameSet, InWideNameSet}};
 
 }  // namespace
 
@@ -188,9 +195,10 @@ int main(int argc, char** argv) {
     const SetSpec& set = kSets[s];
     Slices slices;
     for (const Word* w : training) {
-      if (!set.member(*w)) continue;
+      if (!(args.wideNames ? set.wideMember : set.member)(*w)) continue;
       AlignedWord aw{w, {}};
       if (!aligner.Align(*w, &aw.letters)) continue;
+      if (IsTuneWord(w->spelling) && set.member(*w)) slices.scored.push_back(w);
       (IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow)
           .push_back(std::move(aw));
     }
