@@ -100,6 +100,17 @@ void SLPronouncerImpl::PronounceCharByChar(SLToken* token, SLTokenList& list, un
       continue;
     }
     if ((flags & kSpellPairs) && i % 2 == 1) continue;
+    if (unit == 1 && c >= 0xD800 && c <= 0xDBFF && i + 1 < spelled) {
+      // A character beyond the 16-bit range (an emoji) is two units; said by
+      // its name when the table has one rather than dropped as two halves.
+      std::string key;
+      SLChar::PushUTF8(key, c, token->Char(i + 1));
+      if (SLSymbol const* symbol = Symbol(key.c_str())) {
+        AppendSymbol(symbol, list, token->fLocation + i, 2);
+        ++i;
+        continue;
+      }
+    }
     AppendCharacterSpelling(c, list, token->fLocation + i, unit, false);
   }
   if (list.size() == before) return;

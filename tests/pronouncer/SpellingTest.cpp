@@ -80,6 +80,13 @@ TEST_F(Spelling, CharByChar) {
   fPronouncer->PronounceCharByChar(part.get(), first, 0);
   EXPECT_EQ(Emphases(first), "0 4");
 
+  // An emoji inside a spelled token is one character with a name.
+  auto face = MakeToken("A\U0001F600B", SLToken::kLTRL, 0, kAt);
+  OwnedList grin;
+  fPronouncer->PronounceCharByChar(face.get(), grin, 0);
+  EXPECT_EQ(Words(grin), "A ( GRINNING FACE ) B");
+  EXPECT_EQ(Ranges(grin), "10:1 11:0 11:2 11:0 11:0 13:1");
+
   auto control = MakeToken("A\tB", SLToken::kLTRL, 0, kAt);
   OwnedList skipped;
   fPronouncer->PronounceCharByChar(control.get(), skipped, 0);
