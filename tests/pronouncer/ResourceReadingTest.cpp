@@ -64,13 +64,42 @@ std::vector<std::string> RowWords(unsigned long row) {
   return words;
 }
 
-// Everyday words: digits and number words to TRILLION, the ordinals FIRST to
-// BILLIONTH, weekdays, months, compass points and state names.
-TEST_F(ResourceReading, EverydaySymbolWordsAreInTheDictionary) {
-  const std::pair<unsigned long, unsigned long> kRows[] = {{126, 135}, {137, 159}, {168, 198}, {348, 449}};
-  for (auto const& [first, last] : kRows)
-    for (unsigned long row = first; row <= last; ++row)
-      for (std::string const& w : RowWords(row)) EXPECT_TRUE(Knows(w)) << "row " << row << " word " << w;
+// Every word of every row, emoji names and region names included: a word the
+// main set lacks would be dropped from the spoken form or left to
+// letter-to-sound, which does not know the dedicated "~" entries.
+TEST_F(ResourceReading, EverySymbolWordIsInTheDictionary) {
+  for (unsigned long row = 0; row < SLPronouncerEng::sNumSymbols; ++row) {
+    const char* text = SLPronouncerEng::sSymbols[row].fText;
+    // Codes read by the number handlers, not words.
+    if (!text || !std::strcmp(text, ",") || !std::strcmp(text, ".") || !std::strcmp(text, "+") ||
+        !std::strcmp(text, "-") || text[0] == '@')
+      continue;
+    for (std::string const& w : RowWords(row)) EXPECT_TRUE(Knows(w)) << "row " << row << " word " << w;
+  }
+}
+
+// Rows whose mask or tag picks one reading of a word with several, and rows
+// whose "~" word selects a dedicated entry.
+TEST_F(ResourceReading, RowsPickTheirReadings) {
+  struct PickCase {
+    unsigned long row;
+    const char* word;
+    const char* reading;  // the first reading kept
+  };
+  const PickCase cases[] = {
+      {120, "GRAVE", "Word g r Stress1 AA v"},  // the accent, by its French reading
+      {136, "OH~", "Word Stress1 OW"},          // the digit 0 as the letter O
+      {231, "MAC~", "Word m AX k"},             // unstressed, before the stressed name
+      {34, "A~", "Word Stress1 EY"},            // the letter, not the article
+  };
+  for (PickCase const& c : cases) {
+    OwnedList list;
+    fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(c.row), list, 0, 1);
+    SLToken const* word = Find(list, c.word);
+    ASSERT_NE(word, nullptr) << c.row << " " << Words(list);
+    ASSERT_FALSE(word->fHomograph.empty()) << c.row;
+    EXPECT_EQ(SLTestReadings(word).front(), c.reading) << c.row << " " << SLTestDescribe(word);
+  }
 }
 
 TEST_F(ResourceReading, ZeroInAYearIsTheLetterO) {
