@@ -28,3 +28,8 @@
 #include "lexer/SLLexerImpl.h"
 #include "lexer/SLLexerInstance.h"
 #include "lexer/SLTextSource.h"
+
+// Post-lexer
+#include "postlexer/SLPostLexer.h"
+#include "postlexer/SLPostLexerEng.h"
+#include "postlexer/SLPostLexerImpl.h"

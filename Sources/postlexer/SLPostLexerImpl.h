@@ -22,7 +22,7 @@
 
 class SLDissecter;
 class SLPhonTranslator;
-class SLHomograph;
+struct SLHomograph;
 
 class SLPostLexerImpl : public SLPostLexer, public SLLexerBuffer {
 public:
