@@ -198,7 +198,9 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
       PredictSingleLetter(t, n);
   }
 
-  if ((fBehavior & 0x100) && t->HasTag(SLTag::kAbbrev)) {
+  // A single letter spelled gives the same letter back: it stays a word.
+  const long letters = t->TextLength() - (t->TextLength() > 0 && t->Char(t->TextLength() - 1) == '.' ? 1 : 0);
+  if ((fBehavior & 0x100) && t->HasTag(SLTag::kAbbrev) && letters > 1) {
     SLWordTagSet plain;
     plain.push_back(SLTag::kNotAbbrev);
     if (!t->SelectHomographs(0xFFFFFFFFu, plain)) {

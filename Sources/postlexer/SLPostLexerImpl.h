@@ -183,6 +183,7 @@ private:
   bool HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign, SLTokenList& list);
   bool HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& list);
   void HandleSimpleNumberKind(SLToken* t, SLTokenList& list);
+  void FinishAlternatives(SLToken* t, SLTokenList& list, bool parts);
   bool ExamineDayNumber(SLToken* x, bool* ord);
   void DashToRange();
   std::string UnitText(SLToken* t);

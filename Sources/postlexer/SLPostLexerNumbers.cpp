@@ -317,99 +317,268 @@ void SLPostLexerImpl::HandleThousandsSeparators(SLToken* t, char kind) {
 // ---------------------------------------------------------------------------
 // Letters and digits mixed: mp3, A380, B-52, 1990-95
 
+namespace {
+
+// One run of letters or digits inside a mixed token.
+struct AlnumRun {
+  long fStart = 0, fEnd = 0;
+  bool fDigits = false, fLetters = false, fDotted = false, fLower = false, fVowel = false, fCamel = false,
+       fDiacritics = false;
+  unsigned fLeadingCaps = 0, fCapitals = 0;
+  unsigned short fEnder = 0;  // the class of what ended it: kHyphen, kOther (or the end)
+};
+
+}  // namespace
+
 void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
-  struct Run {
-    long fStart, fEnd;
-    bool fDigits, fDashAfter, fLower, fVowel, fDotted;
-    unsigned fCapitals, fLeadingCaps;
-  };
-  std::vector<Run> runs;
+
+  // Split into runs of letters and runs of digits.
+  std::vector<AlnumRun> runs;
   const long n = t->TextLength();
-  Run run{0, 0, false, false, false, false, false, 0, 0};
+  AlnumRun run;
   bool open = false;
-  auto close = [&](long end, bool dash) {
+  auto close = [&](long end, unsigned short ender) {
     if (!open) return;
     run.fEnd = end;
-    run.fDashAfter = dash;
+    run.fEnder = ender;
     if (run.fEnd > run.fStart) runs.push_back(run);
     open = false;
   };
-  for (long i = 0; i < n; ++i) {
-    const unsigned short c = t->Char(i);
-    const unsigned short cls = SLChar::BasicClass(c);
-    if (cls == SLChar::kLetter || cls == SLChar::kDigit) {
-      const bool digit = cls == SLChar::kDigit;
-      if (open && run.fDigits != digit) close(i, false);
-      if (!open) {
-        run = Run{i, i, digit, false, false, false, false, 0, 0};
-        open = true;
+  auto start = [&](long at) {
+    run = AlnumRun();
+    run.fStart = at;
+    open = true;
+  };
+  for (long i = 0; i <= n; ++i) {
+    const unsigned short c = i < n ? t->Char(i) : 0;
+    const unsigned short cls = i < n ? SLChar::BasicClass(c) : (unsigned short)SLChar::kOther;
+    if (cls == SLChar::kLetter) {
+      if (open && run.fDigits) close(i, SLChar::kLetter);
+      if (!open) start(i);
+      run.fLetters = true;
+      if (SLChar::IsLower(c)) {
+        if (!run.fLower && run.fCapitals > 1) run.fCamel = true;
+        run.fLower = true;
+      } else {
+        if (run.fLower) run.fCamel = true;
+        else ++run.fLeadingCaps;
+        ++run.fCapitals;
       }
-      if (!digit) {
-        if (SLChar::IsLower(c)) {
-          run.fLower = true;
-        } else {
-          ++run.fCapitals;
-          if (!run.fLower) ++run.fLeadingCaps;
-        }
-        if (SLChar::IsVowel(c)) run.fVowel = true;
-      }
+      if (SLChar::IsVowel(c)) run.fVowel = true;
+      if (SLChar::HasDiacritic(c)) run.fDiacritics = true;
+    } else if (cls == SLChar::kDigit) {
+      if (open && run.fLetters) close(i, SLChar::kDigit);
+      if (!open) start(i);
+      run.fDigits = true;
     } else if (cls == SLChar::kHyphen) {
-      close(i, true);
+      close(i, SLChar::kHyphen);
     } else if (cls == SLChar::kPunct || cls == SLChar::kApostrophe || cls == SLChar::kSpace) {
-      if (open && i == run.fStart + 1 && cls == SLChar::kPunct) run.fDotted = true;
-      if (!open) {
-        run = Run{i, i, false, false, false, false, false, 0, 0};
-        open = true;
-      }
+      if (open && cls == SLChar::kPunct && i == run.fStart + 1) run.fDotted = true;
+      if (!open && i < n) start(i);
     } else {
-      close(i, false);
-      run = Run{i, i, false, false, false, false, false, 0, 0};
-      open = true;
+      close(i, SLChar::kOther);
+      if (i < n) start(i);  // a symbol opens the next run
     }
   }
-  close(n, false);
 
+  // Parts, with the notes that choose the reading.
+  SLTokenList parts;
+  std::vector<AlnumRun> partRuns;
   unsigned digitRuns = 0;
-  bool longDigits = false, lower = false;
-  for (const Run& r : runs) {
-    if (r.fDigits) {
+  bool digitRun2 = false, digitRun3 = false, spellDigits = false, lowerRun = false, dotted = false;
+  for (const AlnumRun& r : runs) {
+    SLToken* previous = parts.empty() ? nullptr : parts.back();
+    const AlnumRun* previousRun = partRuns.empty() ? nullptr : &partRuns.back();
+    const bool attached = previousRun && previousRun->fEnd == r.fStart && previousRun->fEnder != SLChar::kHyphen;
+    const long length = r.fEnd - r.fStart;
+    SLToken* part = nullptr;
+    if (r.fDigits && !r.fLetters) {
+      part = new SLToken(SLToken::kNumeric, 0);
       ++digitRuns;
-      if (r.fEnd - r.fStart >= 2) longDigits = true;
-    }
-    if (r.fLower) lower = true;
-  }
-  // A code such as AB12CD34 is read as a code, mixed words part by part.
-  if (digitRuns >= 2 && longDigits && !lower) {
-    t->fType = SLToken::kURL;
-    PushFront(t);
-    return;
-  }
-  for (size_t k = 0; k < runs.size(); ++k) {
-    const Run& r = runs[k];
-    SLToken* part = new SLToken(SLToken::kAlpha, 0);
-    part->SetTokenRange(t, ObRangeMake(r.fStart, r.fEnd - r.fStart));
-    if (r.fDigits) {
-      part->fType = SLToken::kNumeric;
+      if (length >= 2) digitRun2 = true;
+      if (length >= 3) digitRun3 = true;
+      if (length >= 2 && attached) spellDigits = true;
     } else if (r.fDotted) {
-      part->fType = SLToken::kLTRLDotted;
-    } else if (!r.fLower && r.fEnd - r.fStart <= 3) {
-      part->fType = SLToken::kLTRL;
-    } else if (!r.fVowel || r.fLeadingCaps > 1) {
-      part->fFlags |= SLToken::kProhibitLetterToSound;
+      part = new SLToken(SLToken::kLTRLDotted, 0);
+      dotted = true;
+    } else {
+      const bool beforeDigit = r.fEnd < n && SLChar::IsDigit(t->Char(r.fEnd));
+      if (previous && !(previous->fFlags & (SLToken::kWhiteSpaceAfter | SLToken::kHasUnits)) && !beforeDigit &&
+          !(previous->fLocation == t->fLocation && r.fEnd == n) &&
+          FindUnit(t, (unsigned long)r.fStart, (unsigned long)r.fEnd, '#')) {
+        // Letters that name a unit stay with the number before them (2x4mm).
+        SLToken unit(SLToken::kAlpha, 0);
+        unit.SetTokenRange(t, ObRangeMake(r.fStart, length));
+        previous->AppendToken(&unit);
+        previous->fFlags |= SLToken::kHasUnits;
+        partRuns.back().fEnd = r.fEnd;
+        partRuns.back().fEnder = r.fEnder;
+        continue;
+      }
+      if (previous && previous->fType == SLToken::kNumeric && attached && previousRun->fEnd - previousRun->fStart >= 2)
+        spellDigits = true;  // letters straight after digits: a code such as 22B
+      part = new SLToken(SLToken::kAlpha, 0);
+      if (r.fCamel) part->fFlags |= SLToken::kCamelCase;
+      if (r.fDiacritics) part->fFlags |= SLToken::kDiacritics;
+      if (!r.fLower) part->fFlags |= SLToken::kAllCaps;
+      if (r.fLower) lowerRun = true;
+      if (!(r.fVowel && r.fCapitals == 1 && r.fLeadingCaps == 1) && !(r.fVowel && r.fCapitals == 0))
+        part->fFlags |= SLToken::kProhibitLetterToSound;
+      if (r.fVowel && r.fCapitals == 0) part->fFlags &= ~SLToken::kProhibitLetterToSound;
+      part->fInitialCaps = (unsigned char)(r.fLeadingCaps < 255 ? r.fLeadingCaps : 255);
+      part->fClassified = 1;
     }
-    if (r.fDashAfter || k + 1 == runs.size()) part->fFlags |= (k + 1 == runs.size() ? t->fFlags : ~0u) &
-                                                               SLToken::kWhiteSpaceAfter;
-    part->fBoundary = k == 0 ? t->fBoundary : (unsigned char)SLBnd::kAgglomerated;
-    if (k + 1 < runs.size()) part->fFlags |= SLToken::kNonFinal;
-    list.push_back(part);
+    part->SetTokenRange(t, ObRangeMake(r.fStart, length));
+    if (r.fEnder == SLChar::kHyphen) part->fFlags |= SLToken::kWhiteSpaceAfter;
+    if (r.fEnder == SLChar::kOther) part->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+    part->fBoundary = parts.empty() ? t->fBoundary : (unsigned char)SLBnd::kAgglomerated;
+    parts.push_back(part);
+    partRuns.push_back(r);
   }
-  if (list.empty()) {
+  if (parts.empty()) {
     t->SetType(SLToken::kLTRL);
     list.push_back(t);
     return;
   }
-  delete t;
+  if (parts.back()->fFlags & SLToken::kWhiteSpaceAfter) parts.back()->fFlags &= ~SLToken::kWhiteSpaceAfter;
+  parts.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+
+  const size_t P = parts.size();
+  SLToken* first = parts.front();
+  SLToken* last = parts.back();
+  enum { kCodeCheck, kRangeCheck, kParts, kCode } step = kCodeCheck;
+  if (digitRuns == 1 && (first->fType == SLToken::kNumeric || last->fType == SLToken::kNumeric)) {
+    lowerRun = true;  // no code reading
+    if (P == 2 && first->fType == SLToken::kNumeric && first->TextLength() == 3 && last->TextLength() == 1)
+      first->fFlags |= SLToken::kWantAltPron;
+    spellDigits = false;
+  } else if (digitRuns == 2 && P == 2) {
+    step = IsHouseNumber(t) ? kCode : kRangeCheck;
+  } else if (digitRuns == 3 && P == 3 && !digitRun3) {
+    step = kRangeCheck;
+  }
+  if (step == kRangeCheck) {
+    SLToken* next = Peek(0);
+    const bool countable = P == 2 && next && FindCommonCountable(next, 0);
+    const bool range = P == 2 && (t->fFlags & SLToken::kNumericRange);
+    if ((countable || range) && fPronouncer) {
+      if (range && first->TextLength() == 4 && last->TextLength() == 2) {
+        // 1990-95: the second year takes the century of the first.
+        const unsigned short century[2] = {first->Char(0), first->Char(1)};
+        std::vector<unsigned short> text(century, century + 2);
+        text.insert(text.end(), last->Text(), last->Text() + last->TextLength());
+        const long location = last->fLocation, length = last->fLength;
+        const unsigned flags = last->fFlags;
+        last->SetText(text.data(), (long)text.size());
+        last->fLocation = location;
+        last->fLength = length;
+        last->fFlags = flags;
+      }
+      parts.pop_back();
+      SLTokenList to;
+      fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowTo), to, last->fLocation - 1, 1);
+      for (SLToken* x : to) parts.push_back(x);
+      last->fBoundary = SLBnd::kProhibited;
+      parts.push_back(last);
+      step = kParts;
+      for (SLToken* x : parts) x->fFlags &= ~SLToken::kNonFinal;
+      for (SLToken* x : parts) list.push_back(x);
+      FinishAlternatives(t, list, false);
+      return;
+    }
+    step = kParts;
+  }
+  if (step == kCodeCheck) step = (digitRun2 && !lowerRun && !dotted) ? kCode : kParts;
+  if (step == kCode) {
+    for (SLToken* x : parts) delete x;
+    t->fType = SLToken::kURL;
+    if (fOfferAlternatives) {
+      SLToken* spelled = Copy(t);
+      t->clear();
+      list.push_back(new SLToken(SLToken::kBeginAlternatives, SLToken::kHasLookup));
+      list.push_back(t);
+      list.push_back(new SLToken(SLToken::kAlternative, SLToken::kHasLookup));
+      spelled->SetType(SLToken::kLTRL);
+      list.push_back(spelled);
+      list.push_back(new SLToken(SLToken::kEndAlternatives, SLToken::kHasLookup));
+      return;
+    }
+    list.push_back(t);
+    return;
+  }
+
+  // Part by part.
+  unsigned long k = 0;
+  size_t index = 0;
+  for (auto it = parts.begin(); it != parts.end(); ++it, ++index) {
+    SLToken* part = *it;
+    const AlnumRun& r = partRuns[index];
+    if (k == 1) {
+      if (P != 2) {
+        part->fEmphasis = SLEmph::kNotMinus;
+      } else if (part->fType == SLToken::kNumeric) {
+      } else if (first->fType != SLToken::kAlpha) {
+        part->fEmphasis = SLEmph::kNotMinus;
+      } else {
+        SLTokenList scratch;
+        std::unique_ptr<SLToken> a(Copy(first)), b(Copy(part));
+        const bool names = HandleLookup(a.get(), false, scratch) && a->HasTag(SLTag::kName) &&
+                           (scratch.clear(), HandleLookup(b.get(), false, scratch)) && b->HasTag(SLTag::kName);
+        if (!names) part->fEmphasis = SLEmph::kNotMinus;
+      }
+    }
+    unsigned long advance = 1;
+    if (part->fType == SLToken::kNumeric && spellDigits) part->SetType(SLToken::kLTRL);
+    if (part->fType == SLToken::kAlpha) {
+      const long length = part->TextLength();
+      const bool capitals = (part->fFlags & SLToken::kAllCaps) != 0;
+      if (capitals && (length == 2 || length == 3)) {
+        part->SetType(SLToken::kLTRL);
+      } else if (length == 1) {
+        const bool delimitedBefore = r.fStart == 0 || (r.fStart > 0 && SLChar::IsHyphen(t->Char(r.fStart - 1)));
+        const bool delimitedAfter = r.fEnder == SLChar::kHyphen;
+        auto following = std::next(it);
+        const bool word = delimitedBefore && delimitedAfter && following != parts.end() &&
+                          (*following)->fType == SLToken::kAlpha;
+        bool isWord = false;
+        if (word) {
+          if (k == 0)
+            isWord = SingleLetterWordAsPrefix(part->Char(0), capitals);
+          else if (digitRuns == 0)
+            isWord = SingleLetterWordAsInfix(part->Char(0), capitals);
+        }
+        if (isWord) {
+          part->fFlags |= SLToken::kAssembled;
+          ++advance;
+        } else {
+          part->SetType(SLToken::kLTRL);
+          part->fEmphasis = SLEmph::kNotPlus;
+        }
+      }
+    }
+    if (std::next(it) != parts.end()) part->fFlags |= SLToken::kNonFinal;
+    if (part->fType == SLToken::kLTRLDotted)
+      advance = (unsigned long)part->TextLength() / 2;
+    else if (part->fType == SLToken::kLTRL)
+      advance = (unsigned long)part->TextLength();
+    k += advance ? advance : 1;
+    list.push_back(part);
+  }
+  FinishAlternatives(t, list, true);
+}
+
+// The mixed token itself as the spelled alternative of its parts, or gone.
+void SLPostLexerImpl::FinishAlternatives(SLToken* t, SLTokenList& list, bool) {
+  if (!fOfferAlternatives) {
+    delete t;
+    return;
+  }
+  list.push_front(new SLToken(SLToken::kBeginAlternatives, SLToken::kHasLookup));
+  list.push_back(new SLToken(SLToken::kAlternative, SLToken::kHasLookup));
+  t->SetType(SLToken::kLTRL);
+  list.push_back(t);
+  list.push_back(new SLToken(SLToken::kEndAlternatives, SLToken::kHasLookup));
 }
 
 // ---------------------------------------------------------------------------
