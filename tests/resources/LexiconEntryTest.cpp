@@ -21,9 +21,12 @@ struct Entry {
 const Entry kEntries[] = {
     {"RECORD", "Word r Stress1 EH k AX r d / Noun|Adj /; Word r AX k Stress1 AO r d / Verb /"},
     {"PRESENT", "Word p r Stress1 EH z AX n t / Noun|Adj|Adv /; Word p r IY z Stress1 EH n t / Verb /"},
+    {"READ", "Word r Stress1 IY d / Noun|Verb /; Word r Stress1 EH d / Verb|Vpast|Adj /"},
+    {"LIVE", "Word l Stress1 IH v / Verb /; Word l Stress1 AY v / Adj|Adv /"},
+    {"WOUND", "Word w Stress1 UW n d / Noun|Verb /; Word w Stress1 AW n d / Verb|Vpast|Adj /"},
     {"NASA", "Word n Stress1 AE s AX / Noun / AllCaps"},
     {"FBI", "Word Stress2 EH f b Stress2 IY Stress1 AY / Noun / AllCaps"},
-    {"OH~", "Word Stress1 OW / Noun / Spelling"},
+    {"OH~", "Word Stress1 OW / Noun|Adj / Spelling"},
     {"DOT~", "Word d Stress1 AA t / Noun /"},
     {"MAC~", "Word m AX k / Noun /"},
     {"'N'", "Word AX n / CConj /"},

@@ -110,6 +110,21 @@ TEST(LexiconTags, WordsThatMustNotCarryATag) {
   }
 }
 
+// A countable reading is a noun: "a minute amount" or "to project" are not
+// measures after a number.
+TEST(LexiconTags, CommonCountableOnlyOnNounReadings) {
+  for (const char* word : {"MINUTE", "PROJECT", "STEP", "TIME", "SECOND", "PEOPLE"}) {
+    SLTestTokenPtr t = SLTestEnglishWord(word);
+    ASSERT_TRUE(t) << word;
+    EXPECT_GE(SLTestFindTag(t.get(), SLTag::kCommonCountable), 0) << word;
+    for (const SLHomograph* h : t->fHomograph) {
+      if (SLTestHasTag(h, SLTag::kCommonCountable)) {
+        EXPECT_TRUE(h->fPOS & SLPOSEng::kNounMask) << word << ": " << SLTestDescribe(t.get());
+      }
+    }
+  }
+}
+
 TEST(LexiconTags, NameIsASecondReadingAfterTheCommonOne) {
   for (const char* word : {"BILL", "FRANK", "MAY", "JUNE", "APRIL", "AUGUST", "SUN", "WATERS"}) {
     SLTestTokenPtr t = SLTestEnglishWord(word);
