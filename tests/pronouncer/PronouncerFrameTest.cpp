@@ -5,6 +5,7 @@
 #include "ObLocale.h"
 #include "PronouncerTestSupport.h"
 #include "SLBnd.h"
+#include "SLDissecter.h"
 #include "SLPronouncerEng.h"
 
 namespace {
@@ -178,6 +179,50 @@ TEST_F(PronouncerFrame, AppendUnitModifier) {
   OwnedList unitOnly;
   fPronouncer->AppendUnitModifier(fPronouncer->Symbol("|s"), 'x', false, unitOnly, ObRangeMake(3, 1));
   EXPECT_EQ(Words(unitOnly), "SECOND");
+}
+
+// A language that adds only a subclass: the neutral frame over the English
+// table, with none of the English word forms.
+class NeutralPronouncer : public SLPronouncerImpl {
+public:
+  using SLPronouncerImpl::SLPronouncerImpl;
+  unsigned char NumericBoundary(bool) override { return SLBndEng::kSep5; }
+  SLSymbol const* Symbol(char const* key) const override {
+    return SymbolLookup(SLPronouncerEng::sSymbolIndex, SLPronouncerEng::sSymbolIndexMax, key);
+  }
+  SLSymbol const* SymbolByKey(unsigned long row) const override {
+    return row < SymbolCount() && SLPronouncerEng::sSymbols[row].fText ? &SLPronouncerEng::sSymbols[row] : nullptr;
+  }
+  unsigned long SymbolCount() const override { return SLPronouncerEng::sNumSymbols; }
+  unsigned char URLBoundary(URLBndType) override { return SLBndEng::kSep5; }
+  unsigned char TimeBoundary(bool) override { return SLBndEng::kSep3; }
+  SLSymbol const* Month(unsigned long) override { return nullptr; }
+};
+
+TEST_F(PronouncerFrame, TheNeutralFrameHasNoWordForms) {
+  NeutralPronouncer neutral(fLookup.get());
+  // Spelled plural forms are still used; plurals by rule and merges are not made.
+  OwnedList feet;
+  neutral.AppendUnit(neutral.SymbolByKey(247), feet, true, ObRangeMake(2, 2));
+  EXPECT_EQ(Utf8(feet.front()), "FEET");
+  EXPECT_EQ(feet.front()->fHomograph.size(), 1u);
+  OwnedList megabytes;
+  neutral.AppendUnit(neutral.SymbolByKey(290), megabytes, true, ObRangeMake(1, 2));
+  EXPECT_EQ(Utf8(megabytes.front()), "MEGABYTE");
+  std::vector<unsigned char> before = megabytes.front()->fHomograph.at(0)->fPhonemes;
+  neutral.MakePossessive(megabytes.front());
+  EXPECT_EQ(megabytes.front()->fHomograph.at(0)->fPhonemes, before);
+  EXPECT_TRUE(neutral.HasApostropheS());
+  EXPECT_TRUE(neutral.MonthBeforeDay());
+  EXPECT_TRUE(neutral.ExponentIsOrdinal());
+  // The readers reach the language only through the hooks: no month word here.
+  auto date = MakeToken("2004-05-06", SLToken::kDate, 0, 0);
+  SLDissecter dissecter(&neutral);
+  SLDissecter::DateInfo info;
+  dissecter.DissectDate(date.get(), &info);
+  OwnedList spoken;
+  neutral.PronounceDate(date.get(), spoken, info);
+  EXPECT_EQ(Words(spoken), "SIXTH TWO THOUSAND FOUR");
 }
 
 }  // namespace
