@@ -246,4 +246,32 @@ TEST_F(NumberDetails, MoneyRanges) {
   EXPECT_EQ(Utf8(list.back()), "CENTS|CENT");
 }
 
+struct RangeCase {
+  const char* text;
+  Reader reader;
+  long location;
+  long length;
+  const char* words;
+};
+
+// Ranges that reach outside the text are cut to it, never read past it.
+TEST_F(NumberDetails, RangesAreClippedToTheText) {
+  const RangeCase cases[] = {
+      {"12", kInteger, 1, 5, "TWO"},        {"12", kInteger, -3, 4, "ONE"},
+      {"12", kInteger, 7, 2, "ZERO"},       {"12", kDigits, 0, 0, ""},
+      {"12", kDigits, 1, 9, "TWO"},         {"195", kYear, 0, 4, "ONE HUNDRED NINETY FIVE"},
+      {"1950", kYear, 2, 4, "FIFTY"},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.location));
+    auto token = MakeToken(c.text, SLToken::kNumeric, 0, kAt);
+    OwnedList list;
+    ObRange range = ObRangeMake(c.location, c.length);
+    if (c.reader == kInteger) fPronouncer->PronounceInteger(token.get(), range, list, 0, 0);
+    if (c.reader == kDigits) fPronouncer->PronounceDigits(token.get(), range, list, 0, 0);
+    if (c.reader == kYear) fPronouncer->PronounceYear(token.get(), list, range, 0, 0);
+    EXPECT_EQ(Words(list), c.words);
+  }
+}
+
 }  // namespace
