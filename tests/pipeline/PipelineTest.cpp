@@ -95,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"$5 million", "FIVE MILLION DOLLARS"},
                       SpokenCase{"9:45 PM", "NINE FORTY FIVE P.M."}));
 
+INSTANTIATE_TEST_SUITE_P(
+    MixedLettersAndDigits, PipelineSpoken,
+    ::testing::Values(SpokenCase{"mp3", "M P THREE"}, SpokenCase{"B-52", "B FIFTY TWO"},
+                      SpokenCase{"5mm-10mm", "FIVE MILLIMETERS TEN MILLIMETERS"},
+                      SpokenCase{"1990-95", "NINETEEN NINETY NINETY FIVE"},
+                      SpokenCase{"AB12CD34", "<Insert> A B ONE TWO C D THREE FOUR <Insert>"}));
+
 // Edge behaviours that are about token structure rather than words.
 TEST_F(Pipeline, InitialIsOneLiteralWithoutSentenceEnd) {
   SLTestRun run = Run("J. Smith");
