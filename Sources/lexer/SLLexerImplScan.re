@@ -98,6 +98,9 @@ SLToken* SLLexerImpl::NextTextToken() {
   emo_one  = emo_supp vs16? skin? emo_tags? | emo_vsb vs16? skin? | emo_bmp skin?;
   emoji    = emo_one ("\u200D" emo_one)* | regional regional | [0-9#*] vs16? "\u20E3";
 
+  tag_value = ["] [^\x00\n\r"]* ["] | [\x27] [^\x00\n\r\x27]* [\x27] | [^\x00\n\r\t "\x27<>=]+;
+  tag_attr  = L (an | [\-_:.])* sp* "=" sp* tag_value;
+
   ipac = an | "\u0250" | [\u02B9-\u02FF\u0300-\u036F] | [ .,\-\x27];
 
   "\x00"  { fCursor = fTokenStart; return nullptr; }
@@ -185,7 +188,9 @@ SLToken* SLLexerImpl::NextTextToken() {
   "."{1,2} "/" seg ("/" seg?)*     { return CreateToken(SLToken::kURL, 0); }
   word ("+" word)+ ("=" word)*     { return CreateToken(SLToken::kURL, 0); }
   "_"+ word ("_"+ word)* "_"* | word ("_"+ word)* "_"+ { return CreateToken(SLToken::kURL, 0); }
-  "<" "/"? L an* (sp+ [^\x00\n\r<>]*)? "/"? ">" { return CreateToken(SLToken::kURL, SLToken::kWantAltPron); }
+  // A tag's attributes are name=value pairs, so that words between angle
+  // brackets ("<name of author>") stay words.
+  "<" "/"? L an* (sp+ tag_attr)* sp* "/"? ">" { return CreateToken(SLToken::kURL, SLToken::kWantAltPron); }
 
   U+ ("&" U+)+                     { return CreateToken(SLToken::kLTRL, SLToken::kWantAltPron); }
   [@*=<>\u00A9\u00AE\u2122\u00A7\u00D7\u2030\u00A2] { return CreateToken(SLToken::kLTRL, 0); }

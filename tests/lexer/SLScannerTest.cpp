@@ -121,6 +121,9 @@ TEST(SLScanner, UrlsPathsAndTags) {
       {"www.example.com john.doe@example.com", {"URL www.example.com", "URL john.doe@example.com"}},
       {"See http://a.b/c.", {"Alpha See", "URL http://a.b/c", "Punct ."}},
       {"<x> </b>", {"URL <x> WantAltPron", "URL </b> WantAltPron"}},
+      {"<a href=\"x.html\"> <br/> <img src='a.png' alt=x />",
+       {"URL <a href=\"x.html\"> WantAltPron", "URL <br/> WantAltPron", "URL <img src='a.png' alt=x /> WantAltPron"}},
+      {"<name of author>", {"LTRL <", "Alpha name", "Alpha of", "Alpha author", "LTRL >"}},
   });
 }
 
