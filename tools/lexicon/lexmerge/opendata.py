@@ -86,7 +86,7 @@ class OpenData:
 
     def _source_readings(self, w):
         if w in self.cmu:
-            cmu = [ph.from_arpabet(v) for v in self.cmu[w]]
+            cmu = [stress.ensure_primary(ph.from_arpabet(v), w) for v in self.cmu[w]]
             fest = self.festival.get(w, [])
             if self._is_split(fest):
                 return self._split_readings(w, fest, cmu)

@@ -66,3 +66,18 @@ def guess_unmarked(phone_names):
         out[target] = {"AX": "AH", "IX": "IH"}[out[target]]
     out.insert(target, ph.STRESS1)
     return tuple(out)
+
+
+def ensure_primary(phone_names, word):
+    """A reading that marks only secondary stress (a few entries of the
+    stress-marked dictionary: "gasify" G AE2 S AH0 F AY2) gets a primary
+    stress by the same rule as the folded readings; others are returned
+    unchanged."""
+    if ph.STRESS1 in phone_names or ph.STRESS2 not in phone_names:
+        return tuple(phone_names)
+    vowels = ph.vowel_positions(phone_names)
+    stressed = [k for k, i in enumerate(vowels) if i > 0 and phone_names[i - 1] == ph.STRESS2]
+    primary = primary_syllable(stressed, len(vowels), word, False)
+    out = list(phone_names)
+    out[vowels[primary] - 1] = ph.STRESS1
+    return tuple(out)
