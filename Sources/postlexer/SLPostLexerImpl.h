@@ -186,6 +186,7 @@ private:
   void FinishAlternatives(SLToken* t, SLTokenList& list, bool parts);
   bool ExamineDayNumber(SLToken* x, bool* ord);
   void DashToRange();
+  void SplitClosingPrime(SLToken* t, unsigned short mark);
   std::string UnitText(SLToken* t);
   bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed);
 };

@@ -121,6 +121,15 @@ void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
         delete t;
         return;
       }
+    } else if (n->fType == SLToken::kGeoLoc && HasFlag(n, SLToken::kWantAltPron) &&
+               !HasFlag(n, SLToken::kHasApostrophes) && fDissecter) {
+      SLDissecter::GeoLocInfo geo;
+      fDissecter->DissectGeoLoc(n, &geo);
+      const long at = geo.fSecondsSymbol.location;
+      if (geo.fSeconds.length == 2 && at >= 0 && at < n->TextLength() && PeekMatchingQuote(n->Char(at))) {
+        delete t;  // the apostrophe belongs to the measure that closes the quote
+        return;
+      }
     }
   }
   SLTokenList closed;
@@ -134,6 +143,7 @@ void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
   } else if (HasFlag(t, SLToken::kEnd)) {
     t->fFlags &= ~SLToken::kEnd;  // a closing mark with nothing to close
   } else {
+    if (t->fType == SLToken::kQuote) SplitClosingPrime(t, mark);
     t->fType = SLToken::kInsert;
     t->fFlags |= SLToken::kStart;
   }
@@ -148,6 +158,33 @@ void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
     t->TextChanged();
   }
   list.push_back(t);
+}
+
+// An opening quote looks for its partner; a measure written with a prime
+// that stands where the partner should be (5' or 5" before the closing
+// mark) gives up its last character as the closing quote.
+void SLPostLexerImpl::SplitClosingPrime(SLToken* t, unsigned short mark) {
+  for (unsigned long i = 0; i < 100; ++i) {
+    SLToken* x = Peek(i);
+    if (!x) return;
+    if (x->fType == SLToken::kQuote && MatchingParenQuote(mark, First(x))) return;
+    if (x->fType != SLToken::kGeoLoc || !HasFlag(x, SLToken::kWantAltPron)) continue;
+    const long n = x->TextLength();
+    if (n < 2 || x->Char(n - 1) == x->Char(n - 2) || !MatchingParenQuote(mark, x->Char(n - 1))) continue;
+    if (HasFlag(t, SLToken::kHasApostrophes) && fDissecter) {
+      SLDissecter::GeoLocInfo geo;
+      fDissecter->DissectGeoLoc(x, &geo);
+      if (geo.fSeconds.length > 0) continue;
+    }
+    SLToken* quote = new SLToken(SLToken::kQuote, x->fFlags & SLToken::kWhiteSpaceAfter);
+    quote->SetTokenRange(x, ObRangeMake(n - 1, 1));
+    x->RemoveRange(ObRangeMake(n - 1, 1));
+    x->fType = SLToken::kNumeric;
+    x->fFlags = 0;
+    x->fClassified = 0;
+    insert(i + 1, quote);
+    return;
+  }
 }
 
 // ---------------------------------------------------------------------------
