@@ -19,9 +19,11 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Builds everything and reads TEXT aloud as tokens.
+# Builds everything and reads TEXT aloud as tokens. The text reaches the
+# command through the environment, so that the shell expands nothing in it.
+run: export TOLVANE_RUN_TEXT = $(TEXT)
 run: build
-	$(BUILD)/bin/tolvane "$(TEXT)"
+	$(BUILD)/bin/tolvane "$$TOLVANE_RUN_TEXT"
 
 # Builds everything and runs the whole test suite.
 test: build
