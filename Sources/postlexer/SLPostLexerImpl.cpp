@@ -331,7 +331,9 @@ bool SLPostLexerImpl::IsInitial(SLToken* t, unsigned long position) {
   if (!LooksLikeName(next, true) && !IsInitial(next, position + 2)) return false;
   if (position <= 1) {
     if (position == 1) Take(0);  // the initial itself, still first in the lookahead
-    delete Take(0);              // its period
+    SLToken* dot = Take(0);
+    t->fFlags |= dot->fFlags & SLToken::kWhiteSpaceAfter;  // the literal ends where its period did
+    delete dot;
     t->SetType(SLToken::kLTRL);
     t->fLength += 1;
     PushFront(t);

@@ -345,6 +345,14 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
   }
   const size_t before = list.size();
   fPronouncer->PronounceCharByChar(t, list, flags);
+  if (list.size() != before) {
+    // A literal that took in a period (an initial, an abbreviation read as
+    // letters) still covers it: the last letter reaches the literal's end.
+    SLToken* last = list.back();
+    const long end = t->fLocation + t->fLength;
+    if (last->fLength > 0 && last->fLocation >= t->fLocation && last->fLocation + last->fLength < end)
+      last->fLength = end - last->fLocation;
+  }
   if (list.size() == before) {
     // Nothing could be said for it; keep the characters as a silent token
     // rather than losing them from the token stream.

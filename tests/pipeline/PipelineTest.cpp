@@ -108,6 +108,8 @@ TEST_F(Pipeline, InitialIsOneLiteralWithoutSentenceEnd) {
   for (size_t i = 0; i < run.size(); ++i) EXPECT_NE(run[i]->fType, SLToken::kPunct) << "no period is delivered";
   ASSERT_NE(run.Find("J"), nullptr);
   EXPECT_TRUE(HasPhonemes(run.Find("J"))) << "the initial is spoken as its letter";
+  EXPECT_EQ(run.Find("J")->fLocation, 0);
+  EXPECT_EQ(run.Find("J")->fLength, 2) << "the initial covers its period";
 }
 
 TEST_F(Pipeline, NoBeforeCapitalisedWordEndsTheSentence) {
