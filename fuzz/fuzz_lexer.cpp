@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ObString.h"
@@ -61,7 +62,32 @@ std::vector<unsigned short> Decode(const uint8_t* data, size_t size, bool raw) {
     }                                                           \
   } while (0)
 
-void Scan(SLTextSource* source, uint8_t setup, long length) {
+bool IsDropped(unsigned short unit) {
+  return unit == ' ' || unit == 0x00A0 || unit == 0x202F || unit == 0 || unit == 0x0010;
+}
+
+bool AllBlank(std::vector<unsigned short> const& units) {
+  for (unsigned short unit : units)
+    if (!IsDropped(unit) && unit != '\t' && unit != '\n' && unit != '\r' && unit != 0x000B) return false;
+  return true;
+}
+
+// In text input without commands nothing is lost: a unit that no token
+// covers is white space.
+void CheckCoverage(std::vector<unsigned short> const& units, std::vector<std::pair<long, long>> const& ranges) {
+  if (AllBlank(units)) return;
+  long covered = 0;
+  for (auto const& range : ranges) {
+    if (range.second == 0) continue;
+    Check(range.first >= covered);
+    for (long i = covered; i < range.first; ++i) Check(IsDropped(units[(size_t)i]));
+    covered = range.first + range.second;
+  }
+  for (long i = covered; i < (long)units.size(); ++i) Check(IsDropped(units[(size_t)i]));
+}
+
+void Scan(SLTextSource* source, uint8_t setup, long length,
+          std::vector<std::pair<long, long>>* ranges = nullptr) {
   static const unsigned short kTwo[4] = {'[', '[', ']', ']'};
   static const unsigned short kOne[4] = {'{', 0, '}', 0};
   static const unsigned int kModes[8] = {0, 1, 2, 3, 4, 0x10, 0x1F0, 7};
@@ -81,6 +107,7 @@ void Scan(SLTextSource* source, uint8_t setup, long length) {
     Check(++count <= bound);
     Check(token->fLocation >= 0 && token->fLength >= 0 && token->fLocation + token->fLength <= length);
     Check(!token->fText.empty() && token->fText.back() == 0);
+    if (ranges) ranges->emplace_back(token->fLocation, token->fLength);
     delete token;
   }
   Check(scanner.NextToken() == nullptr);
@@ -96,7 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t pieces = 1 + (setup >> 6);
   {
     PiecesSource source(units, pieces);
-    Scan(&source, setup, (long)units.size());
+    const bool plainText = (setup & 7) == 0 && !(setup & 8);
+    std::vector<std::pair<long, long>> ranges;
+    Scan(&source, setup, (long)units.size(), plainText ? &ranges : nullptr);
+    if (plainText) CheckCoverage(units, ranges);
   }
   {
     // A token's own text, read in place as the later stages do.
