@@ -20,6 +20,14 @@ bool IsFoldedLetter(unsigned short c) {
          c == 0x00E0 || c == 0x00E6 || c == 0x00B0;
 }
 
+bool OnlySpacesAfterLineEnd(unsigned short const* from, unsigned short const* to) {
+  for (; from < to; ++from) {
+    const unsigned short c = SLChar::LexFold(*from);
+    if (c != ' ' && c != 0x00A0 && c != 0x202F) return false;
+  }
+  return true;
+}
+
 bool IsBlank(unsigned short c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x00A0 || c == 0x202F;
 }
@@ -113,7 +121,14 @@ SLToken* SLLexerImpl::NextTextToken() {
     if (fOffset < 0 && fTokenStart == fBufferStart) return nullptr;
     return CreateToken(SLToken::kPara, SLToken::kWantAltPron);
   }
-  sp* nl sp*                       { return CreateToken(SLToken::kPara, SLToken::kWantAltPron); }
+  sp* nl sp* {
+    // At the start of the text the line start stands alone, so that it is the
+    // same empty token whether or not spaces (or an opening delimiter, which
+    // the source leaves as a space) come first.
+    if (fOffset < 0 && fTokenStart == fBufferStart && OnlySpacesAfterLineEnd(fTokenStart + 1, fCursor))
+      fCursor = fTokenStart + 1;
+    return CreateToken(SLToken::kPara, SLToken::kWantAltPron);
+  }
   (sp* nl){2,} sp* | "\x0B"        { return CreateToken(SLToken::kPara, 0); }
   (sp* nl)+ sp* [\-\u2022] / sp    { return CreateToken(SLToken::kPara, 0); }
   (sp* nl)+ sp* ([\-\u2022] sp+)? d+ ("." d+)* [.)] / sp { return CreateToken(SLToken::kNumericBullet, 0); }

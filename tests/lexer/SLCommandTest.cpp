@@ -119,6 +119,20 @@ TEST(SLCommands, RangesAndOneUnitDelimiters) {
   EXPECT_EQ(tokens[3]->fLocation, 12);
 }
 
+// The blank that the opening delimiter leaves is no part of the line start.
+TEST(SLCommands, ATextThatOpensWithACommandStartsWithAnEmptyLineStart) {
+  SLTestScanner scanner("[[rate 1]] a", "[[", "]]");
+  auto tokens = scanner.All();
+  ASSERT_EQ(tokens.size(), 3u);
+  EXPECT_EQ(tokens[0]->fType, SLToken::kPara);
+  EXPECT_EQ(tokens[0]->TextLength(), 0);
+  EXPECT_EQ(tokens[0]->fLocation, 0);
+  EXPECT_EQ(tokens[0]->fLength, 0);
+  EXPECT_EQ(tokens[1]->fType, SLToken::kCommand);
+  EXPECT_EQ(tokens[1]->fLocation, 2);
+  EXPECT_EQ(tokens[2]->fLocation, 11);
+}
+
 TEST(SLCommands, NoCommandsUntilDelimitersAreSet) {
   SLTestScanner scanner("[[rate 1]]");
   for (auto& token : scanner.All()) EXPECT_NE(token->fType, SLToken::kCommand);

@@ -251,6 +251,10 @@ TEST(SLScanner, StartOfTheText) {
       {"- item", {"Para -", "Alpha item"}, 0, 1},
       {"", {}, 0, 0},
       {"   ", {}, 0, 0},
+      {"  Hello", {"Para  WantAltPron", "Alpha Hello"}, 0, 0},
+      {"[[rate 1]]", {"Para  WantAltPron", "Paren [ Start", "Paren [ Start", "Alpha rate", "Numeric 1", "Paren ] End",
+                      "Paren ] End"}, 0, 0},
+      {"\tHello", {"Para \\t WantAltPron", "Alpha Hello"}, 0, 1},
       {"a\n", {"Para  WantAltPron", "Alpha a", "Para \\n WantAltPron WhiteSpaceAfter"}, 0, 0},
   };
   for (Case const& c : cases) {
