@@ -22,6 +22,17 @@ struct Score {
   long phonemeErrors = 0;      // edit distance, stress marks excluded
   long phonemeReference = 0;   // target phonemes, stress marks excluded
 
+  Score& operator+=(const Score& o) {
+    words += o.words;
+    failed += o.failed;
+    exact += o.exact;
+    exactNoStress += o.exactNoStress;
+    stressRight += o.stressRight;
+    phonemeErrors += o.phonemeErrors;
+    phonemeReference += o.phonemeReference;
+    return *this;
+  }
+
   double WordAccuracy() const { return words ? double(exact) / words : 0; }
   double WordAccuracyNoStress() const { return words ? double(exactNoStress) / words : 0; }
   double PhonemeAccuracy() const {

@@ -51,27 +51,47 @@ CartModel TrainModel(const std::vector<Rows>& rows, const std::vector<Rows>* hel
   return model;
 }
 
+namespace {
+
+// Writes the model to the scratch file and scores words through the reader.
+bool ScoreModel(const CartModel& model, const std::vector<const Word*>& words, const std::string& scratch,
+                Score* score, std::string* error) {
+  std::vector<unsigned char> bytes;
+  if (!SerializeModel(model, &bytes, error)) return false;
+  std::unique_ptr<TreeFile> file = TreeFile::Open(scratch, bytes, true, error);
+  if (!file) return false;
+  SLDictionary* dict = file->Dictionary();
+  *score += Evaluate(words, [dict](const std::string& w, std::vector<unsigned char>* p) {
+    return LookupFirst(dict, w, p);
+  });
+  return true;
+}
+
+}  // namespace
+
 std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOptions>& grid,
                                const std::string& scratch, TrainOptions* best, std::string* error) {
   std::vector<TuningResult> results;
-  const std::vector<const Word*>& scoreWords = slices.scored;
+  std::vector<const Word*> both(slices.scoredPrune);
+  both.insert(both.end(), slices.scored.begin(), slices.scored.end());
   int window = -1;
-  std::vector<Rows> rows, pruneRows;
+  std::vector<Rows> rows, pruneRows, tuneRows;
   for (const TrainOptions& options : grid) {
     if (options.window != window) {
       window = options.window;
       BuildRows(slices.grow, window, &rows);
       BuildRows(slices.prune, window, &pruneRows);
+      BuildRows(slices.score, window, &tuneRows);
     }
-    CartModel model = TrainModel(rows, options.prune ? &pruneRows : nullptr, options);
-    std::vector<unsigned char> bytes;
-    if (!SerializeModel(model, &bytes, error)) return {};
-    std::unique_ptr<TreeFile> file = TreeFile::Open(scratch, bytes, true, error);
-    if (!file) return {};
-    SLDictionary* dict = file->Dictionary();
-    Score s = Evaluate(scoreWords, [dict](const std::string& w, std::vector<unsigned char>* p) {
-      return LookupFirst(dict, w, p);
-    });
+    Score s;
+    if (options.prune) {
+      // Each slice prunes once and is scored once, on the other's pruning.
+      if (!ScoreModel(TrainModel(rows, &pruneRows, options), slices.scored, scratch, &s, error) ||
+          !ScoreModel(TrainModel(rows, &tuneRows, options), slices.scoredPrune, scratch, &s, error))
+        return {};
+    } else if (!ScoreModel(TrainModel(rows, nullptr, options), both, scratch, &s, error)) {
+      return {};
+    }
     results.push_back({options, s});
   }
   if (results.empty()) {

@@ -34,25 +34,26 @@ CartModel TrainModel(const std::vector<Rows>& rows, const std::vector<Rows>* hel
                      const TrainOptions& options);
 
 // The training words of one tree file in three parts: the words that grow
-// the trees, the pruning slice (CRC-32 1 mod 10) and the tuning slice
-// (CRC-32 2 mod 10) that scores the settings. Pruning and scoring on
-// different words keeps the score of a pruned setting honest.
+// the trees and two held-out slices, the pruning slice (CRC-32 1 mod 10)
+// and the tuning slice (CRC-32 2 mod 10). A setting is scored on both
+// slices; a pruned one is pruned on each and scored on the other, which
+// keeps its score honest.
 struct Slices {
   std::vector<AlignedWord> grow, prune, score;
-  // The words of the tuning slice that settings are scored on (all of it,
-  // unless the trees learn from more kinds of words than they serve).
-  std::vector<const Word*> scored;
+  // The words of each slice that settings are scored on (all of it, unless
+  // the trees learn from more kinds of words than they serve).
+  std::vector<const Word*> scoredPrune, scored;
 };
 
-// One tried setting and its score on the tuning slice.
+// One tried setting and its score on the held-out slices.
 struct TuningResult {
   TrainOptions options;
   Score dev;
 };
 
-// Tries every setting of the grid: grows on the grow words (pruning on the
-// pruning slice where the setting asks for it) and scores the tuning slice
-// through the library's lookup of the written file. Returns the results in
+// Tries every setting of the grid: grows on the grow words (pruning where
+// the setting asks for it) and scores the held-out slices through the
+// library's lookup of the written file. Returns the results in
 // grid order; *best is the setting with the most words right (stress
 // ignored), the earlier one on a tie.
 std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOptions>& grid,

@@ -10,8 +10,8 @@
 //       written files: the general reading on general words, the name
 //       reading on names
 // Without a setting the window, the minimum leaf and pruning are chosen on
-// the tuning slice (CRC-32 2 mod 10 of the training words); pruning uses
-// the pruning slice (CRC-32 1 mod 10).
+// two held-out slices of the training words (CRC-32 1 and 2 mod 10), a
+// pruned setting pruning on each slice and scored on the other.
 // Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
 //          --threads N, --scratch DIR (temporary files), --quiet,
 //          --wide-names (name trees learn from every word without lower-case
@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
       AlignedWord aw{w, {}};
       if (!aligner.Align(*w, &aw.letters)) continue;
       if (IsTuneWord(w->spelling) && set.member(*w)) slices.scored.push_back(w);
+      if (IsPruneWord(w->spelling) && set.member(*w)) slices.scoredPrune.push_back(w);
       (IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow)
           .push_back(std::move(aw));
     }
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
       }
       if (!args.quiet)
         for (const TuningResult& r : results)
-          std::printf("%-8s tune  %-36s tuning words correct %5.2f%% (with stress %5.2f%%)\n", set.name,
+          std::printf("%-8s tune  %-36s held-out words correct %5.2f%% (with stress %5.2f%%)\n", set.name,
                       Describe(r.options).c_str(), 100 * r.dev.WordAccuracyNoStress(),
                       100 * r.dev.WordAccuracy());
     }
