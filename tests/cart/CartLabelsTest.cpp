@@ -110,4 +110,65 @@ TEST(CartLabels, TargetPhonemesAreWhatTheLookupGives) {
   EXPECT_EQ(cart::TargetPhonemes({}), std::vector<unsigned char>{SLPhonEng::kWord});
 }
 
+// Labels by name, as LabelName writes them.
+std::vector<int> Labels(const std::string& names) {
+  std::vector<int> out;
+  size_t start = 0;
+  while (start < names.size()) {
+    size_t end = names.find(' ', start);
+    if (end == std::string::npos) end = names.size();
+    const std::string name = names.substr(start, end - start);
+    int found = -1;
+    for (int l = 0; l < cart::kLabelCount && found < 0; ++l)
+      if (cart::LabelName(l) == name) found = l;
+    EXPECT_GE(found, 0) << name;
+    out.push_back(found);
+    start = end + 1;
+  }
+  return out;
+}
+
+TEST(CartLabels, StressLeftToTheLookupWhereItLandsTheSame) {
+  const struct {
+    const char* labels;
+    int implicitAt;  // -1: the stress needs its label
+  } cases[] = {
+      {"k AE1 t", 1},
+      {"AX b AE1 t", 2},  // the first full vowel, after a schwa
+      {"AE1 b AX", 0},
+      {"IX s IH1", 2},
+      {"AE b EH1", -1},   // the lookup would stress AE
+      {"DH AH1", -1},     // AH stays stressed: its plain form is the schwa
+      {"b AX1 r d", -1},  // a plain AX would come out as AH
+      {"s t", -1},        // no stress at all
+  };
+  for (const auto& c : cases) {
+    const std::vector<int> labels = Labels(c.labels);
+    size_t at = 99;
+    const bool implicit = cart::StressIsImplicit(labels, &at);
+    EXPECT_EQ(implicit, c.implicitAt >= 0) << c.labels;
+    if (!implicit) continue;
+    EXPECT_EQ(int(at), c.implicitAt) << c.labels;
+    std::vector<int> plain(labels);
+    plain[at] = cart::PlainLabel(plain[at]);
+    EXPECT_EQ(cart::LookupPhonemes(plain), cart::TargetPhonemes(labels)) << c.labels;
+  }
+}
+
+TEST(CartLabels, LookupPlacesTheStressItsLabelsLack) {
+  using P = SLPhonEng;
+  const struct {
+    const char* labels;
+    std::vector<unsigned char> phonemes;
+  } cases[] = {
+      {"k AE t", {P::kWord, P::kk, P::kStress1, P::kAE, P::kt}},
+      {"AX b AX", {P::kWord, P::kStress1, P::kAH, P::kb, P::kAX}},
+      {"IX t", {P::kWord, P::kStress1, P::kIH, P::kt}},
+      {"s t", {P::kWord, P::ks, P::kt}},
+      {"AE b EH1", {P::kWord, P::kAE, P::kb, P::kStress1, P::kEH}},
+      {"AE1 b EH1", {P::kWord, P::kStress1, P::kAE, P::kb, P::kStress1, P::kEH}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cart::LookupPhonemes(Labels(c.labels)), c.phonemes) << c.labels;
+}
+
 }  // namespace

@@ -34,6 +34,8 @@ protected:
     for (const cart::Word& w : fWords) {
       cart::AlignedWord aw{&w, {}};
       ASSERT_TRUE(aligner.Align(w, &aw.letters)) << w.spelling;
+      // As the trainer does: the lookup must put such stress back.
+      cart::LeaveStressImplicit(&aw);
       fAligned.push_back(aw);
     }
     cart::TrainOptions train;

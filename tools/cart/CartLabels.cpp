@@ -143,4 +143,51 @@ std::vector<unsigned char> TargetPhonemes(const std::vector<int>& labels) {
   return out;
 }
 
+std::vector<unsigned char> LookupPhonemes(const std::vector<int>& labels) {
+  std::vector<unsigned char> out{P::kWord};
+  bool own = false;
+  int bestQuality = 0;
+  size_t bestAt = 0;
+  for (int label : labels) {
+    if (IsStressedLabel(label)) {
+      out.push_back(P::kStress1);
+      own = true;
+    }
+    const unsigned char ph = SLCartDictEng::sPhon[label];
+    if (ph == P::kSIL) continue;
+    const int quality = !(P::sFlags[ph] & P::kSyllabic) ? 0 : (ph == P::kAX || ph == P::kIX) ? 1 : 2;
+    if (!own && quality > bestQuality) {
+      bestQuality = quality;
+      bestAt = out.size();
+    }
+    out.push_back(ph);
+  }
+  if (!own && bestQuality > 0) {
+    unsigned char& ph = out[bestAt];
+    ph = ph == P::kAX ? P::kAH : ph == P::kIX ? P::kIH : ph;
+    out.insert(out.begin() + bestAt, P::kStress1);
+  }
+  return out;
+}
+
+int PlainLabel(int label) {
+  if (label == kLabelStressedAH) return kLabelAX;
+  return IsStressedLabel(label) ? label - 16 : label;
+}
+
+bool StressIsImplicit(const std::vector<int>& labels, size_t* at) {
+  for (size_t i = 0; i < labels.size(); ++i) {
+    if (!IsStressedLabel(labels[i])) continue;
+    // Stressed AH would go plain as AX and teach the trees that schwa and
+    // AH are one label; it keeps its stress.
+    if (labels[i] == kLabelStressedAH) return false;
+    std::vector<int> plain(labels);
+    plain[i] = PlainLabel(labels[i]);
+    if (LookupPhonemes(plain) != LookupPhonemes(labels)) return false;
+    *at = i;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace cart

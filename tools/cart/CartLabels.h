@@ -41,4 +41,19 @@ bool RewritePronunciation(const std::string& phonemes, std::vector<int>* labels)
 // label's phoneme, Stress1 before stressed ones.
 std::vector<unsigned char> TargetPhonemes(const std::vector<int>& labels);
 
+// What the lookup makes of a label string (after its cleanup): as
+// TargetPhonemes, but a string without a stressed label gets Stress1 where
+// the lookup puts it, before its first vowel of the highest quality (full
+// over reduced), a reduced one turning full (AX into AH, IX into IH).
+std::vector<unsigned char> LookupPhonemes(const std::vector<int>& labels);
+
+// The plain label of a stressed one (stressed AH, which has no plain label,
+// gives AX); any other label is returned as it is.
+int PlainLabel(int label);
+
+// True, with *at the index of the stressed label, when the stress needs no
+// label: the lookup gives the same phonemes with that label plain. Stressed
+// AH is never left implicit (its plain form would be the schwa AX).
+bool StressIsImplicit(const std::vector<int>& labels, size_t* at);
+
 }  // namespace cart

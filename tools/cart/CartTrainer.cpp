@@ -8,6 +8,18 @@
 
 namespace cart {
 
+void LeaveStressImplicit(AlignedWord* word) {
+  size_t at;
+  if (!StressIsImplicit(word->word->labels, &at)) return;
+  // The aligned labels are the word's labels in order, null labels between.
+  size_t k = 0;
+  for (LetterLabels& l : word->letters)
+    for (int* label : {&l.first, &l.second}) {
+      if (*label == kNullLabel) continue;
+      if (k++ == at) *label = PlainLabel(*label);
+    }
+}
+
 void BuildRows(const std::vector<AlignedWord>& words, int window, std::vector<Rows>* rows) {
   rows->assign(26, Rows());
   for (Rows& r : *rows) r.window = window;

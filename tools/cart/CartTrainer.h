@@ -25,6 +25,11 @@ struct AlignedWord {
   std::vector<LetterLabels> letters;
 };
 
+// Makes the word's stressed label plain where the lookup puts the stress on
+// that vowel anyway, so that the trees only learn the stress the lookup's
+// rule misses.
+void LeaveStressImplicit(AlignedWord* word);
+
 // Two rows per letter occurrence: the "+" window with the first label and
 // the "-" window with the second. rows gets one entry per letter a-z.
 void BuildRows(const std::vector<AlignedWord>& words, int window, std::vector<Rows>* rows);

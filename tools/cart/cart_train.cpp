@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
       if (!(args.wideNames ? set.wideMember : set.member)(*w)) continue;
       AlignedWord aw{w, {}};
       if (!aligner.Align(*w, &aw.letters)) continue;
+      LeaveStressImplicit(&aw);
       if (IsTuneWord(w->spelling) && set.member(*w)) slices.scored.push_back(w);
       if (IsPruneWord(w->spelling) && set.member(*w)) slices.scoredPrune.push_back(w);
       (IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow)
