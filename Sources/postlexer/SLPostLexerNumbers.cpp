@@ -619,9 +619,10 @@ void SLPostLexerImpl::HandleRomanNumeral(SLToken* t, SLTokenList& list) {
     if (ordinal) {
       fPronouncer->PronounceRoman(t, unit.fNumberPart, value, list, ordinal, (unsigned long)unit.fUnitPart.length);
     } else {
-      fPronouncer->PronounceRoman(t, unit.fNumberPart, value, list, 0, 0);
+      // The reader writes the value into the token: take the suffix first.
       SLToken* suffix = new SLToken(SLToken::kLTRL, (t->fFlags & SLToken::kWhiteSpaceAfter) | SLToken::kCamelCase);
       suffix->SetTokenRange(t, unit.fUnitPart);
+      fPronouncer->PronounceRoman(t, unit.fNumberPart, value, list, 0, 0);
       list.push_back(suffix);
     }
   } else {

@@ -102,6 +102,7 @@ bool SLPostLexerImpl::IsCopyright(SLToken* t, SLTokenList& list) {
   delete letter;
   delete paren;
   t->SetType(SLToken::kLTRL);
+  t->fFlags &= ~(SLToken::kStart | SLToken::kEnd);
   const unsigned short sign = 0x00A9;
   t->SetText(&sign, 1);
   t->fLength = 3;
@@ -354,8 +355,17 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
       last->fLength = end - last->fLocation;
   }
   if (list.size() == before) {
-    // Nothing could be said for it; keep the characters as a silent token
-    // rather than losing them from the token stream.
+    // Nothing in the symbol table or the dictionaries: one character is
+    // read by its name; anything else stays as a silent token rather than
+    // being lost from the token stream.
+    const long n = t->TextLength();
+    const bool pair = n == 2 && t->Char(0) >= 0xD800 && t->Char(0) < 0xDC00 && t->Char(1) >= 0xDC00 &&
+                      t->Char(1) < 0xE000;
+    if ((n == 1 && t->Char(0) >= 0x80) || pair) {
+      t->SetType(SLToken::kUnknown);
+      PushFront(t);
+      return;
+    }
     t->clear();
     t->fFlags |= SLToken::kHasLookup;
     list.push_back(t);

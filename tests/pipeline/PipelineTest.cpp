@@ -96,6 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"9:45 PM", "NINE FORTY FIVE P.M."}));
 
 INSTANTIATE_TEST_SUITE_P(
+    NumbersInContext, PipelineSpoken,
+    ::testing::Values(SpokenCase{"5 in the box", "FIVE IN THE BOX"}, SpokenCase{"5 in.", "FIVE INCHES"},
+                      SpokenCase{"5 km/h", "FIVE KILOMETERS PER HOUR"}, SpokenCase{"50ish", "FIFTYISH"},
+                      SpokenCase{"1,000-2,000", "ONE THOUSAND TO TWO THOUSAND"},
+                      SpokenCase{"1,23,456", "ONE , TWENTY THREE , FOUR HUNDRED FIFTY SIX"},
+                      SpokenCase{"2h 30min", "TWO HOURS THIRTY MINUTES"}, SpokenCase{"1y 2m", "ONE YEAR TWO MONTHS"},
+                      SpokenCase{"Wed, 5 Jan", "WEDNESDAY , THE FIFTH OF JANUARY"},
+                      SpokenCase{"we wed them", "WE WED THEM"}, SpokenCase{"33 Jan", "THIRTY THREE JANUARY"},
+                      SpokenCase{"Henry VIII", "HENRY THE EIGHTH"}, SpokenCase{"Louis XIVth", "LOUIS THE FOURTEENTH"},
+                      SpokenCase{"section IIa", "SECTION TWO A"}, SpokenCase{"(c) 2020", "<Insert> COPYRIGHT SIGN <Insert> TWO THOUSAND TWENTY"},
+                      SpokenCase{"********", "ASTERISK ASTERISK ASTERISK"}));
+
+INSTANTIATE_TEST_SUITE_P(
     MixedLettersAndDigits, PipelineSpoken,
     ::testing::Values(SpokenCase{"mp3", "M P THREE"}, SpokenCase{"B-52", "B FIFTY TWO"},
                       SpokenCase{"5mm-10mm", "FIVE MILLIMETERS TEN MILLIMETERS"},
