@@ -37,6 +37,7 @@ resources: configure
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b; done
+	bench/pipeline-throughput.sh $(BUILD)
 
 # libFuzzer targets, built with clang and sanitizers in build-fuzz/.
 fuzz: deps

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Times the whole pipeline through the `tolvane` command on a corpus of
+# realistic English (the licence texts and package changelogs this machine
+# ships), repeated so that start-up does not dominate, and prints MB/s.
+#   bench/pipeline-throughput.sh [BUILD-FOLDER] [ROUNDS]
+set -e
+build=${1:-build}
+rounds=${2:-5}
+tolvane="$build/bin/tolvane"
+[ -x "$tolvane" ] || { echo "no $tolvane: run make build first" >&2; exit 1; }
+
+corpus=$(mktemp)
+trap 'rm -f "$corpus"' EXIT
+for f in /usr/share/common-licenses/*; do
+  [ -f "$f" ] && cat "$f"
+done > "$corpus"
+for f in /usr/share/doc/*/changelog.Debian.gz; do
+  zcat "$f" 2>/dev/null
+done | head -c 4000000 >> "$corpus"
+bytes=$(wc -c < "$corpus")
+
+for mode in "" --json; do
+  best=""
+  i=0
+  while [ $i -lt "$rounds" ]; do
+    start=$(date +%s.%N)
+    "$tolvane" $mode < "$corpus" > /dev/null
+    end=$(date +%s.%N)
+    best=$(awk -v s="$start" -v e="$end" -v b="$best" \
+      'BEGIN { t = e - s; if (b == "" || t < b) b = t; print b }')
+    i=$((i + 1))
+  done
+  printf 'tolvane %-6s %9d bytes  best of %d: %.3f s  %.2f MB/s\n' \
+    "${mode:-plain}" "$bytes" "$rounds" "$best" "$(awk -v n="$bytes" -v t="$best" 'BEGIN { print n / t / 1e6 }')"
+done
