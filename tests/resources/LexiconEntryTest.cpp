@@ -25,6 +25,8 @@ const Entry kEntries[] = {
     {"LIVE", "Word l Stress1 IH v / Verb /; Word l Stress1 AY v / Adj|Adv /"},
     {"WOUND", "Word w Stress1 UW n d / Noun|Verb /; Word w Stress1 AW n d / Verb|Vpast|Adj /"},
     {"NASA", "Word n Stress1 AE s AX / Noun / AllCaps"},
+    // An initialism that is also a word keeps the word first.
+    {"LED", "Word l Stress1 EH d / Verb|Vpast|Adj /; Word Stress2 EH l Stress2 IY d Stress1 IY / Noun / AllCaps"},
     {"FBI", "Word Stress2 EH f b Stress2 IY Stress1 AY / Noun / AllCaps"},
     {"OH~", "Word Stress1 OW / Noun|Adj / Spelling"},
     {"DOT~", "Word d Stress1 AA t / Noun /"},
