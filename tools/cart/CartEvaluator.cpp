@@ -34,7 +34,7 @@ long EditDistance(const std::vector<unsigned char>& a, const std::vector<unsigne
 }
 
 bool IsVowel(unsigned char p) {
-  return p < SLPhonEng::kCount && (SLPhonEng::kIY <= p && p <= SLPhonEng::kIX);
+  return p < SLPhonEng::kCount && (SLPhonEng::sFlags[p] & SLPhonEng::kSyllabic);
 }
 
 // Index among the vowels of the vowel after the only Stress1; -1 when there
@@ -56,16 +56,11 @@ int StressedVowel(const std::vector<unsigned char>& p) {
 }  // namespace
 
 std::string PhonemeText(const std::vector<unsigned char>& phonemes) {
-  static const char* const names[] = {
-      "SIL", "1", "_", "IY", "IH", "EH", "AE", "AA", "AH", "AO", "UH", "AX", "ER", "EY", "AY",
-      "OY", "AW", "OW", "UW", "YU", "IR", "XR", "AR", "OR", "UR", "IX", "RX", "LX", "EL", "EN",
-      "w", "y", "r", "l", "h", "m", "n", "NG", "f", "v", "TH", "DH", "s", "z", "SH", "ZH", "p",
-      "b", "t", "d", "k", "g", "CH", "JH"};
   std::string out;
   for (unsigned char c : phonemes) {
     if (c == SLPhonEng::kWord) continue;
     if (!out.empty()) out += ' ';
-    out += c < sizeof(names) / sizeof(names[0]) ? names[c] : "?";
+    out += c == SLPhonEng::kStress1 ? "1" : c < SLPhonEng::kCount ? SLPhonEng::sName[c] : "?";
   }
   return out;
 }
