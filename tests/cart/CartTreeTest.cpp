@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "CartAligner.h"
 #include "CartEvaluator.h"
@@ -139,6 +141,18 @@ TEST(CartTreeFile, RefusesWhatTheReaderCannotRead) {
   std::string error;
   EXPECT_FALSE(cart::TreeFile::Open(TempPath("missing") + "/none", {}, false, &error));
   EXPECT_NE(error.find("does not accept"), std::string::npos) << error;
+  // A file that cannot be written is reported, not opened.
+  EXPECT_FALSE(cart::TreeFile::Open(TempPath("missing") + "/trees", {1, 2, 3}, true, &error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  // Bytes the reader refuses leave the file that was there before.
+  const std::string kept = TempPath("kept");
+  std::ofstream(kept) << "old";
+  EXPECT_FALSE(cart::TreeFile::Open(kept, {1, 2, 3, 4, 5}, false, &error));
+  EXPECT_NE(error.find("does not accept"), std::string::npos) << error;
+  std::ifstream in(kept, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "old");
+  EXPECT_NE(access((kept + ".part").c_str(), F_OK), 0);
+  unlink(kept.c_str());
   // Too many question sets for the 8-bit index.
   cart::CartModel model;
   for (int i = 0; i < 300; ++i) model.sets.masks.push_back(uint32_t(i + 1));

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "CartLabels.h"
@@ -83,19 +84,10 @@ bool SerializeModel(const CartModel& model, std::vector<unsigned char>* bytes, s
   return true;
 }
 
-std::unique_ptr<TreeFile> TreeFile::Open(const std::string& path, const std::vector<unsigned char>& bytes,
-                                         bool removeOnClose, std::string* error) {
-  std::unique_ptr<TreeFile> file(new TreeFile);
-  file->fPath = path;
-  if (!bytes.empty()) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!out.flush()) {
-      *error = "cannot write " + path;
-      return nullptr;
-    }
-    file->fRemove = removeOnClose;
-  }
+namespace {
+
+// The English tree dictionary over a file, or null when the reader refuses it.
+SLCartDict* OpenDictionary(const std::string& path) {
   ObString p = ObStringCreateWithCString(path.c_str());
   ObURL url = ObURLCreateWithFileSystemPath(p);
   ObLocale en = ObLocaleCreate("en_US");
@@ -103,12 +95,53 @@ std::unique_ptr<TreeFile> TreeFile::Open(const std::string& path, const std::vec
   ObRelease(en);
   ObRelease(url);
   ObRelease(p);
-  if (!dict || !dict->IsValid()) {
+  if (dict && !dict->IsValid()) {
     delete dict;
-    *error = "the tree reader does not accept " + path;
+    dict = nullptr;
+  }
+  return dict;
+}
+
+}  // namespace
+
+std::unique_ptr<TreeFile> TreeFile::Open(const std::string& path, const std::vector<unsigned char>& bytes,
+                                         bool removeOnClose, std::string* error) {
+  std::unique_ptr<TreeFile> file(new TreeFile);
+  file->fPath = path;
+  if (bytes.empty()) {
+    file->fDict = OpenDictionary(path);
+    if (!file->fDict) {
+      *error = "the tree reader does not accept " + path;
+      return nullptr;
+    }
+    return file;
+  }
+  // Written whole beside the path and read back from there; only trees the
+  // reader accepts replace the file, so a failed run leaves it as it was.
+  // The mapping survives the rename: the map cache knows files by inode.
+  const std::string part = path + ".part";
+  std::ofstream out(part, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  out.close();
+  if (!out) {
+    unlink(part.c_str());
+    *error = "cannot write " + path;
+    return nullptr;
+  }
+  SLCartDict* dict = OpenDictionary(part);
+  if (!dict) {
+    unlink(part.c_str());
+    *error = "the tree reader does not accept the trees written for " + path;
+    return nullptr;
+  }
+  if (std::rename(part.c_str(), path.c_str()) != 0) {
+    delete dict;
+    unlink(part.c_str());
+    *error = "cannot write " + path;
     return nullptr;
   }
   file->fDict = dict;
+  file->fRemove = removeOnClose;
   return file;
 }
 

@@ -204,6 +204,11 @@ int main(int argc, char** argv) {
       (IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow)
           .push_back(std::move(aw));
     }
+    // Trees from no words would answer nothing but silence.
+    if (slices.grow.empty()) {
+      std::fprintf(stderr, "cart_train: no words to train the %s trees on\n", set.name);
+      return 1;
+    }
     TrainOptions setting = args.setting;
     if (!args.fixed) {
       std::vector<TuningResult> results =
