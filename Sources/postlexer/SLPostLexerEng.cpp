@@ -148,6 +148,55 @@ void SLPostLexerEng::PredictSingleLetter(SLToken* word, SLToken* letter) {
 }
 
 // ---------------------------------------------------------------------------
+// Readings of words given in phonetic notation
+
+namespace {
+
+bool IsVowelCode(unsigned char code) {
+  return code < SLPhonEng::kCount && (SLPhonEng::sFlags[code] & SLPhonEng::kSyllabic) != 0;
+}
+
+unsigned char Stressed(unsigned char vowel) {
+  return vowel == SLPhonEng::kAX || vowel == SLPhonEng::kIX ? (unsigned char)SLPhonEng::kAH : vowel;
+}
+
+}  // namespace
+
+SLHomograph* SLPostLexerEng::CreateIPAHomograph(const unsigned char* codes, unsigned long count) {
+  SLHomograph* reading = new SLHomograph;
+  reading->fPOS = SLPOSEng::kNounMask | SLPOSEng::kVerbMask;
+  std::vector<unsigned char>& out = reading->fPhonemes;
+  out.push_back(SLPhonEng::kWord);
+  // A stress mark waits for the vowel it belongs to.
+  unsigned char pending = 0;
+  bool primary = false;
+  long firstUnstressed = -1;
+  for (unsigned long i = 0; codes && i < count; ++i) {
+    const unsigned char code = codes[i];
+    if (code == SLPhonEng::kStress1 || code == SLPhonEng::kStress2) {
+      pending = code;
+      if (code == SLPhonEng::kStress1) primary = true;
+      continue;
+    }
+    if (IsVowelCode(code)) {
+      if (pending) {
+        out.push_back(pending);
+        out.push_back(Stressed(code));
+        pending = 0;
+        continue;
+      }
+      if (firstUnstressed < 0) firstUnstressed = (long)out.size();
+    }
+    out.push_back(code);
+  }
+  if (!primary && firstUnstressed >= 0) {
+    out[(size_t)firstUnstressed] = Stressed(out[(size_t)firstUnstressed]);
+    out.insert(out.begin() + firstUnstressed, (unsigned char)SLPhonEng::kStress1);
+  }
+  return reading;
+}
+
+// ---------------------------------------------------------------------------
 // Characters nothing else reads: spoken by their Unicode names
 
 void SLPostLexerEng::HandleUnknownChar(SLToken* t, SLTokenList& list) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SLBnd.h"
+#include "SLPOSEng.h"
 #include "SLPostLexerEng.h"
 #include "SLTestPipeline.h"
 #include "SLTestTokens.h"
@@ -190,6 +191,30 @@ TEST(PostLexerFrame, AppendMorphJoinsSuffixes) {
     EXPECT_EQ(SLTestText(english.get()), c.fEnglish);
     EXPECT_EQ(SLTestText(plain.get()), c.fNeutral);
   }
+}
+
+TEST(PostLexerFrame, PhoneticReadingsPlaceTheirStress) {
+  FrameFixture f;
+  struct Case {
+    const char* fCodes;    // phoneme names as the translator gives them
+    const char* fReading;  // the homograph's phonemes
+  } cases[] = {
+      {"h AX Stress1 l OW", "Word h AX l Stress1 OW"},        // the mark waits for its vowel
+      {"Stress1 AX b AW t", "Word Stress1 AH b AW t"},        // a stressed schwa is AH
+      {"k AE t", "Word k Stress1 AE t"},                      // no mark: the first vowel
+      {"b IX Stress2 g IH n", "Word b Stress1 AH g Stress2 IH n"},
+      {"s t", "Word s t"},                                    // no vowel, no stress
+      {"", "Word"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<unsigned char> codes = SLTestPhonemes(c.fCodes);
+    std::unique_ptr<SLHomograph> h(f.fPostLexer->CreateIPAHomograph(codes.data(), codes.size()));
+    ASSERT_TRUE(h);
+    EXPECT_EQ(SLTestPhonemeNames(h->fPhonemes), c.fReading) << c.fCodes;
+    EXPECT_EQ(h->fPOS, (unsigned)(SLPOSEng::kNounMask | SLPOSEng::kVerbMask));
+  }
+  SLPostLexerImpl neutral(nullptr, nullptr, nullptr, 0);
+  EXPECT_EQ(neutral.CreateIPAHomograph(nullptr, 0), nullptr);
 }
 
 TEST(PostLexerFrame, HooksOfTheNeutralAndEnglishStages) {
