@@ -112,7 +112,7 @@ std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOpti
   }
   size_t bestAt = 0;
   for (size_t i = 1; i < results.size(); ++i)
-    if (results[i].dev.exactNoStress > results[bestAt].dev.exactNoStress) bestAt = i;
+    if (results[i].heldOut.exactNoStress > results[bestAt].heldOut.exactNoStress) bestAt = i;
   *best = results[bestAt].options;
   return results;
 }

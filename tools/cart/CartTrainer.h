@@ -1,5 +1,5 @@
 // From aligned words to the trees of one tree file, with the stopping and
-// pruning rule chosen on a development slice.
+// pruning rule chosen on held-out slices of the training words.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ namespace cart {
 struct TrainOptions {
   int window = 9;
   GrowOptions grow;
-  bool prune = false;  // reduced-error pruning on the development slice
+  bool prune = false;  // reduced-error pruning on a held-out slice
   int threads = 2;
 };
 
@@ -53,7 +53,7 @@ struct Slices {
 // One tried setting and its score on the held-out slices.
 struct TuningResult {
   TrainOptions options;
-  Score dev;
+  Score heldOut;
 };
 
 // Tries every setting of the grid: grows on the grow words (pruning where

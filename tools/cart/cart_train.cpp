@@ -143,13 +143,13 @@ void PrintModel(const char* set, const CartModel& model, size_t bytes) {
 // The words of one tree file: those it is scored on, and those it learns
 // from (with --wide-names the name trees learn from every word without
 // lower-case use only, surnames included).
-struct SetSpec {
+struct TreeSet {
   const char* name;
   bool (*member)(const Word&);
   bool (*wideMember)(const Word&);
 };
 
-const SetSpec kSets[] = {{"general", InGeneralSet, InGeneralSet}, {"names", InNameSet, InWideNameSet}};
+const TreeSet kSets[] = {{"general", InGeneralSet, InGeneralSet}, {"names", InNameSet, InWideNameSet}};
 
 }  // namespace
 
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
   const std::string scratchBase = args.scratch + "/cart_train." + std::to_string(getpid());
   std::unique_ptr<TreeFile> files[2];
   for (int s = 0; s < 2; ++s) {
-    const SetSpec& set = kSets[s];
+    const TreeSet& set = kSets[s];
     Slices slices;
     for (const Word* w : training) {
       if (!(args.wideNames ? set.wideMember : set.member)(*w)) continue;
@@ -220,8 +220,8 @@ int main(int argc, char** argv) {
       if (!args.quiet)
         for (const TuningResult& r : results)
           std::printf("%-8s tune  %-36s held-out words correct %5.2f%% (with stress %5.2f%%)\n", set.name,
-                      Describe(r.options).c_str(), 100 * r.dev.WordAccuracyNoStress(),
-                      100 * r.dev.WordAccuracy());
+                      Describe(r.options).c_str(), 100 * r.heldOut.WordAccuracyNoStress(),
+                      100 * r.heldOut.WordAccuracy());
     }
     CartModel model = TrainFinal(slices, setting);
     std::vector<unsigned char> bytes;
