@@ -23,6 +23,7 @@
 class SLDissecter;
 class SLPhonTranslator;
 struct SLHomograph;
+struct SLAlphaNumericParts;
 
 class SLPostLexerImpl : public SLPostLexer, public SLLexerBuffer {
 public:
@@ -184,6 +185,10 @@ private:
   bool HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& list);
   void HandleSimpleNumberKind(SLToken* t, SLTokenList& list);
   void FinishAlternatives(SLToken* t, SLTokenList& list, bool parts);
+  void MakeAlphaNumericParts(SLToken* t, SLAlphaNumericParts& parts);
+  bool ReadAlphaNumericRange(SLToken* t, SLAlphaNumericParts& parts, SLTokenList& list);
+  void ReadAlphaNumericParts(SLToken* t, SLAlphaNumericParts& parts, SLTokenList& list);
+  bool DoubleName(SLToken* a, SLToken* b);
   bool ExamineDayNumber(SLToken* x, bool* ord);
   void DashToRange();
   void SplitClosingPrime(SLToken* t, unsigned short mark);

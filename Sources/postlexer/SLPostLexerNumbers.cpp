@@ -328,12 +328,9 @@ struct AlnumRun {
   unsigned short fEnder = 0;  // the class of what ended it: kHyphen, kOther (or the end)
 };
 
-}  // namespace
-
-void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
-  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
-
-  // Split into runs of letters and runs of digits.
+// Runs of letters and of digits; a dash ends a run and is dropped, a symbol
+// ends one and opens the next, punctuation, apostrophes and blanks stay in.
+std::vector<AlnumRun> SplitRuns(const SLToken* t) {
   std::vector<AlnumRun> runs;
   const long n = t->TextLength();
   AlnumRun run;
@@ -378,174 +375,184 @@ void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
       if (!open && i < n) start(i);
     } else {
       close(i, SLChar::kOther);
-      if (i < n) start(i);  // a symbol opens the next run
+      if (i < n) start(i);
     }
   }
+  return runs;
+}
 
-  // Parts, with the notes that choose the reading.
-  SLTokenList parts;
-  std::vector<AlnumRun> partRuns;
-  unsigned digitRuns = 0;
-  bool digitRun2 = false, digitRun3 = false, spellDigits = false, lowerRun = false, dotted = false;
-  for (const AlnumRun& r : runs) {
-    SLToken* previous = parts.empty() ? nullptr : parts.back();
-    const AlnumRun* previousRun = partRuns.empty() ? nullptr : &partRuns.back();
+}  // namespace
+
+// The parts of a mixed token and what they say about its reading.
+struct SLAlphaNumericParts {
+  SLTokenList fParts;
+  std::vector<AlnumRun> fRuns;  // one per part
+  unsigned fDigitRuns = 0;
+  bool fDigitRun2 = false, fDigitRun3 = false, fSpellDigits = false, fLowerRun = false, fDotted = false;
+};
+
+void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
+  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
+  SLAlphaNumericParts p;
+  MakeAlphaNumericParts(t, p);
+  if (p.fParts.empty()) {
+    t->SetType(SLToken::kLTRL);
+    list.push_back(t);
+    return;
+  }
+  const size_t P = p.fParts.size();
+  SLToken* first = p.fParts.front();
+  SLToken* last = p.fParts.back();
+  enum { kCodeCheck, kRangeCheck, kParts, kCode } step = kCodeCheck;
+  if (p.fDigitRuns == 1 && (first->fType == SLToken::kNumeric || last->fType == SLToken::kNumeric)) {
+    p.fLowerRun = true;  // no code reading
+    if (P == 2 && first->fType == SLToken::kNumeric && first->TextLength() == 3 && last->TextLength() == 1)
+      first->fFlags |= SLToken::kWantAltPron;
+    p.fSpellDigits = false;
+  } else if (p.fDigitRuns == 2 && P == 2) {
+    step = IsHouseNumber(t) ? kCode : kRangeCheck;
+  } else if (p.fDigitRuns == 3 && P == 3 && !p.fDigitRun3) {
+    step = kRangeCheck;
+  }
+  if (step == kRangeCheck) {
+    if (ReadAlphaNumericRange(t, p, list)) return;
+    step = kParts;
+  }
+  if (step == kCodeCheck) step = (p.fDigitRun2 && !p.fLowerRun && !p.fDotted) ? kCode : kParts;
+  if (step == kCode) {
+    for (SLToken* x : p.fParts) delete x;
+    t->fType = SLToken::kURL;
+    if (!fOfferAlternatives) {
+      list.push_back(t);
+      return;
+    }
+    SLToken* spelled = Copy(t);
+    t->clear();
+    list.push_back(t);
+    FinishAlternatives(spelled, list, false);
+    return;
+  }
+  ReadAlphaNumericParts(t, p, list);
+  FinishAlternatives(t, list, true);
+}
+
+void SLPostLexerImpl::MakeAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p) {
+  const long n = t->TextLength();
+  for (const AlnumRun& r : SplitRuns(t)) {
+    SLToken* previous = p.fParts.empty() ? nullptr : p.fParts.back();
+    const AlnumRun* previousRun = p.fRuns.empty() ? nullptr : &p.fRuns.back();
     const bool attached = previousRun && previousRun->fEnd == r.fStart && previousRun->fEnder != SLChar::kHyphen;
     const long length = r.fEnd - r.fStart;
     SLToken* part = nullptr;
     if (r.fDigits && !r.fLetters) {
       part = new SLToken(SLToken::kNumeric, 0);
-      ++digitRuns;
-      if (length >= 2) digitRun2 = true;
-      if (length >= 3) digitRun3 = true;
-      if (length >= 2 && attached) spellDigits = true;
+      ++p.fDigitRuns;
+      if (length >= 2) p.fDigitRun2 = true;
+      if (length >= 3) p.fDigitRun3 = true;
+      if (length >= 2 && attached) p.fSpellDigits = true;
     } else if (r.fDotted) {
       part = new SLToken(SLToken::kLTRLDotted, 0);
-      dotted = true;
+      p.fDotted = true;
     } else {
       const bool beforeDigit = r.fEnd < n && SLChar::IsDigit(t->Char(r.fEnd));
       if (previous && !(previous->fFlags & (SLToken::kWhiteSpaceAfter | SLToken::kHasUnits)) && !beforeDigit &&
           !(previous->fLocation == t->fLocation && r.fEnd == n) &&
           FindUnit(t, (unsigned long)r.fStart, (unsigned long)r.fEnd, '#')) {
-        // Letters that name a unit stay with the number before them (2x4mm).
+        // Letters that name a unit stay with the number before them (5mm-10mm).
         SLToken unit(SLToken::kAlpha, 0);
         unit.SetTokenRange(t, ObRangeMake(r.fStart, length));
         previous->AppendToken(&unit);
         previous->fFlags |= SLToken::kHasUnits;
-        partRuns.back().fEnd = r.fEnd;
-        partRuns.back().fEnder = r.fEnder;
+        p.fRuns.back().fEnd = r.fEnd;
+        p.fRuns.back().fEnder = r.fEnder;
         continue;
       }
       if (previous && previous->fType == SLToken::kNumeric && attached && previousRun->fEnd - previousRun->fStart >= 2)
-        spellDigits = true;  // letters straight after digits: a code such as 22B
+        p.fSpellDigits = true;  // letters straight after digits: a code such as 22B
       part = new SLToken(SLToken::kAlpha, 0);
       if (r.fCamel) part->fFlags |= SLToken::kCamelCase;
       if (r.fDiacritics) part->fFlags |= SLToken::kDiacritics;
       if (!r.fLower) part->fFlags |= SLToken::kAllCaps;
-      if (r.fLower) lowerRun = true;
-      if (!(r.fVowel && r.fCapitals == 1 && r.fLeadingCaps == 1) && !(r.fVowel && r.fCapitals == 0))
-        part->fFlags |= SLToken::kProhibitLetterToSound;
-      if (r.fVowel && r.fCapitals == 0) part->fFlags &= ~SLToken::kProhibitLetterToSound;
+      if (r.fLower) p.fLowerRun = true;
+      // Letter-to-sound only for a word with a vowel, in lower case or with
+      // one leading capital.
+      const bool readable = r.fVowel && (r.fCapitals == 0 || (r.fCapitals == 1 && r.fLeadingCaps == 1));
+      if (!readable) part->fFlags |= SLToken::kProhibitLetterToSound;
       part->fInitialCaps = (unsigned char)(r.fLeadingCaps < 255 ? r.fLeadingCaps : 255);
       part->fClassified = 1;
     }
     part->SetTokenRange(t, ObRangeMake(r.fStart, length));
     if (r.fEnder == SLChar::kHyphen) part->fFlags |= SLToken::kWhiteSpaceAfter;
     if (r.fEnder == SLChar::kOther) part->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
-    part->fBoundary = parts.empty() ? t->fBoundary : (unsigned char)SLBnd::kAgglomerated;
-    parts.push_back(part);
-    partRuns.push_back(r);
+    part->fBoundary = p.fParts.empty() ? t->fBoundary : (unsigned char)SLBnd::kAgglomerated;
+    p.fParts.push_back(part);
+    p.fRuns.push_back(r);
   }
-  if (parts.empty()) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
+  if (!p.fParts.empty()) {
+    SLToken* last = p.fParts.back();
+    last->fFlags = (last->fFlags & ~SLToken::kWhiteSpaceAfter) | (t->fFlags & SLToken::kWhiteSpaceAfter);
   }
-  if (parts.back()->fFlags & SLToken::kWhiteSpaceAfter) parts.back()->fFlags &= ~SLToken::kWhiteSpaceAfter;
-  parts.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+}
 
-  const size_t P = parts.size();
-  SLToken* first = parts.front();
-  SLToken* last = parts.back();
-  enum { kCodeCheck, kRangeCheck, kParts, kCode } step = kCodeCheck;
-  if (digitRuns == 1 && (first->fType == SLToken::kNumeric || last->fType == SLToken::kNumeric)) {
-    lowerRun = true;  // no code reading
-    if (P == 2 && first->fType == SLToken::kNumeric && first->TextLength() == 3 && last->TextLength() == 1)
-      first->fFlags |= SLToken::kWantAltPron;
-    spellDigits = false;
-  } else if (digitRuns == 2 && P == 2) {
-    step = IsHouseNumber(t) ? kCode : kRangeCheck;
-  } else if (digitRuns == 3 && P == 3 && !digitRun3) {
-    step = kRangeCheck;
+// Two numbers joined by a dash before a countable noun, or after a word that
+// announces a range: the first number TO the second.
+bool SLPostLexerImpl::ReadAlphaNumericRange(SLToken* t, SLAlphaNumericParts& p, SLTokenList& list) {
+  if (p.fParts.size() != 2 || !fPronouncer) return false;
+  SLToken* first = p.fParts.front();
+  SLToken* last = p.fParts.back();
+  SLToken* next = Peek(0);
+  const bool range = (t->fFlags & SLToken::kNumericRange) != 0;
+  if (!range && !(next && FindCommonCountable(next, 0))) return false;
+  if (range && first->TextLength() == 4 && last->TextLength() == 2) {
+    // 1990-95: the second year takes the century of the first.
+    std::vector<unsigned short> text(first->Text(), first->Text() + 2);
+    text.insert(text.end(), last->Text(), last->Text() + last->TextLength());
+    const long location = last->fLocation, length = last->fLength;
+    last->SetText(text.data(), (long)text.size());
+    last->fLocation = location;
+    last->fLength = length;
   }
-  if (step == kRangeCheck) {
-    SLToken* next = Peek(0);
-    const bool countable = P == 2 && next && FindCommonCountable(next, 0);
-    const bool range = P == 2 && (t->fFlags & SLToken::kNumericRange);
-    if ((countable || range) && fPronouncer) {
-      if (range && first->TextLength() == 4 && last->TextLength() == 2) {
-        // 1990-95: the second year takes the century of the first.
-        const unsigned short century[2] = {first->Char(0), first->Char(1)};
-        std::vector<unsigned short> text(century, century + 2);
-        text.insert(text.end(), last->Text(), last->Text() + last->TextLength());
-        const long location = last->fLocation, length = last->fLength;
-        const unsigned flags = last->fFlags;
-        last->SetText(text.data(), (long)text.size());
-        last->fLocation = location;
-        last->fLength = length;
-        last->fFlags = flags;
-      }
-      parts.pop_back();
-      SLTokenList to;
-      fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowTo), to, last->fLocation - 1, 1);
-      for (SLToken* x : to) parts.push_back(x);
-      last->fBoundary = SLBnd::kProhibited;
-      parts.push_back(last);
-      step = kParts;
-      for (SLToken* x : parts) x->fFlags &= ~SLToken::kNonFinal;
-      for (SLToken* x : parts) list.push_back(x);
-      FinishAlternatives(t, list, false);
-      return;
-    }
-    step = kParts;
-  }
-  if (step == kCodeCheck) step = (digitRun2 && !lowerRun && !dotted) ? kCode : kParts;
-  if (step == kCode) {
-    for (SLToken* x : parts) delete x;
-    t->fType = SLToken::kURL;
-    if (fOfferAlternatives) {
-      SLToken* spelled = Copy(t);
-      t->clear();
-      list.push_back(new SLToken(SLToken::kBeginAlternatives, SLToken::kHasLookup));
-      list.push_back(t);
-      list.push_back(new SLToken(SLToken::kAlternative, SLToken::kHasLookup));
-      spelled->SetType(SLToken::kLTRL);
-      list.push_back(spelled);
-      list.push_back(new SLToken(SLToken::kEndAlternatives, SLToken::kHasLookup));
-      return;
-    }
-    list.push_back(t);
-    return;
-  }
+  p.fParts.pop_back();
+  list.push_back(first);
+  fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowTo), list, last->fLocation - 1, 1);
+  last->fBoundary = SLBnd::kProhibited;
+  list.push_back(last);
+  FinishAlternatives(t, list, true);
+  return true;
+}
 
-  // Part by part.
+// Each part in turn: emphasis on the second, digits and short capitals
+// spelled, single letters spelled unless they are words between dashes.
+void SLPostLexerImpl::ReadAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p, SLTokenList& list) {
+  const size_t P = p.fParts.size();
+  SLToken* first = p.fParts.front();
   unsigned long k = 0;
   size_t index = 0;
-  for (auto it = parts.begin(); it != parts.end(); ++it, ++index) {
+  for (auto it = p.fParts.begin(); it != p.fParts.end(); ++it, ++index) {
     SLToken* part = *it;
-    const AlnumRun& r = partRuns[index];
-    if (k == 1) {
-      if (P != 2) {
-        part->fEmphasis = SLEmph::kNotMinus;
-      } else if (part->fType == SLToken::kNumeric) {
-      } else if (first->fType != SLToken::kAlpha) {
-        part->fEmphasis = SLEmph::kNotMinus;
-      } else {
-        SLTokenList scratch;
-        std::unique_ptr<SLToken> a(Copy(first)), b(Copy(part));
-        const bool names = HandleLookup(a.get(), false, scratch) && a->HasTag(SLTag::kName) &&
-                           (scratch.clear(), HandleLookup(b.get(), false, scratch)) && b->HasTag(SLTag::kName);
-        if (!names) part->fEmphasis = SLEmph::kNotMinus;
-      }
+    const AlnumRun& r = p.fRuns[index];
+    if (k == 1 && part->fType != SLToken::kNumeric) {
+      if (P != 2 || first->fType != SLToken::kAlpha || !DoubleName(first, part)) part->fEmphasis = SLEmph::kNotMinus;
+    } else if (k == 1 && P != 2) {
+      part->fEmphasis = SLEmph::kNotMinus;
     }
     unsigned long advance = 1;
-    if (part->fType == SLToken::kNumeric && spellDigits) part->SetType(SLToken::kLTRL);
+    if (part->fType == SLToken::kNumeric && p.fSpellDigits) part->SetType(SLToken::kLTRL);
     if (part->fType == SLToken::kAlpha) {
       const long length = part->TextLength();
       const bool capitals = (part->fFlags & SLToken::kAllCaps) != 0;
       if (capitals && (length == 2 || length == 3)) {
         part->SetType(SLToken::kLTRL);
       } else if (length == 1) {
-        const bool delimitedBefore = r.fStart == 0 || (r.fStart > 0 && SLChar::IsHyphen(t->Char(r.fStart - 1)));
-        const bool delimitedAfter = r.fEnder == SLChar::kHyphen;
+        const bool delimitedBefore = r.fStart == 0 || SLChar::IsHyphen(t->Char(r.fStart - 1));
         auto following = std::next(it);
-        const bool word = delimitedBefore && delimitedAfter && following != parts.end() &&
-                          (*following)->fType == SLToken::kAlpha;
+        const bool between = delimitedBefore && r.fEnder == SLChar::kHyphen && following != p.fParts.end() &&
+                             (*following)->fType == SLToken::kAlpha;
         bool isWord = false;
-        if (word) {
+        if (between) {
           if (k == 0)
             isWord = SingleLetterWordAsPrefix(part->Char(0), capitals);
-          else if (digitRuns == 0)
+          else if (p.fDigitRuns == 0)
             isWord = SingleLetterWordAsInfix(part->Char(0), capitals);
         }
         if (isWord) {
@@ -557,7 +564,7 @@ void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
         }
       }
     }
-    if (std::next(it) != parts.end()) part->fFlags |= SLToken::kNonFinal;
+    if (std::next(it) != p.fParts.end()) part->fFlags |= SLToken::kNonFinal;
     if (part->fType == SLToken::kLTRLDotted)
       advance = (unsigned long)part->TextLength() / 2;
     else if (part->fType == SLToken::kLTRL)
@@ -565,7 +572,16 @@ void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
     k += advance ? advance : 1;
     list.push_back(part);
   }
-  FinishAlternatives(t, list, true);
+  p.fParts.clear();
+}
+
+// Two parts that are both names (a double name) share the stress.
+bool SLPostLexerImpl::DoubleName(SLToken* a, SLToken* b) {
+  SLTokenList scratch;
+  std::unique_ptr<SLToken> x(Copy(a)), y(Copy(b));
+  if (!HandleLookup(x.get(), false, scratch) || !x->HasTag(SLTag::kName)) return false;
+  scratch.clear();
+  return HandleLookup(y.get(), false, scratch) && y->HasTag(SLTag::kName);
 }
 
 // The mixed token itself as the spelled alternative of its parts, or gone.

@@ -54,6 +54,7 @@ std::vector<SLTestWord> FixtureWords() {
       {"ST.", {{"s t Stress1 r IY t", kNoun, {SLTag::kAbbrev, SLTagEng::kStreetAddress}}}},
       {"FLIGHT", {{"f l Stress1 AY t", kNoun, {SLTagEng::kForceAltNum}}}},
       {"PLAN", {{"p l Stress1 AE n", kNoun, {SLTagEng::kForceSingleLetter}}}},
+      {"BETWEEN", {{"b IX t w Stress1 IY n", SLPOSEng::kPrepMask, {SLTagEng::kNumericRange}}}},
       {"WORKS", {{"w Stress1 ER k s", SLPOSEng::kVerbMask}}},
       {"'TIS", {{"t Stress1 IH z", SLPOSEng::kVerbMask}}},
       {"HELLO", {{"h AX l Stress1 OW", SLPOSEng::kInterjMask}}},
@@ -182,6 +183,12 @@ TEST_F(PostLexerWords, WordTagsPredictTheNextToken) {
   EXPECT_EQ(plan.Spoken(), "PLAN B WORKS");
   ASSERT_NE(plan.Find("B"), nullptr);
   EXPECT_EQ(FirstReading(plan.Find("B")), "Word b Stress1 IY");
+}
+
+TEST_F(PostLexerWords, RangeAfterAWordThatAnnouncesOne) {
+  EXPECT_EQ(Run("between 1990-95").Spoken(), "BETWEEN NINETEEN NINETY TO NINETEEN NINETY FIVE");
+  // Without such a word the two numbers are read one after the other.
+  EXPECT_EQ(Run("the 1990-95").Spoken(), "THE NINETEEN NINETY NINETY FIVE");
 }
 
 TEST_F(PostLexerWords, ApostrophesAtTheEdges) {
