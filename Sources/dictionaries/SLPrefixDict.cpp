@@ -1,6 +1,8 @@
 #include "SLPrefixDict.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "SLMMapCache.h"
 #include "SLWordBuilder.h"
@@ -50,6 +52,15 @@ struct CheckSink {
   void EndHomograph() {}
 };
 
+// One phoneme byte on a builder; true when it ends its string. Kept here,
+// inline, because it runs for every phoneme of every word found.
+inline bool EmitPhonemeByte(SLWordBuilder* builder, unsigned char implicitPhoneme, unsigned char byte) {
+  if (byte & 0x40) builder->AddPhoneme(implicitPhoneme);
+  if ((byte & 0x3F) == kNoPhoneme) return true;
+  builder->AddPhoneme(byte & 0x3F);
+  return (byte & 0x80) != 0;
+}
+
 // Emits records on the decoder's builder.
 struct EmitSink {
   SLPrefixDict::Decoder& fDecoder;
@@ -61,7 +72,7 @@ struct EmitSink {
     fTags = SLWordTagSet();
   }
   void OwnPhoneme(unsigned code) { fDecoder.fBuilder->AddPhoneme((unsigned char)code); }
-  bool Phoneme(unsigned char byte) { return fDecoder.DecodePhoneme(byte); }
+  bool Phoneme(unsigned char byte) { return EmitPhonemeByte(fDecoder.fBuilder, fDecoder.fImplicitPhoneme, byte); }
   void POS(uint32_t set) { fDecoder.fBuilder->SetPartOfSpeech(set); }
   void Tag(uint16_t tag) {
     // The first seven distinct tags are kept; the rest are read past.
@@ -118,18 +129,6 @@ bool WalkRecords(Sink& sink, const PageTables& t, const unsigned char* p) {
 
 SLPrefixDict::~SLPrefixDict() {}
 
-uint16_t SLPrefixDict::Read16(const unsigned char* at) const {
-  uint16_t v;
-  std::memcpy(&v, at, 2);
-  return fSwap ? Swap16(v) : v;
-}
-
-uint32_t SLPrefixDict::Read32(const unsigned char* at) const {
-  uint32_t v;
-  std::memcpy(&v, at, 4);
-  return fSwap ? Swap32(v) : v;
-}
-
 void SLPrefixDict::SetFileInfo(void* address, int descriptor, unsigned long size) {
   fFile = (const unsigned char*)address;
   fDescriptor = descriptor;
@@ -149,7 +148,237 @@ void SLPrefixDict::SetFileInfo(void* address, int descriptor, unsigned long size
   uint32_t* offsets[] = {&fHeaderCopy.fNameOffset, &fHeaderCopy.fIndexOffset, &fHeaderCopy.fPageOffset,
                          &fHeaderCopy.fPOSOffset, &fHeaderCopy.fTagOffset};
   for (int i = 0; i < 5; ++i) *offsets[i] = Read32(fFile + 24 + 4 * i);
-  if (CheckFile()) fHeader = &fHeaderCopy;
+  if (!CheckFile()) return;
+  fHeader = &fHeaderCopy;
+  BuildSearchTables();
+}
+
+namespace {
+
+const unsigned kSlotLengthShift = 40;
+const unsigned kSlotEntryShift = 44;
+const uint64_t kSlotTagMask = (1ull << kSlotEntryShift) - 1;
+
+inline uint64_t SlotTag(uint64_t key, unsigned long length) { return key | (uint64_t)length << kSlotLengthShift; }
+inline size_t SlotHash(uint64_t tag, unsigned bits) { return (size_t)((tag * 0x9E3779B97F4A7C15ull) >> (64 - bits)); }
+
+}  // namespace
+
+void SLPrefixDict::BuildSearchTables() {
+  BuildHeads();
+  const SLPDHeader& h = fHeaderCopy;
+  fSlots.clear();
+  fSlotBits = 0;
+  fLongestKey.clear();
+  const unsigned char* index = fFile + h.fIndexOffset;
+  std::vector<uint64_t> keys(h.fBound[5], 0);
+  for (unsigned k = 1; k <= kMaxKeyLength; ++k) {
+    for (unsigned i = h.fBound[k - 1]; i < h.fBound[k]; ++i) {
+      uint64_t key = 0;
+      for (unsigned b = 0; b < k; ++b) key = key << 8 | index[kIndexEntrySize * i + b];
+      if (i > h.fBound[k - 1] && key <= keys[i - 1]) return;  // not sorted: search the file's index
+      keys[i] = key;
+    }
+  }
+  unsigned bits = 4;
+  while ((1ull << bits) < 2ull * h.fBound[5]) ++bits;
+  fSlots.assign((size_t)1 << bits, 0);
+  fSlotBits = bits;
+  fLongestKey.assign(1 << 16, 0);
+  for (unsigned k = 1; k <= kMaxKeyLength; ++k) {
+    for (unsigned i = h.fBound[k - 1]; i < h.fBound[k]; ++i) {
+      const unsigned char* key = index + kIndexEntrySize * i;
+      if (k == 1) {
+        // Any second byte: a one-byte key serves every word it begins.
+        for (unsigned second = 0; second < 256; ++second) {
+          unsigned char& longest = fLongestKey[(unsigned)key[0] << 8 | second];
+          if (longest < 1) longest = 1;
+        }
+      } else {
+        fLongestKey[(unsigned)key[0] << 8 | key[1]] = (unsigned char)k;  // k rises with i
+      }
+    }
+  }
+  size_t mask = fSlots.size() - 1;
+  for (unsigned k = 1; k <= kMaxKeyLength; ++k) {
+    for (unsigned i = h.fBound[k - 1]; i < h.fBound[k]; ++i) {
+      uint64_t tag = SlotTag(keys[i], k);
+      size_t at = SlotHash(tag, bits);
+      while (fSlots[at]) at = (at + 1) & mask;
+      fSlots[at] = tag | (uint64_t)i << kSlotEntryShift;
+    }
+  }
+}
+
+// SLPDFindPage through the hash table: the longest key first.
+unsigned SLPrefixDict::FindIndexEntry(const char* word, unsigned long length, unsigned long& prefixLength) const {
+  const unsigned char* bytes = (const unsigned char*)word;
+  unsigned long most = length < (unsigned long)kMaxKeyLength ? length : (unsigned long)kMaxKeyLength;
+  prefixLength = 0;
+  if (fSlots.empty()) {
+    const unsigned char* index = fFile + fHeader->fIndexOffset;
+    for (unsigned long k = most; k >= 1; --k) {
+      unsigned lo = fHeader->fBound[k - 1], hi = fHeader->fBound[k];
+      while (lo < hi) {
+        unsigned mid = (lo + hi) / 2;
+        int order = std::memcmp(bytes, index + kIndexEntrySize * mid, k);
+        if (order < 0) {
+          hi = mid;
+        } else if (order > 0) {
+          lo = mid + 1;
+        } else {
+          prefixLength = k;
+          return mid;
+        }
+      }
+    }
+    return 0;
+  }
+  // No key is longer than the longest one that begins with the word's first
+  // two bytes (a one-byte word: the one-byte keys).
+  if (most >= 2) {
+    unsigned longest = fLongestKey[(unsigned)bytes[0] << 8 | bytes[1]];
+    if (longest < most) most = longest;
+  }
+  uint64_t packed = 0;
+  for (unsigned long b = 0; b < most; ++b) packed = packed << 8 | bytes[b];
+  size_t mask = fSlots.size() - 1;
+  for (unsigned long k = most; k >= 1; --k, packed >>= 8) {
+    uint64_t tag = SlotTag(packed, k);
+    for (size_t at = SlotHash(tag, fSlotBits); fSlots[at]; at = (at + 1) & mask) {
+      if ((fSlots[at] & kSlotTagMask) == tag) {
+        prefixLength = k;
+        return (unsigned)(fSlots[at] >> kSlotEntryShift);
+      }
+    }
+  }
+  return 0;
+}
+
+const unsigned char* SLPrefixDict::PageOf(unsigned indexEntry) const {
+  const unsigned char* entry = fFile + fHeader->fIndexOffset + kIndexEntrySize * (size_t)indexEntry;
+  return fFile + fHeader->fPageOffset + 4 * (size_t)PageNumber(entry);
+}
+
+namespace {
+
+const uint32_t kNoHeads = 0xFFFFFFFFu;
+const size_t kHeadBytes = 4;
+const size_t kLongestRest = 256;  // rest-strings longer than this leave the pages unindexed
+
+// The first four bytes of a string (NUL-terminated) or of a key (its length
+// given), zero-padded.
+inline uint32_t HeadOfString(const unsigned char* s) {
+  uint32_t head = 0;
+  size_t i = 0;
+  for (; i < kHeadBytes && s[i]; ++i) head = head << 8 | s[i];
+  return head << (8 * (kHeadBytes - i));
+}
+inline uint32_t HeadOfKey(const unsigned char* key, size_t length) {
+  uint32_t head = 0;
+  size_t i = 0;
+  for (; i < kHeadBytes && i < length; ++i) head = head << 8 | key[i];
+  return head << (8 * (kHeadBytes - i));
+}
+
+}  // namespace
+
+void SLPrefixDict::BuildHeads() {
+  const SLPDHeader& h = fHeaderCopy;
+  fHeads.clear();
+  fHeadStart.assign(h.fBound[5], kNoHeads);
+  fEntriesChecked = false;
+  bool entriesWhole = true;
+  const unsigned char* end = fFile + fSize;
+  std::unordered_map<uint64_t, uint32_t> startOfPage;
+  // A well-formed file has its pages side by side, two bytes of offset per
+  // entry; more entries than that means overlapping pages, not worth the memory.
+  const size_t mostHeads = fSize / 2;
+  for (unsigned i = 0; i < h.fBound[5]; ++i) {
+    uint64_t pageOffset = h.fPageOffset + 4 * (uint64_t)PageNumber(fFile + h.fIndexOffset + kIndexEntrySize * i);
+    auto known = startOfPage.find(pageOffset);
+    if (known != startOfPage.end()) {
+      fHeadStart[i] = known->second;
+      continue;
+    }
+    const unsigned char* page = fFile + pageOffset;  // CheckFile: the page's offsets lie inside
+    unsigned n = Read16(page + 6);
+    const unsigned char* strings = page + kPageHeaderSize + 2 * (size_t)n;
+    if (fHeads.size() + n > mostHeads) break;
+    uint32_t start = (uint32_t)fHeads.size();
+    for (unsigned e = 0; e < n; ++e) {
+      const unsigned char* rest = strings + Read16(page + kPageHeaderSize + 2 * (size_t)e);
+      size_t room = rest < end ? (size_t)(end - rest) : 0;
+      if (!std::memchr(rest, 0, room < kLongestRest ? room : kLongestRest)) {
+        fHeads.clear();
+        fHeadStart.assign(h.fBound[5], kNoHeads);
+        return;
+      }
+      fHeads.push_back(HeadOfString(rest));
+      if (entriesWhole) {
+        const unsigned char* entry = rest + std::strlen((const char*)rest) + 1;
+        entriesWhole = CheckEntry(entry, strings, page);
+      }
+    }
+    startOfPage[pageOffset] = start;
+    fHeadStart[i] = start;
+  }
+  if (std::find(fHeadStart.begin(), fHeadStart.end(), kNoHeads) != fHeadStart.end()) {
+    fHeads.clear();
+    fHeadStart.assign(h.fBound[5], kNoHeads);
+    return;
+  }
+  fEntriesChecked = entriesWhole;
+}
+
+const unsigned char* SLPrefixDict::SearchPage(unsigned indexEntry, const unsigned char* page,
+                                              const unsigned char* key, size_t keyLength) const {
+  unsigned n = Read16(page + 6);
+  const unsigned char* offsets = page + kPageHeaderSize;
+  const unsigned char* strings = offsets + 2 * (size_t)n;
+  const unsigned char* end = fFile + fSize;
+  uint32_t start = fHeadStart.empty() ? kNoHeads : fHeadStart[indexEntry];
+  uint32_t keyHead = HeadOfKey(key, keyLength);
+  unsigned lo = 0, hi = n;
+  while (lo < hi) {
+    unsigned mid = (lo + hi) / 2;
+    const unsigned char* candidate;
+    size_t from = 0;
+    if (start != kNoHeads) {
+      // Every rest-string ends inside the file (BuildHeads), and the key has
+      // no NUL, so the comparison below stops at the string's end.
+      uint32_t head = fHeads[start + mid];
+      if (keyHead < head) {
+        hi = mid;
+        continue;
+      }
+      if (keyHead > head) {
+        lo = mid + 1;
+        continue;
+      }
+      candidate = strings + Read16(offsets + 2 * (size_t)mid);
+      from = keyLength < kHeadBytes ? keyLength : kHeadBytes;
+    } else {
+      candidate = strings + Read16(offsets + 2 * (size_t)mid);
+      if (candidate >= end || (size_t)(end - candidate) <= keyLength) return nullptr;
+    }
+    // Keys are short and usually differ early: a plain loop beats memcmp.
+    int order = 0;
+    for (size_t i = from; i < keyLength; ++i) {
+      if (key[i] != candidate[i]) {
+        order = key[i] < candidate[i] ? -1 : 1;
+        break;
+      }
+    }
+    if (order > 0) {
+      lo = mid + 1;
+    } else if (order < 0 || candidate[keyLength] != 0) {
+      hi = mid;
+    } else {
+      return candidate;
+    }
+  }
+  return nullptr;
 }
 
 // Checks what every lookup relies on: the name, the index, and each page's
@@ -224,40 +453,22 @@ bool SLPrefixDict::Lookup(const char* text, unsigned long length, SLWordBuilder*
   // Entries end at a NUL byte, so no word with one can be listed.
   if (length && std::memchr(text, 0, length)) return false;
   unsigned long prefixLength;
-  const unsigned char* page = SLPDFindPage(fHeader, fFile, text, length, prefixLength);
-  unsigned n = Read16(page + 6);
-  if (n == 0) return false;
-  const unsigned char* offsets = page + kPageHeaderSize;
-  const unsigned char* strings = offsets + 2 * (size_t)n;
-  const unsigned char* end = fFile + fSize;
-  const unsigned char* key = (const unsigned char*)text + prefixLength;
+  unsigned indexEntry = FindIndexEntry(text, length, prefixLength);
+  const unsigned char* page = PageOf(indexEntry);
+  if (Read16(page + 6) == 0) return false;
   size_t keyLength = length - prefixLength;
-  unsigned lo = 0, hi = n;
-  while (lo < hi) {
-    unsigned mid = (lo + hi) / 2;
-    const unsigned char* candidate = strings + Read16(offsets + 2 * (size_t)mid);
-    if (candidate >= end || (size_t)(end - candidate) <= keyLength) return false;
-    int order = std::memcmp(key, candidate, keyLength);
-    if (order > 0) {
-      lo = mid + 1;
-    } else if (order < 0 || candidate[keyLength] != 0) {
-      hi = mid;
-    } else {
-      const unsigned char* entry = candidate + keyLength + 1;
-      if (!CheckEntry(entry, strings, page)) return false;
-      Decoder decoder(fSwap, Name(), fHeader->fImplicitPhoneme, builder, end);
-      return decoder.FoundWord(text, length, entry, strings, page, fFile + fHeader->fPOSOffset,
-                               fFile + fHeader->fTagOffset);
-    }
-  }
-  return false;
+  const unsigned char* candidate = SearchPage(indexEntry, page, (const unsigned char*)text + prefixLength, keyLength);
+  if (!candidate) return false;
+  const unsigned char* strings = page + kPageHeaderSize + 2 * (size_t)Read16(page + 6);
+  const unsigned char* entry = candidate + keyLength + 1;
+  if (!fEntriesChecked && !CheckEntry(entry, strings, page)) return false;
+  Decoder decoder(fSwap, Name(), fHeader->fImplicitPhoneme, builder, fFile + fSize);
+  return decoder.FoundWord(text, length, entry, strings, page, fFile + fHeader->fPOSOffset,
+                           fFile + fHeader->fTagOffset);
 }
 
 bool SLPrefixDict::Decoder::DecodePhoneme(unsigned char byte) {
-  if (byte & 0x40) fBuilder->AddPhoneme(fImplicitPhoneme);
-  if ((byte & 0x3F) == kNoPhoneme) return true;
-  fBuilder->AddPhoneme(byte & 0x3F);
-  return (byte & 0x80) != 0;
+  return EmitPhonemeByte(fBuilder, fImplicitPhoneme, byte);
 }
 
 const unsigned char* SLPrefixDict::Decoder::DecodePhonemes(const unsigned char* bytes,

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "ObBase.h"
 #include "SLDictionary.h"
@@ -91,10 +93,50 @@ public:
 
 private:
   bool CheckFile();
+  void BuildSearchTables();
+  void BuildHeads();
+  // The index entry of the longest key that equals the word's leading bytes
+  // (0, prefixLength 0, when none does).
+  unsigned FindIndexEntry(const char* word, unsigned long length, unsigned long& prefixLength) const;
+  const unsigned char* PageOf(unsigned indexEntry) const;
+  // The entry whose rest-string equals the key, or none.
+  const unsigned char* SearchPage(unsigned indexEntry, const unsigned char* page, const unsigned char* key,
+                                  size_t keyLength) const;
   bool CheckEntry(const unsigned char* entry, const unsigned char* stringArea,
                   const unsigned char* page) const;
-  uint16_t Read16(const unsigned char* at) const;
-  uint32_t Read32(const unsigned char* at) const;
+  uint16_t Read16(const unsigned char* at) const {
+    uint16_t v;
+    std::memcpy(&v, at, 2);
+    return fSwap ? (uint16_t)(v >> 8 | v << 8) : v;
+  }
+  uint32_t Read32(const unsigned char* at) const {
+    uint32_t v;
+    std::memcpy(&v, at, 4);
+    return fSwap ? __builtin_bswap32(v) : v;
+  }
+
+  // The index as a hash table, made once when the file is attached: a slot
+  // holds a key (its bytes packed most significant first, in the low 40
+  // bits), its length (bits 40-42) and its entry number (bits 44-59); 0 is
+  // empty. Used only when every key-length group is strictly sorted, where
+  // it finds exactly what the binary search finds; otherwise lookups search
+  // the file's index as it is.
+  std::vector<uint64_t> fSlots;
+  unsigned fSlotBits = 0;
+  // The first four bytes of every rest-string of every page, packed most
+  // significant first and padded with zeros after the string's end, so that
+  // the page search compares numbers in one small array instead of strings
+  // scattered over the page; fHeadStart[i] is where index entry i's page
+  // starts in fHeads. Made only when every entry of every page lies inside
+  // the file, and then the search gives exactly the file's answer.
+  std::vector<uint32_t> fHeads;
+  std::vector<uint32_t> fHeadStart;
+  // True when BuildHeads found every entry's records whole, so that a
+  // lookup need not check them again.
+  bool fEntriesChecked = false;
+  // For each first two bytes of a word, the longest index key that begins
+  // with them (1 for one-byte keys), so that the index search starts there.
+  std::vector<unsigned char> fLongestKey;
 };
 
 // A prefix dictionary over a resource file, mapped through the map cache for

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <random>
+#include <set>
 
 #include "SLDictLookup.h"
 #include "SLTestDictionaries.h"
@@ -355,6 +356,99 @@ TEST(SLPrefixDictFile, TruncatedOrDamagedFilesNeverReadOutside) {
       bad[at] = value;
       probe(bad);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The search as the format describes it, straight over the file: the page of
+// SLPDFindPage, then a binary search of its rest-strings with memcmp.
+bool FoundByTheFileIndex(const SLPrefixDict& d, const std::string& word) {
+  if (!d.fHeader) return false;
+  auto read16 = [&](const unsigned char* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return d.fSwap ? (uint16_t)(v >> 8 | v << 8) : v;
+  };
+  unsigned long k;
+  const unsigned char* page = SLPrefixDict::SLPDFindPage(d.fHeader, d.fFile, word.data(), word.size(), k);
+  unsigned n = read16(page + 6);
+  const unsigned char* strings = page + 8 + 2 * n;
+  const unsigned char* key = (const unsigned char*)word.data() + k;
+  size_t keyLength = word.size() - k;
+  unsigned lo = 0, hi = n;
+  while (lo < hi) {
+    unsigned mid = (lo + hi) / 2;
+    const unsigned char* candidate = strings + read16(page + 8 + 2 * mid);
+    int order = keyLength ? std::memcmp(key, candidate, keyLength) : 0;
+    if (order > 0) lo = mid + 1;
+    else if (order < 0 || candidate[keyLength] != 0) hi = mid;
+    else return true;
+  }
+  return false;
+}
+
+// Many words over a few letters, so that they share prefixes of every
+// length, and probes around them: the words, their prefixes and extensions.
+struct CrowdedWords {
+  std::vector<SLTestWord> fWords;
+  std::vector<std::string> fProbes;
+  CrowdedWords() {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> length(1, 9), letter(0, 4);
+    std::set<std::string> seen;
+    while (seen.size() < 3000) {
+      std::string w;
+      for (int n = length(random); n > 0; --n) w += "AB'\xC3\xA9"[letter(random)];
+      seen.insert(w);
+    }
+    for (const std::string& w : seen) {
+      fWords.push_back({w, {{"AE b", SLPOSEng::kNounMask}}});
+      fProbes.push_back(w);
+      fProbes.push_back(w + "A");
+      fProbes.push_back(w + "Z");
+      fProbes.push_back(w.substr(0, w.size() - 1));
+      fProbes.push_back("Z" + w);
+    }
+  }
+};
+
+TEST(SLPrefixDictSearch, FindsExactlyWhatTheFileIndexFinds) {
+  CrowdedWords crowd;
+  for (Options options : {Options{"D", true, 1, 8}, Options{"D", false, 1, 64}, Options{"D", true, 1, 1 << 20}}) {
+    SLTestPrefixDict dict(crowd.fWords, options);
+    ASSERT_TRUE(dict.Dictionary()->IsValid());
+    size_t listed = 0;
+    for (const std::string& probe : crowd.fProbes) {
+      bool found = false;
+      Found(dict.Dictionary(), probe, &found);
+      ASSERT_EQ(found, FoundByTheFileIndex(*dict.Dictionary(), probe)) << probe << " page target " << options.fPageTarget;
+      listed += found;
+    }
+    EXPECT_GE(listed, crowd.fWords.size());
+  }
+}
+
+TEST(SLPrefixDictSearch, AnUnsortedIndexIsSearchedAsItIs) {
+  // Two keys of one length swapped: the binary search over the file's index
+  // misses some words, and the dictionary must miss the same ones.
+  CrowdedWords crowd;
+  std::vector<unsigned char> bytes = SLTestPrefixBytes(crowd.fWords, Options{"D", true, 1, 8});
+  SLTestPrefixDict sorted(bytes);
+  const SLPDHeader* h = sorted.Dictionary()->fHeader;
+  ASSERT_NE(h, nullptr);
+  unsigned k = 2;
+  while (h->fBound[k] - h->fBound[k - 1] < 2) ++k;
+  size_t first = h->fIndexOffset + 8 * (size_t)h->fBound[k - 1];
+  std::swap_ranges(bytes.begin() + first, bytes.begin() + first + 8, bytes.begin() + first + 8);
+  SLTestPrefixDict unsorted(bytes);
+  ASSERT_TRUE(unsorted.Dictionary()->IsValid());
+  for (const std::string& probe : crowd.fProbes) {
+    bool found = false;
+    Found(unsorted.Dictionary(), probe, &found);
+    ASSERT_EQ(found, FoundByTheFileIndex(*unsorted.Dictionary(), probe)) << probe;
   }
 }
 
