@@ -202,15 +202,17 @@ SLHomograph* SLPostLexerEng::CreateIPAHomograph(const unsigned char* codes, unsi
 void SLPostLexerEng::HandleUnknownChar(SLToken* t, SLTokenList& list) {
   t->SetType(SLToken::kAlpha);
   if (HandleTokenInDictionary(t)) return;
+  if (!NameCharacter(t, list)) delete t;
+}
+
+bool SLPostLexerEng::NameCharacter(SLToken* t, SLTokenList& list) {
   const long n = t->TextLength();
   UChar32 cp = n > 0 ? t->Char(0) : 0;
   if (n >= 2 && cp >= 0xD800 && cp < 0xDC00 && t->Char(1) >= 0xDC00 && t->Char(1) < 0xE000)
     cp = 0x10000 + ((cp - 0xD800) << 10) + (t->Char(1) - 0xDC00);
   if (cp < 128 || !u_isgraph(cp) || (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFFFC || cp == 0xFFFD ||
-      !fPronouncer) {
-    delete t;
-    return;
-  }
+      !fPronouncer)
+    return false;
   char name[128];
   UErrorCode status = U_ZERO_ERROR;
   int32_t length = u_charName(cp, U_CHAR_NAME_ALIAS, name, sizeof name, &status);
@@ -218,14 +220,15 @@ void SLPostLexerEng::HandleUnknownChar(SLToken* t, SLTokenList& list) {
     status = U_ZERO_ERROR;
     length = u_charName(cp, U_EXTENDED_CHAR_NAME, name, sizeof name, &status);
   }
-  if (U_FAILURE(status) || length <= 0 || length >= (int32_t)sizeof name || name[0] == '<') {
-    delete t;
-    return;
-  }
+  // A code-point label such as <unassigned-50000> is no name.
+  if (U_FAILURE(status) || length <= 0 || length >= (int32_t)sizeof name || name[0] == '<') return false;
   const std::string text = std::string("( ") + std::string(name, (size_t)length) + " )";
+  const size_t before = list.size();
   fPronouncer->AppendSymbol(GenerateSymbol(text, SLPOSEng::kNounMask, SLTag::kNotName, 0), list, t->fLocation,
                             t->fLength);
+  if (list.size() == before) return false;
   delete t;
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@ public:
   void PredictAltNum(SLToken* word, SLToken* number) override;
   void PredictSingleLetter(SLToken* word, SLToken* letter) override;
   void HandleUnknownChar(SLToken* t, SLTokenList& list) override;
+  bool NameCharacter(SLToken* t, SLTokenList& list) override;
   SLHomograph* CreateIPAHomograph(const unsigned char* codes, unsigned long count) override;
   bool FindElapsed(const std::string& text, unsigned long* row) override;
   bool ElapsedSequence(unsigned long a, unsigned long b) override;

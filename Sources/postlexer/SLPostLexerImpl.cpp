@@ -110,6 +110,7 @@ SLToken* SLPostLexerImpl::NextToken() {
       delete Take(0);
     fAtStart = false;
   }
+  unsigned long dispatched = 0;
   for (;;) {
     if (!Peek(0)) {
       EndOfInput();
@@ -129,6 +130,13 @@ SLToken* SLPostLexerImpl::NextToken() {
         t->fString = nullptr;
       }
       fEchoToken = nullptr;
+    }
+    // Every handler makes progress on the text; should a token ever keep
+    // coming back unfinished, it leaves as it is rather than hold the
+    // pipeline forever.
+    if (++dispatched > kMaxDispatches) {
+      t->fFlags |= SLToken::kHasLookup;
+      return t;
     }
     if (SLToken* passed = Dispatch(t)) return passed;
   }
@@ -227,6 +235,7 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
 // unchanged; otherwise the handler has taken it and null is returned.
 SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
   SLTokenList list;
+  const long start = t->fLocation;
   switch (t->fType) {
     case SLToken::kAlpha: HandleAlpha(t); return nullptr;
     case SLToken::kNumeric: HandleNumber(t, list); break;
@@ -269,6 +278,16 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
       // Commands, phoneme, tune and melody input, inserts and alternatives
       // pass unchanged.
       return t;
+  }
+  // Words read out of the token never lie before it: a word without a
+  // place of its own sits where the word before it ended.
+  long end = start;
+  for (SLToken* x : list) {
+    if (x->fLocation < start) {
+      x->fLocation = end;
+      x->fLength = 0;
+    }
+    end = x->fLocation + x->fLength;
   }
   if (!list.empty()) push_front(list);
   return nullptr;

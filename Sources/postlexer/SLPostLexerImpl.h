@@ -61,6 +61,9 @@ public:
   virtual bool IsCompassDirection(SLToken* t);
   virtual bool IsHouseNumber(SLToken* t);
   virtual void AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to);
+  // Speaks one character by its name: on success the words are appended and
+  // t is deleted. The neutral stage knows no names.
+  virtual bool NameCharacter(SLToken* t, SLTokenList& list);
 
   // Frame.
   void clear();
@@ -168,6 +171,10 @@ protected:
   static SLToken* Copy(const SLToken* t);
 
 private:
+  // Raw tokens handled for one delivered token before the front token is
+  // delivered as it is.
+  static const unsigned long kMaxDispatches = 100000;
+
   SLToken* Dispatch(SLToken* t);
   SLToken* Finish(SLToken* t, bool* again);
   SLToken* Echo(SLToken* t);

@@ -361,11 +361,7 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
     const long n = t->TextLength();
     const bool pair = n == 2 && t->Char(0) >= 0xD800 && t->Char(0) < 0xDC00 && t->Char(1) >= 0xDC00 &&
                       t->Char(1) < 0xE000;
-    if ((n == 1 && t->Char(0) >= 0x80) || pair) {
-      t->SetType(SLToken::kUnknown);
-      PushFront(t);
-      return;
-    }
+    if (((n == 1 && t->Char(0) >= 0x80) || pair) && NameCharacter(t, list)) return;
     t->clear();
     t->fFlags |= SLToken::kHasLookup;
     list.push_back(t);
@@ -510,6 +506,8 @@ void SLPostLexerImpl::HandleIPA(SLToken* t, SLTokenList&) {
   // Without a phoneme translator the notation cannot be read.
   delete t;
 }
+
+bool SLPostLexerImpl::NameCharacter(SLToken*, SLTokenList&) { return false; }
 
 void SLPostLexerImpl::HandleUnknownChar(SLToken* t, SLTokenList&) {
   t->SetType(SLToken::kAlpha);

@@ -1,6 +1,9 @@
 // Vocabulary lookups in the pronouncer's symbol table (units, currencies,
 // magnitudes, weekdays, months, directions, states) and the handlers for
 // clock and elapsed times, dates, money and musical keys.
+#include <algorithm>
+#include <iterator>
+
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLDissecter.h"
@@ -343,11 +346,19 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
   }
   const bool withMeridiem = info.fMeridiem == 'A' || info.fMeridiem == 'P';
   if (info.fHour < (withMeridiem ? 13 : 25) && info.fMinute < 60 && info.fSecond < 61) {
+    long end = t->fLocation + t->fLength;
     if (meridiem) {
+      end = meridiem->fLocation + meridiem->fLength;
       t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (meridiem->fFlags & SLToken::kWhiteSpaceAfter);
       delete Take(0);
     }
+    const size_t before = list.size();
     fPronouncer->PronounceTime(t, list, info);
+    // The words of the time stay inside the time and its meridiem word.
+    auto it = list.begin();
+    std::advance(it, (long)before);
+    for (; it != list.end(); ++it)
+      if ((*it)->fLocation + (*it)->fLength > end) (*it)->fLength = std::max(0L, end - (*it)->fLocation);
     delete t;
     return;
   }

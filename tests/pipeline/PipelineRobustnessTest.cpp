@@ -25,6 +25,7 @@ const char* const kPieces[] = {
     "\xC3\x86sop", "McDonald", "HTMLfile", "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", "nth", "xyzzy",
     "\xEF\xBF\xBD", "\xED\xA0\x80", "\x01", "1e5", "0.5", "-3", "+7", "50%", "#1", "&", "@", "\xC2\xA0", "1.2.3.4",
     "2x4", "3-D", "B-52", "1,000-2,000", "$5M", "$5X", "million", "to", "Jan.", "5th", "IIa", "XXIst",
+    "\xC4\xBE", "\xC4\xBE" "4S6", " 5/+\xC4\xBE" "4S6", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xE1\xBA\x9E",
 };
 
 bool PassedThrough(unsigned char type) {
@@ -67,6 +68,7 @@ protected:
     ASSERT_LE(run.size(), limit) << "the run does not end: \"" << text << "\" options " << options;
     for (const auto& t : run.fTokens) {
       EXPECT_GE(t->fLength, 0) << text;
+      EXPECT_GE(t->fLocation, 0) << text << ": " << SLTestText(t.get());
       EXPECT_LE(t->fLocation + t->fLength, units) << text << ": " << SLTestText(t.get());
       if (!(options & kSLLexerEchoRaw) && (behavior & 0xF) == 0) {
         EXPECT_TRUE((t->fFlags & SLToken::kHasLookup) || PassedThrough(t->fType) || t->fType == SLToken::kPara)
