@@ -295,6 +295,35 @@ TEST(SLScanner, EllipsisKeepsTheRangeOfItsPeriods) {
   EXPECT_EQ(tokens[2]->fLength, 3);
 }
 
+// Tokens whose text is not their source text still cover their source range.
+TEST(SLScanner, RewrittenTextsKeepTheirSourceRanges) {
+  struct Case {
+    const char* text;
+    size_t index;  // of the token, after the line start
+    const char* description;
+    long location, length;
+  } cases[] = {
+      {"a...b", 1, "Punct \u2026", 1, 3},
+      {"a -- b", 1, "Punct \u2014", 2, 2},
+      {"a---b", 1, "Punct \u2014", 1, 3},
+      {"a \t  b", 1, "Punct \\t", 1, 4},
+      {"a \n b", 1, "Para  \\n  WantAltPron", 1, 3},
+      {"x\n\n- item", 1, "Para \\n\\n-", 1, 3},
+      {"\u201ca\u201d", 0, "CitChar \u201ca\u201d", 0, 3},
+      {"\U0001F44D\U0001F3FD!", 0, "Emoji \U0001F44D\U0001F3FD", 0, 4},
+  };
+  for (Case const& c : cases) {
+    SLTestScanner scanner(c.text);
+    auto tokens = scanner.All();
+    size_t first = tokens.size() && tokens[0]->fType == SLToken::kPara && tokens[0]->fLength == 0 ? 1 : 0;
+    ASSERT_GT(tokens.size(), first + c.index) << c.text;
+    SLToken* token = tokens[first + c.index].get();
+    EXPECT_EQ(SLTestDescribeToken(token), c.description) << c.text;
+    EXPECT_EQ(token->fLocation, c.location) << c.text;
+    EXPECT_EQ(token->fLength, c.length) << c.text;
+  }
+}
+
 TEST(SLScanner, LongRunsAreCutAtTheBuffer) {
   SLTestScanner scanner(std::string(300, 'a'));
   auto tokens = scanner.All();
