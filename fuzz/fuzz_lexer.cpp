@@ -3,6 +3,8 @@
 // or raw UTF-16 units so that lone surrogates, 0 and U+0010 reach the
 // scanner) and into how many strings the source cuts it. Every token must lie
 // inside the text, and the scanner must come to an end.
+//
+//   make fuzz && build-fuzz/bin/fuzz_lexer -dict=fuzz/fuzz_lexer.dict -max_len=3000 CORPUS_DIR
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
