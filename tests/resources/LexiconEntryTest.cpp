@@ -24,6 +24,7 @@ const Entry kEntries[] = {
     {"READ", "Word r Stress1 IY d / Noun|Verb /; Word r Stress1 EH d / Verb|Vpast|Adj /"},
     {"LIVE", "Word l Stress1 IH v / Verb /; Word l Stress1 AY v / Adj|Adv /"},
     {"WOUND", "Word w Stress1 UW n d / Noun|Verb /; Word w Stress1 AW n d / Verb|Vpast|Adj /"},
+    {"REFUSE", "Word r AX f y Stress1 UW z / Verb /; Word r Stress1 EH f y Stress2 UW z / Noun /"},
     {"NASA", "Word n Stress1 AE s AX / Noun / AllCaps"},
     // An initialism that is also a word keeps the word first.
     {"LED", "Word l Stress1 EH d / Verb|Vpast|Adj /; Word Stress2 EH l Stress2 IY d Stress1 IY / Noun / AllCaps"},

@@ -11,6 +11,8 @@ OH~, 'N'). PRONUNCIATION is one of
     as WORD WORD@N ...            the phonemes of each WORD's first (N-th) reading
                                   in the open data, joined, the last stress primary
     *SELECTOR                     an annotation of readings the key already has
+    ^SELECTOR                     the same, and the selected readings move to the
+                                  front (in their order): the everyday reading first
 POS is a comma-separated list of part-of-speech names; TAGS are tag names
 separated by blanks. Trailing fields may be left out; "#" starts a comment
 line.
@@ -50,7 +52,7 @@ class Line:
 
     @property
     def is_annotation(self):
-        return self.pron.startswith("*")
+        return self.pron.startswith(("*", "^"))
 
 
 def read_file(path):
@@ -196,6 +198,8 @@ class Curated:
             chosen = self._select(ln, readings)
             if not chosen:
                 raise CuratedError("%s: %s selects no reading of %s" % (ln.where(), ln.pron, ln.key))
+            if ln.pron.startswith("^"):
+                readings[:] = chosen + [r for r in readings if not any(r is c for c in chosen)]
             for r in chosen:
                 if ln.pos:
                     if ln.pos.startswith("+"):
