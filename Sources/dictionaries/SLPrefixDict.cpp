@@ -286,32 +286,36 @@ inline uint32_t HeadOfKey(const unsigned char* key, size_t length) {
 void SLPrefixDict::BuildHeads() {
   const SLPDHeader& h = fHeaderCopy;
   fHeads.clear();
-  fHeadStart.assign(h.fBound[5], kNoHeads);
+  fPageHeads.clear();
   fEntriesChecked = false;
   bool entriesWhole = true;
   const unsigned char* end = fFile + fSize;
+  std::vector<PageHeads> pageHeads(h.fBound[5]);
   std::unordered_map<uint64_t, uint32_t> startOfPage;
   // A well-formed file has its pages side by side, two bytes of offset per
   // entry; more entries than that means overlapping pages, not worth the memory.
   const size_t mostHeads = fSize / 2;
   for (unsigned i = 0; i < h.fBound[5]; ++i) {
     uint64_t pageOffset = h.fPageOffset + 4 * (uint64_t)PageNumber(fFile + h.fIndexOffset + kIndexEntrySize * i);
-    auto known = startOfPage.find(pageOffset);
-    if (known != startOfPage.end()) {
-      fHeadStart[i] = known->second;
-      continue;
-    }
     const unsigned char* page = fFile + pageOffset;  // CheckFile: the page's offsets lie inside
     unsigned n = Read16(page + 6);
+    pageHeads[i].fCount = n;
+    auto known = startOfPage.find(pageOffset);
+    if (known != startOfPage.end()) {
+      pageHeads[i].fStart = known->second;
+      continue;
+    }
     const unsigned char* strings = page + kPageHeaderSize + 2 * (size_t)n;
-    if (fHeads.size() + n > mostHeads) break;
+    if (fHeads.size() + n > mostHeads) {
+      fHeads.clear();
+      return;
+    }
     uint32_t start = (uint32_t)fHeads.size();
     for (unsigned e = 0; e < n; ++e) {
       const unsigned char* rest = strings + Read16(page + kPageHeaderSize + 2 * (size_t)e);
       size_t room = rest < end ? (size_t)(end - rest) : 0;
       if (!std::memchr(rest, 0, room < kLongestRest ? room : kLongestRest)) {
         fHeads.clear();
-        fHeadStart.assign(h.fBound[5], kNoHeads);
         return;
       }
       fHeads.push_back(HeadOfString(rest));
@@ -321,23 +325,18 @@ void SLPrefixDict::BuildHeads() {
       }
     }
     startOfPage[pageOffset] = start;
-    fHeadStart[i] = start;
+    pageHeads[i].fStart = start;
   }
-  if (std::find(fHeadStart.begin(), fHeadStart.end(), kNoHeads) != fHeadStart.end()) {
-    fHeads.clear();
-    fHeadStart.assign(h.fBound[5], kNoHeads);
-    return;
-  }
+  fPageHeads.swap(pageHeads);
   fEntriesChecked = entriesWhole;
 }
 
-const unsigned char* SLPrefixDict::SearchPage(unsigned indexEntry, const unsigned char* page,
+const unsigned char* SLPrefixDict::SearchPage(const PageHeads* heads, const unsigned char* page, unsigned n,
                                               const unsigned char* key, size_t keyLength) const {
-  unsigned n = Read16(page + 6);
   const unsigned char* offsets = page + kPageHeaderSize;
   const unsigned char* strings = offsets + 2 * (size_t)n;
   const unsigned char* end = fFile + fSize;
-  uint32_t start = fHeadStart.empty() ? kNoHeads : fHeadStart[indexEntry];
+  uint32_t start = heads ? heads->fStart : kNoHeads;
   uint32_t keyHead = HeadOfKey(key, keyLength);
   unsigned lo = 0, hi = n;
   while (lo < hi) {
@@ -455,11 +454,19 @@ bool SLPrefixDict::Lookup(const char* text, unsigned long length, SLWordBuilder*
   unsigned long prefixLength;
   unsigned indexEntry = FindIndexEntry(text, length, prefixLength);
   const unsigned char* page = PageOf(indexEntry);
-  if (Read16(page + 6) == 0) return false;
+  const PageHeads* heads = fPageHeads.empty() ? nullptr : &fPageHeads[indexEntry];
+  unsigned n;
+  if (heads) {
+    __builtin_prefetch(page);  // needed once the heads have found the entry
+    n = heads->fCount;
+  } else {
+    n = Read16(page + 6);
+  }
+  if (n == 0) return false;
   size_t keyLength = length - prefixLength;
-  const unsigned char* candidate = SearchPage(indexEntry, page, (const unsigned char*)text + prefixLength, keyLength);
+  const unsigned char* candidate = SearchPage(heads, page, n, (const unsigned char*)text + prefixLength, keyLength);
   if (!candidate) return false;
-  const unsigned char* strings = page + kPageHeaderSize + 2 * (size_t)Read16(page + 6);
+  const unsigned char* strings = page + kPageHeaderSize + 2 * (size_t)n;
   const unsigned char* entry = candidate + keyLength + 1;
   if (!fEntriesChecked && !CheckEntry(entry, strings, page)) return false;
   Decoder decoder(fSwap, Name(), fHeader->fImplicitPhoneme, builder, fFile + fSize);

@@ -100,8 +100,9 @@ private:
   unsigned FindIndexEntry(const char* word, unsigned long length, unsigned long& prefixLength) const;
   const unsigned char* PageOf(unsigned indexEntry) const;
   // The entry whose rest-string equals the key, or none.
-  const unsigned char* SearchPage(unsigned indexEntry, const unsigned char* page, const unsigned char* key,
-                                  size_t keyLength) const;
+  struct PageHeads;
+  const unsigned char* SearchPage(const PageHeads* heads, const unsigned char* page, unsigned n,
+                                  const unsigned char* key, size_t keyLength) const;
   bool CheckEntry(const unsigned char* entry, const unsigned char* stringArea,
                   const unsigned char* page) const;
   uint16_t Read16(const unsigned char* at) const {
@@ -126,11 +127,16 @@ private:
   // The first four bytes of every rest-string of every page, packed most
   // significant first and padded with zeros after the string's end, so that
   // the page search compares numbers in one small array instead of strings
-  // scattered over the page; fHeadStart[i] is where index entry i's page
-  // starts in fHeads. Made only when every entry of every page lies inside
-  // the file, and then the search gives exactly the file's answer.
+  // scattered over the page; fPageHeads[i] says where index entry i's page
+  // starts in fHeads and how many entries it has, so that the search need
+  // not wait for the page itself. Made only when every entry of every page
+  // lies inside the file, and then the search gives exactly the file's answer.
+  struct PageHeads {
+    uint32_t fStart;
+    uint32_t fCount;
+  };
   std::vector<uint32_t> fHeads;
-  std::vector<uint32_t> fHeadStart;
+  std::vector<PageHeads> fPageHeads;
   // True when BuildHeads found every entry's records whole, so that a
   // lookup need not check them again.
   bool fEntriesChecked = false;
