@@ -24,6 +24,10 @@ const Entry kEntries[] = {
     {"READ", "Word r Stress1 IY d / Noun|Verb /; Word r Stress1 EH d / Verb|Vpast|Adj /"},
     {"LIVE", "Word l Stress1 IH v / Verb /; Word l Stress1 AY v / Adj|Adv /"},
     {"WOUND", "Word w Stress1 UW n d / Noun|Verb /; Word w Stress1 AW n d / Verb|Vpast|Adj /"},
+    // Noun and verb that differ in stress only.
+    {"INCREASE", "Word Stress1 IH n k r Stress2 IY s / Noun /; Word Stress2 IH n k r Stress1 IY s / Verb /"},
+    {"DIGEST", "Word d Stress1 AY JH EH s t / Noun /; Word d AY JH Stress1 EH s t / Verb /"},
+    {"SURVEY", "Word s Stress1 AX r v Stress2 EY / Noun /; Word s AX r v Stress1 EY / Verb /"},
     {"REFUSE", "Word r AX f y Stress1 UW z / Verb /; Word r Stress1 EH f y Stress2 UW z / Noun /"},
     {"NASA", "Word n Stress1 AE s AX / Noun / AllCaps"},
     // An initialism that is also a word keeps the word first.

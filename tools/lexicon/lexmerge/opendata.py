@@ -42,6 +42,28 @@ def edit_distance(a, b):
     return prev[-1]
 
 
+def _stressed_vowels(phones):
+    """Ordinals of the vowels that carry a stress mark."""
+    out, n = set(), 0
+    for i, p in enumerate(phones):
+        if p in ph.VOWEL_NAMES:
+            if i > 0 and phones[i - 1] in (ph.STRESS1, ph.STRESS2):
+                out.add(n)
+            n += 1
+    return out
+
+
+def _primary_vowel(phones):
+    """Ordinal of the vowel after Stress1, or None."""
+    n = 0
+    for i, p in enumerate(phones):
+        if p in ph.VOWEL_NAMES:
+            if i > 0 and phones[i - 1] == ph.STRESS1:
+                return n
+            n += 1
+    return None
+
+
 class SourceReading:
     """A reading before parts of speech are known: phones, the festival class
     it belongs to (None when the word is not split), whether it is a
@@ -120,21 +142,32 @@ class OpenData:
         self.report["festival_split_words"] += 1
         fest = sorted(fest, key=lambda e: postags.FESTIVAL_POS.get(e[0], 0) != postags.NOUN)
         fest_phones = [ph.from_syllables(sylls) for _, sylls in fest]
+        # festival folds secondary stress into primary; the syllable the
+        # stress rule makes primary tells noun and verb apart (INCREASE:
+        # noun IN-crease, verb in-CREASE)
+        fest_primary = [_primary_vowel(stress.from_festival(
+            sylls, w, bool(postags.FESTIVAL_POS.get(pos, 0) & postags.VERB))) for pos, sylls in fest]
+        fest_stressed = [_stressed_vowels(fp) for fp in fest_phones]
+        same = lambda k, c: ph.strip_stress(fest_phones[k]) == ph.strip_stress(c)
         rounds = (
-            # same phones; then reduced and full vowels alike; then one slip
-            lambda a, b: ph.strip_stress(a) == ph.strip_stress(b),
-            lambda a, b: ph.match_key(a) == ph.match_key(b),
-            lambda a, b: (min(len(ph.match_key(a)), len(ph.match_key(b))) >= 5
-                          and edit_distance(ph.match_key(a), ph.match_key(b)) <= 1),
+            # same phones and the same primary; same phones and stress on a
+            # syllable festival stresses; same phones; then reduced and full
+            # vowels alike; then one slip
+            lambda k, c: same(k, c) and _primary_vowel(c) == fest_primary[k],
+            lambda k, c: same(k, c) and _primary_vowel(c) in fest_stressed[k],
+            same,
+            lambda k, c: ph.match_key(fest_phones[k]) == ph.match_key(c),
+            lambda k, c: (min(len(ph.match_key(fest_phones[k])), len(ph.match_key(c))) >= 5
+                          and edit_distance(ph.match_key(fest_phones[k]), ph.match_key(c)) <= 1),
         )
         chosen = [None] * len(fest)
         used = set()
         for agree in rounds:
-            for k, fp in enumerate(fest_phones):
+            for k in range(len(fest)):
                 if chosen[k] is not None:
                     continue
                 for i, c in enumerate(cmu):
-                    if i not in used and agree(fp, c):
+                    if i not in used and agree(k, c):
                         chosen[k] = i
                         used.add(i)
                         break
