@@ -228,6 +228,17 @@ void BM_PrefixLookupIntoToken(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefixLookupIntoToken);
 
+// Attaching the file: the checks and the search tables, once per process.
+void BM_PrefixAttach(benchmark::State& state) {
+  Fixture& f = TheFixture();
+  for (auto _ : state) {
+    SLPrefixDict d;
+    d.SetFileInfo(f.fBytes.data(), -1, f.fBytes.size());
+    benchmark::DoNotOptimize(d.IsValid());
+  }
+}
+BENCHMARK(BM_PrefixAttach)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
