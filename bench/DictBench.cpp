@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "SLCartDict.h"
 #include "SLDictLookup.h"
 #include "SLPrefixDict.h"
 #include "SLPrefixDictWriter.h"
@@ -227,6 +228,29 @@ void BM_PrefixLookupIntoToken(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PrefixLookupIntoToken);
+
+// Letter-to-sound readings of listed words through the shipped general
+// trees (the fallback for every word that no dictionary knows). The phoneme
+// list is the one allocation a lookup makes.
+class MemoryCart : public SLCartDictEng {
+public:
+  explicit MemoryCart(const std::vector<unsigned char>& bytes) : SLCartDictEng(nullptr) {
+    Read(bytes.data(), bytes.size());
+  }
+};
+
+void BM_CartLookup(benchmark::State& state) {
+  Fixture& f = TheFixture();
+  static const std::vector<unsigned char> bytes = ReadFile(std::string(TOLVANE_RESOURCES_DIR) + "/CartLiteEng");
+  static MemoryCart cart(bytes);
+  if (!cart.IsValid()) {
+    state.SkipWithError("no CartLiteEng");
+    return;
+  }
+  SLWordBuilder quiet;
+  RunLookups(state, f.fListed, [&](const std::string& w) { return cart.Lookup(w.data(), w.size(), &quiet, nullptr); });
+}
+BENCHMARK(BM_CartLookup);
 
 // Attaching the file: the checks and the search tables, once per process.
 void BM_PrefixAttach(benchmark::State& state) {

@@ -216,7 +216,17 @@ bool SLCartDict::Lookup(const char* text, unsigned long length, SLWordBuilder* b
 
   // Label the whole word before telling the builder anything; a word longer
   // than the work area is labelled in pieces that still see their neighbours.
-  std::vector<unsigned char> phonemes{SLPhonEng::kWord};
+  // At most Word, then Stress1 and a phoneme for each of two labels a
+  // letter; ordinary words fit on the stack.
+  unsigned char phonemesOnStack[1 + 4 * kWorkSlots];
+  std::vector<unsigned char> phonemesOnHeap;
+  unsigned char* phonemes = phonemesOnStack;
+  if (1 + 4 * letters > sizeof phonemesOnStack) {
+    phonemesOnHeap.resize(1 + 4 * letters);
+    phonemes = phonemesOnHeap.data();
+  }
+  size_t count = 0;
+  phonemes[count++] = SLPhonEng::kWord;
   bool ownStress = false;
   unsigned char bestQuality = 0;
   size_t bestAt = 0;
@@ -230,7 +240,7 @@ bool SLCartDict::Lookup(const char* text, unsigned long length, SLWordBuilder* b
         unsigned label = work.fSlot[i][k].fLabel;
         if (label == kDropped) continue;
         if (label >= fStressLow && label <= fStressHigh) {
-          phonemes.push_back(SLPhonEng::kStress1);
+          phonemes[count++] = SLPhonEng::kStress1;
           ownStress = true;
         }
         if (label == fHeader.fNullLabel) continue;
@@ -241,10 +251,10 @@ bool SLCartDict::Lookup(const char* text, unsigned long length, SLWordBuilder* b
           unsigned char quality = VowelQuality(phoneme);
           if (quality > bestQuality) {
             bestQuality = quality;
-            bestAt = phonemes.size();
+            bestAt = count;
           }
         }
-        phonemes.push_back(phoneme);
+        phonemes[count++] = phoneme;
       }
     }
     if (letters == 0) break;
@@ -257,7 +267,7 @@ bool SLCartDict::Lookup(const char* text, unsigned long length, SLWordBuilder* b
   // Without a stressed label the best vowel takes the stress; a word without
   // any vowel gets no stress mark rather than one before Word.
   bool placeStress = !ownStress && bestQuality > 0;
-  for (size_t i = 0; i < phonemes.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     if (placeStress && i == bestAt) {
       builder->AddPhoneme(SLPhonEng::kStress1);
       builder->AddPhoneme(PimpMySchwa(phonemes[i]));
