@@ -166,3 +166,27 @@ TEST(SLSongInput, SettingRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each error names the position of the unit that did not fit.
+TEST(SLInputModes, ErrorsNameTheUnitThatDidNotFit) {
+  struct Case {
+    const char* text;
+    unsigned behavior;
+    std::vector<long> errors;
+  } cases[] = {
+      {"hEH-lOW", kPhon, {3}},
+      {"wIXTH", kPhon, {4}},
+      {"bIY 3 kAEt", kPhon, {4}},
+      {"_ h {D 80; Q 5}", kTune, {11}},
+      {"la{60:x; 62:2}", kSong, {6}},
+  };
+  for (Case const& c : cases) {
+    SLTestScanner scanner(c.text, "[[", "]]", c.behavior);
+    scanner.All();
+    EXPECT_EQ(scanner.fErrors, c.errors) << c.text;
+  }
+}
+
+}  // namespace
