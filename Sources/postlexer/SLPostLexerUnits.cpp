@@ -64,6 +64,7 @@ const SLSymbol* SLPostLexerImpl::FindUnitModifier(SLToken* s, SLToken* u, char* 
 const SLSymbol* SLPostLexerImpl::FindCommonCountable(SLToken* t, unsigned long from) {
   if (!t || from >= Length(t)) return nullptr;
   const std::string text = Transcribe(t, kFoldUpper, from, Length(t));
+  if (text.empty()) return nullptr;
   SLTmpLookup probe(text, fDictLookup);
   if (!probe.fFound || !probe.fToken->HasTag(SLTag::kCommonCountable)) return nullptr;
   return GenerateSymbol(text, 0x7FFFFFFF, SLTag::kCommonCountable, 0);
