@@ -205,8 +205,6 @@ bool SLPostLexerImpl::HandleDayAbbr(const SLSymbol* day, SLToken* t) {
     } else if (x->fType != SLToken::kTime && x->fType != SLToken::kDate && x->fType != SLToken::kNumeric) {
       return false;
     }
-  } else if (!HasFlag(t, SLToken::kWhiteSpaceAfter) && IsPeriod(Peek(0))) {
-    period = true;
   }
   SLTokenList list;
   fPronouncer->AppendSymbol(day, list, t->fLocation, t->fLength);
