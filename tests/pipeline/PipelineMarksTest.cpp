@@ -10,7 +10,7 @@
 namespace {
 
 // "Type:TEXT" for every token; inserts keep their one-character text.
-std::string Brief(const SLTestRun& run) {
+std::string Outline(const SLTestRun& run) {
   std::string out;
   for (const auto& t : run.fTokens) {
     if (!out.empty()) out += ' ';
@@ -28,7 +28,7 @@ std::string Brief(const SLTestRun& run) {
 
 struct MarksCase {
   const char* fText;
-  const char* fBrief;
+  const char* fOutline;
 };
 
 class PipelineMarks : public ::testing::TestWithParam<MarksCase> {
@@ -45,7 +45,7 @@ SLTestPipeline* PipelineMarks::sPipeline = nullptr;
 
 TEST_P(PipelineMarks, Structure) {
   ASSERT_TRUE(sPipeline->Ready());
-  EXPECT_EQ(Brief(sPipeline->Run(GetParam().fText)), GetParam().fBrief) << GetParam().fText;
+  EXPECT_EQ(Outline(sPipeline->Run(GetParam().fText)), GetParam().fOutline) << GetParam().fText;
 }
 
 INSTANTIATE_TEST_SUITE_P(
