@@ -58,6 +58,9 @@ std::vector<SLTestWord> FixtureWords() {
       {"WORKS", {{"w Stress1 ER k s", SLPOSEng::kVerbMask}}},
       {"'TIS", {{"t Stress1 IH z", SLPOSEng::kVerbMask}}},
       {"HELLO", {{"h AX l Stress1 OW", SLPOSEng::kInterjMask}}},
+      {"GOIN'", {{"g Stress1 OW IX n", SLPOSEng::kVerbMask}}},
+      {"GOIN", {{"g Stress1 OY n", kNoun, {SLTag::kName}}}},
+      {"WE", {{"w Stress1 IY", SLPOSEng::kPronMask}}},
   };
   AddLetters(words);
   return words;
@@ -148,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CapitalsCase{"THE CAT", "THE CAT"},    // in capitalised running text
                       CapitalsCase{"NASA", "NASA"},          // four letters are always words
                       CapitalsCase{"the Cat", "THE CAT"},    // capitalised, not capitals
-                      CapitalsCase{"XKCD", "X K C D"}));     // unknown capitals are spelled
+                      CapitalsCase{"XKCD", "X K C D"},       // unknown capitals are spelled
+                      CapitalsCase{"CAT DOG", "CAT DOG"},    // capitals that are no acronyms follow
+                      CapitalsCase{"CAT dog", "C A T DOG"}));
 
 TEST_F(PostLexerWords, CompoundKeepsEmphasisOnTheFirstQualifyingPart) {
   SLTestRun run = Run("doghouse");
@@ -173,11 +178,17 @@ TEST_F(PostLexerWords, UnknownWordsGoToLetterToSoundOrAreSpelled) {
 TEST_F(PostLexerWords, HouseNumberBeforeStreetSpeaksTheDirection) {
   SLTestRun run = Run("123 N. Main St.");
   EXPECT_EQ(run.Spoken(), "ONE TWO THREE NORTH MAIN ST. .") << run.Spoken();
+  // Without a direction the house number is still read digit by digit.
+  EXPECT_EQ(Run("123 Main St.").Spoken(), "ONE TWO THREE MAIN ST. .");
+  // Not before a street: an ordinary number.
+  EXPECT_EQ(Run("123 cats").Spoken(), "ONE HUNDRED TWENTY THREE CATS");
 }
 
 TEST_F(PostLexerWords, WordTagsPredictTheNextToken) {
-  // A flight number of three digits is read as a digit and a pair.
+  // A flight number of three digits is read as a digit and a pair; one
+  // with letters attached is spelled.
   EXPECT_EQ(Run("flight 370").Spoken(), "FLIGHT THREE SEVENTY");
+  EXPECT_EQ(Run("flight 5kg").Spoken(), "FLIGHT FIVE K G");
   // A word tagged ForceSingleLetter makes the next capital a letter.
   SLTestRun plan = Run("plan B works");
   EXPECT_EQ(plan.Spoken(), "PLAN B WORKS");
@@ -193,6 +204,10 @@ TEST_F(PostLexerWords, RangeAfterAWordThatAnnouncesOne) {
 
 TEST_F(PostLexerWords, ApostrophesAtTheEdges) {
   EXPECT_EQ(Run("'tis").Spoken(), "'TIS");
+  // Listed with its apostrophe, unless the apostrophe closes a quotation.
+  EXPECT_EQ(Run("we goin' home").Spoken(), "WE GOIN' HOME");
+  SLTestRun quoted = Run("'we goin'");
+  EXPECT_EQ(quoted.Spoken(), "<Insert> WE GOIN <Insert>");
   // Not listed with its apostrophes: quote, word, quote.
   SLTestRun run = Run("'Hello'");
   EXPECT_EQ(run.Spoken(), "<Insert> HELLO <Insert>");
