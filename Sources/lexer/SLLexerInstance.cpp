@@ -39,7 +39,6 @@ bool EndsToken(unsigned short c) {
 
 // Bytes of a fixed text are widened one by one, never sign-extended.
 unsigned short Widen(char c) { return (unsigned char)c; }
-unsigned short Widen(unsigned short c) { return c; }
 
 }  // namespace
 
@@ -59,10 +58,13 @@ SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, Un
 
   SLToken* token = new SLToken(type, flags);
   const size_t count = last > first ? (size_t)(last - first) : 0;
-  token->fText.resize(count + 1);
-  unsigned short* out = token->fText.data();
-  for (size_t i = 0; i < count; ++i) out[i] = Widen(first[i]);
-  out[count] = 0;
+  token->fText.reserve(count + 1);
+  if constexpr (sizeof(Unit) == sizeof(unsigned short)) {
+    token->fText.assign(first, first + count);
+  } else {
+    for (size_t i = 0; i < count; ++i) token->fText.push_back(Widen(first[i]));
+  }
+  token->fText.push_back(0);
 
   long location = fOffset + (long)(fTokenStart - fBufferStart);
   long length = (long)(fCursor - fTokenStart);
