@@ -36,7 +36,7 @@ SLPostLexerImpl::SLPostLexerImpl(SLLexer* source, SLDictLookup* lookup, SLPronou
     : SLLexerBuffer(source, true),
       fDictLookup(lookup),
       fPronouncer(pronouncer),
-      fDissecter(pronouncer ? SLDissecter::Create(pronouncer) : nullptr),
+      fDissecter(SLDissecter::Create(pronouncer)),
       fEchoRaw((options & 1) != 0),
       fOfferAlternatives((options & 2) != 0) {}
 

@@ -9,6 +9,8 @@
 
 #include "SLBnd.h"
 #include "SLPOSEng.h"
+#include "SLPhonEng.h"
+#include "SLTag.h"
 #include "SLPostLexerEng.h"
 #include "SLTestPipeline.h"
 #include "SLTestTokens.h"
@@ -215,6 +217,46 @@ TEST(PostLexerFrame, PhoneticReadingsPlaceTheirStress) {
   }
   SLPostLexerImpl neutral(nullptr, nullptr, nullptr, 0);
   EXPECT_EQ(neutral.CreateIPAHomograph(nullptr, 0), nullptr);
+}
+
+TEST(PostLexerFrame, EndOfSentenceAfterAbbreviations) {
+  FrameFixture f;
+  struct Case {
+    const char* fText;      // the abbreviation with its period
+    const char* fWord;      // the word as written
+    bool fTitular;          // the probe's reading is a title
+    const char* fNext;      // the token after the period, or null
+    unsigned char fNextType;
+    bool fEnds;
+    bool fKeepsReading;
+  } cases[] = {
+      {"NO.", "No", false, "5", SLToken::kNumeric, false, true},
+      {"NO.", "No", false, "5.5", SLToken::kNumeric, true, false},
+      {"NO.", "No", false, "1e5", SLToken::kNumeric, true, false},
+      {"NO.", "No", false, nullptr, 0, true, false},
+      {"NO.", "No", false, "Smith", SLToken::kAlpha, true, false},
+      {"DR.", "Dr", true, "Smith", SLToken::kAlpha, false, true},
+      {"DR.", "Dr", true, nullptr, 0, true, true},
+      {"DR.", "dr", true, "Smith", SLToken::kAlpha, true, false},  // no title, no other reading
+      {"ETC.", "etc", false, "and", SLToken::kAlpha, false, true},  // lower case goes on
+      {"ETC.", "etc", false, "(", SLToken::kParen, false, true},
+      {"VS.", "vs", false, "Smith", SLToken::kAlpha, false, true},
+      {"INC.", "Inc", false, "The", SLToken::kAlpha, true, true},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<SLToken> t(Word(c.fWord, 0, 0));
+    f.fPostLexer->Classify(t.get());
+    std::unique_ptr<SLToken> a(Word(c.fText, 0, SLToken::kHasLookup));
+    SLHomograph* h = new SLHomograph;
+    h->fPhonemes = {SLPhonEng::kWord};
+    h->fTags.push_back(SLTag::kAbbrev);
+    if (c.fTitular) h->fTags.push_back(SLTagEng::kTitular);
+    a->fHomograph.push_back(h);
+    std::unique_ptr<SLToken> n(c.fNext ? Word(c.fNext, 4, 0, c.fNextType) : nullptr);
+    EXPECT_EQ(f.fPostLexer->PeriodIsEndOfSentence(c.fText, t.get(), a.get(), n.get()), c.fEnds)
+        << c.fText << " before " << (c.fNext ? c.fNext : "nothing");
+    EXPECT_EQ((a->fFlags & SLToken::kHasLookup) != 0, c.fKeepsReading) << c.fText << " " << c.fWord;
+  }
 }
 
 TEST(PostLexerFrame, HooksOfTheNeutralAndEnglishStages) {
