@@ -4,6 +4,7 @@
 // out must describe a range inside the text.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -37,7 +38,10 @@ const unsigned short kDelimiters[][4] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Shared& shared = Resources();
-  if (!shared.fLookup || !shared.fPronouncer) std::abort();  // the resources must load
+  if (!shared.fLookup || !shared.fPronouncer) {
+    std::fputs("fuzz_pipeline: the resources could not be loaded (set TOLVANE_RESOURCES)\n", stderr);
+    std::abort();
+  }
   if (size < 3) return 0;
   const unsigned options = data[0] & 3;
   // Modes 0-4 and the reading bits 0x10-0x100.
