@@ -602,13 +602,77 @@ void SLPostLexerImpl::FinishAlternatives(SLToken* t, SLTokenList& list, bool) {
 
 void SLPostLexerImpl::HandleFraction(SLToken* t) {
   SLTokenList list;
-  if (fPronouncer) {
-    fPronouncer->PronounceFraction(t, list);
-    delete t;
-  } else {
+  if (!fPronouncer) {
     t->SetType(SLToken::kLTRL);
     list.push_back(t);
+    push_front(list);
+    return;
   }
+  const bool plural = (t->fFlags & SLToken::kWantAltPron) != 0;
+  if (!(t->fFlags & SLToken::kHasUnits)) {
+    // A unit written as the next word: 1/2 cup, ½ in.
+    SLToken* next = Peek(0);
+    const SLSymbol* unit = nullptr;
+    char modifier = 0;
+    const SLSymbol* modifierUnit = nullptr;
+    if (next && next->fType == SLToken::kAlpha) {
+      unit = FindUnit(next, 0, Length(next), '|');
+      if (!unit) unit = FindUnit(next, 0, Length(next), '#');
+      if (unit && !(next->fFlags & SLToken::kWhiteSpaceAfter))
+        modifierUnit = FindUnitModifier(Peek(1), Peek(2), &modifier);
+      if (unit && (!unit->fText || (modifier == 0 && unit->fText[0] == '!' && Peek(1) &&
+                                    Peek(1)->fType != SLToken::kPunct)))
+        unit = nullptr;
+      if (unit && unit->fText && (unit->fText[0] == '+' || unit->fText[0] == '-' || unit->fText[0] == '@'))
+        unit = nullptr;
+    }
+    fPronouncer->PronounceFraction(t, list);
+    if (unit) {
+      ObRange range = ObRangeMake(next->fLocation, next->fLength);
+      SLToken* word = Take(0);
+      unsigned whiteSpace = word->fFlags & SLToken::kWhiteSpaceAfter;
+      const long n = word->TextLength();
+      if (modifier == 0 && n > 0 && SLChar::IsLower(word->Char(n - 1)) && FollowedByPeriod(word)) {
+        SLToken* period = Take(0);
+        whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
+        delete period;
+        range.length += 1;
+      }
+      delete word;
+      AppendFullUnit(unit, list, range, plural, modifierUnit, modifier);
+      if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
+    }
+    delete t;
+    push_front(list);
+    return;
+  }
+  // Letters attached: ½kg, or a suffix such as ½-inch.
+  SLDissecter::UnitInfo info;
+  fDissecter->DissectUnit(t, &info);
+  const unsigned long from = (unsigned long)info.fUnitPart.location;
+  const unsigned long to = from + (unsigned long)info.fUnitPart.length;
+  char modifier = 0;
+  const SLSymbol* modifierUnit = nullptr;
+  if (!(t->fFlags & SLToken::kWhiteSpaceAfter)) modifierUnit = FindUnitModifier(Peek(0), Peek(1), &modifier);
+  const SLSymbol* unit = to > from ? FindUnit(t, from, to, '|') : nullptr;
+  if (!unit && to > from) unit = FindUnit(t, from, to, '#');
+  SLToken* rest = nullptr;
+  if (!unit || !unit->fText || unit->fText[0] == '+' || unit->fText[0] == '-' || unit->fText[0] == '@') {
+    // The letters after the fraction (and a dash) are a word of their own.
+    long start = 1;
+    if (t->TextLength() > 1 && SLChar::IsHyphen(t->Char(1))) start = 2;
+    if (start < t->TextLength()) {
+      rest = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
+      rest->SetTokenRange(t, ObRangeMake(start, t->TextLength() - start));
+      rest->fBoundary = SLBnd::kProhibited;
+    }
+    unit = nullptr;
+  }
+  const ObRange unitRange = ObRangeMake(t->fLocation + (long)from, (long)(to - from));
+  fPronouncer->PronounceFraction(t, list);
+  if (unit) AppendFullUnit(unit, list, unitRange, plural, modifierUnit, modifier);
+  if (rest) list.push_back(rest);
+  delete t;
   push_front(list);
 }
 
