@@ -11,14 +11,17 @@
 
 // Tokens, inventories, characters, client functions
 #include "tokens/SLBnd.h"
+#include "tokens/SLBndEng.h"
 #include "tokens/SLChar.h"
 #include "tokens/SLClient.h"
 #include "tokens/SLElementNames.h"
+#include "tokens/SLEmph.h"
 #include "tokens/SLLocale.h"
 #include "tokens/SLObArrayBuilder.h"
 #include "tokens/SLPOSEng.h"
 #include "tokens/SLPhonEng.h"
 #include "tokens/SLTag.h"
+#include "tokens/SLTagEng.h"
 #include "tokens/SLToken.h"
 
 // Lexer stages
@@ -33,3 +36,43 @@
 #include "postlexer/SLPostLexer.h"
 #include "postlexer/SLPostLexerEng.h"
 #include "postlexer/SLPostLexerImpl.h"
+
+// Dictionaries, word builders, map cache
+#include "dictionaries/SLCartDict.h"
+#include "dictionaries/SLCompressedDict.h"
+#include "dictionaries/SLDictLookup.h"
+#include "dictionaries/SLDictionary.h"
+#include "dictionaries/SLDictionaryRecursion.h"
+#include "dictionaries/SLEncyclopedia.h"
+#include "dictionaries/SLMMapCache.h"
+#include "dictionaries/SLMappedFileDict.h"
+#include "dictionaries/SLPrefixDict.h"
+#include "dictionaries/SLResources.h"
+#include "dictionaries/SLSplitCartDict.h"
+#include "dictionaries/SLTmpLookup.h"
+#include "dictionaries/SLTokenBuilder.h"
+#include "dictionaries/SLUncompressedDict.h"
+#include "dictionaries/SLWordBuilder.h"
+#include "dictionaries/SLWordBuilderPhonemeProxy.h"
+#include "dictionaries/SLWordBuilderProxy.h"
+
+// Morphology
+#include "morphology/SLFlatMorphRulesEng.h"
+#include "morphology/SLMorph.h"
+#include "morphology/SLMorphEng.h"
+#include "morphology/SLMorphRules.h"
+#include "morphology/SLMorphRulesEng.h"
+#include "morphology/SLMorphTraits.h"
+#include "morphology/SLPrefixMorphEng.h"
+#include "morphology/SLTionRules.h"
+
+// Pronouncer and dissecter
+#include "pronouncer/SLDissecter.h"
+#include "pronouncer/SLPronouncer.h"
+#include "pronouncer/SLPronouncerEng.h"
+#include "pronouncer/SLPronouncerImpl.h"
+#include "pronouncer/SLSymbol.h"
+
+// Phrase stages
+#include "phrase/SLAgglomerate.h"
+#include "phrase/SLAgglomerateEng.h"

@@ -7,20 +7,7 @@ public:
   static const char* const sName[4];
 };
 
-class SLBndEng {
-public:
-  enum Code : unsigned char {
-    kPause = 4, kColon, kDecl, kQuest, kEmph, kParenL, kParenR,
-    kSep1, kSep2, kSep3, kSep4, kSep5, kSep6, kSep7
-  };
-  static const char* const sName[14];  // code 4 + index
-  static const char* Name(unsigned char boundary);
-};
-
-class SLEmph {
-public:
-  enum Code : unsigned char {
-    kNone = 0, kPlus, kMinus, kEqual, kNotMinus, kNotPlus
-  };
-  static const char* const sName[6];  // "", "emph+", "emph-", "emph=", "!emph-", "!emph+"
-};
+// English boundaries and the emphasis codes have headers of their own; this
+// one keeps offering them.
+#include "SLBndEng.h"
+#include "SLEmph.h"

@@ -6,13 +6,30 @@
 #include "ObString.h"
 #include "SLLexerBuffer.h"
 #include "SLObArrayBuilder.h"
+#include "ObStringData.h"
 #include "SLPOSEng.h"
 
+// The keys are constants, ready before any initialiser of another unit (a
+// client's static tune table) can read them, and never released.
+namespace {
+
+constexpr ObConstantChars<sizeof "Duration"> kDurationChars("Duration");
+constexpr ObConstantChars<sizeof "Pitch"> kPitchChars("Pitch");
+constexpr ObConstantChars<sizeof "PitchTargets"> kPitchTargetsChars("PitchTargets");
+constexpr ObConstantChars<sizeof "Location"> kLocationChars("Location");
+
+ObStringData sDurationKey(kDurationChars.fChars, kDurationChars.Length());
+ObStringData sPitchKey(kPitchChars.fChars, kPitchChars.Length());
+ObStringData sPitchTargetsKey(kPitchTargetsChars.fChars, kPitchTargetsChars.Length());
+ObStringData sLocationKey(kLocationChars.fChars, kLocationChars.Length());
+
+}  // namespace
+
 extern "C" {
-const ObString kObTuneDurationKey = ObStringCreateWithCString("Duration");
-const ObString kObTunePitchKey = ObStringCreateWithCString("Pitch");
-const ObString kObTunePitchTargetsKey = ObStringCreateWithCString("PitchTargets");
-const ObString kObTuneLocationKey = ObStringCreateWithCString("Location");
+const ObString kObTuneDurationKey = &sDurationKey;
+const ObString kObTunePitchKey = &sPitchKey;
+const ObString kObTunePitchTargetsKey = &sPitchTargetsKey;
+const ObString kObTuneLocationKey = &sLocationKey;
 }
 
 namespace {

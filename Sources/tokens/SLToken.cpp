@@ -180,9 +180,11 @@ void SLToken::SetText(unsigned short const* units, long length) {
 }
 
 void SLToken::AppendToken(SLToken* other) {
-  if (!other || other == this) return;
+  if (!other) return;
+  // Copied first: appending a token to itself reads the text it grows.
+  std::vector<unsigned short> appended(other->Text(), other->Text() + other->TextLength());
   if (fText.empty()) fText.push_back(0);
-  fText.insert(fText.end() - 1, other->Text(), other->Text() + other->TextLength());
+  fText.insert(fText.end() - 1, appended.begin(), appended.end());
   const unsigned carried = kWhiteSpaceAfter | kHasUnits;
   fFlags = (fFlags & ~carried) | (other->fFlags & carried);
   if (other->fLocation == fLocation + fLength) fLength += other->fLength;

@@ -140,6 +140,10 @@ public:
 
   SLTokenCapitalization Capitalization() const;
   void SetCapitalization(SLTokenCapitalization capitalization);
+  // The same for the character itself ('-', '+', '!' or any other).
+  void SetCapitalization(char capitalization) {
+    SetCapitalization(static_cast<SLTokenCapitalization>(capitalization));
+  }
 
   void ChooseHomograph(SLHomograph* homograph);  // null changes nothing
   // Narrows the readings to the full, else the partial matches of the pattern;

@@ -114,6 +114,27 @@ TEST(SLToken, AppendTokenToFreshToken) {
   EXPECT_EQ(t.fLength, 2);
 }
 
+// A token appended to itself doubles its text (read before it grows) and,
+// not starting where it ends, keeps its range.
+TEST(SLToken, AppendTokenToItself) {
+  struct Case {
+    const char* text;
+    long length;
+    const char* doubled;
+    long lengthAfter;
+  } cases[] = {{"ab", 2, "abab", 2}, {"", 0, "", 0}, {"long enough to move the buffer", 30,
+                                                       "long enough to move the bufferlong enough to move the buffer", 30}};
+  for (const Case& c : cases) {
+    SLTestTokenPtr t(SLTestMakeToken(c.text, SLToken::kAlpha, 5, c.length));
+    t->fText.shrink_to_fit();
+    t->AppendToken(t.get());
+    EXPECT_EQ(SLTestText(t.get()), c.doubled);
+    EXPECT_EQ(t->fText.back(), 0);
+    EXPECT_EQ(t->fLocation, 5);
+    EXPECT_EQ(t->fLength, c.lengthAfter) << c.text;
+  }
+}
+
 TEST(SLToken, TransferTokenRangeSplitsText) {
   SLTestTokenPtr source(SLTestMakeToken("abcdef", SLToken::kAlpha, 10, 6));
   SLToken part(SLToken::kAlpha, 0);
