@@ -3,14 +3,20 @@
 //
 // Words are grouped into pages under shared leading prefixes of 1-5 bytes;
 // a page keeps only the rest of each word, sorted, and up to four leading
-// phoneme strings shared by its entries. A lookup is two binary searches and
-// a decode, and allocates nothing. Files in either byte order are read (the
-// magic tells which).
+// phoneme strings shared by its entries. A lookup finds the page by the
+// longest matching prefix, searches the page and decodes the entry, and
+// allocates nothing. Files in either byte order are read (the magic tells
+// which).
+//
+// Attaching the file builds small search tables (a hash of the index, the
+// leading bytes of every entry) so that a lookup touches few cache lines;
+// they give exactly the answers of the file's own sorted index and pages,
+// which are searched directly when a file breaks their assumptions.
 //
 // Every offset read from the file is checked against the file's size: the
-// index and the pages when the file is attached, entries and tables on each
-// lookup. A file that fails the checks gives a dictionary that finds nothing;
-// an entry that fails them is not found.
+// index and the pages when the file is attached, entries and tables then or
+// on each lookup. A file that fails the checks gives a dictionary that finds
+// nothing; an entry that fails them is not found.
 #pragma once
 
 #include <cstdint>
