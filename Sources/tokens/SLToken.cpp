@@ -13,8 +13,9 @@ const unsigned short kNoText[1] = {0};
 
 // Appends the UTF-16 form of a NUL-terminated UTF-8 string. Continuation
 // bytes are taken as they come, but a NUL always ends the text: a sequence cut
-// short by it, a byte that cannot begin a sequence and a value beyond the
-// Unicode range each give one replacement character.
+// short by it, a byte that cannot begin a sequence, a value beyond the
+// Unicode range and an overlong 0 (which would end the text inside it) each
+// give one replacement character.
 void AppendUTF8(std::vector<unsigned short>& out, const unsigned char* s) {
   while (*s) {
     unsigned char lead = *s++;
@@ -34,7 +35,7 @@ void AppendUTF8(std::vector<unsigned short>& out, const unsigned char* s) {
       continue;
     }
     for (; more > 0 && *s; --more) value = (value << 6) | (*s++ & 0x3F);
-    if (more > 0 || value > 0x10FFFF) {
+    if (more > 0 || value > 0x10FFFF || value == 0) {
       out.push_back(kReplacementChar);
     } else if (value >= 0x10000) {
       value -= 0x10000;

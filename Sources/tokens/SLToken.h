@@ -129,7 +129,8 @@ public:
   void SetType(unsigned char type);  // clears HasLookup, then clear()
   void clear();                      // drops text object and homographs
   // UTF-8 to UTF-16 plus terminator. A byte that cannot begin a sequence, a
-  // sequence cut short by the NUL and a value beyond U+10FFFF each become U+FFFD.
+  // sequence cut short by the NUL, a value beyond U+10FFFF and an overlong 0
+  // each become U+FFFD.
   void SetText(char const* utf8);
   void SetText(unsigned short const* units, long length);
   void AppendToken(SLToken* other);

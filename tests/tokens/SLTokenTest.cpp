@@ -64,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         Utf8Case{"ByteF8", "\xF8z", {0xFFFD, 'z'}},
         Utf8Case{"CutByNul", "a\xE2\x80", {'a', 0xFFFD}},
         Utf8Case{"CutFourByte", "\xF0\x9F", {0xFFFD}},
-        Utf8Case{"BeyondUnicode", "\xF7\xBF\xBF\xBF", {0xFFFD}}),
+        Utf8Case{"BeyondUnicode", "\xF7\xBF\xBF\xBF", {0xFFFD}},
+        // Continuation bytes are taken as they come, overlong forms included...
+        Utf8Case{"UncheckedContinuation", "\xC3\x28z", {0xE8, 'z'}},
+        Utf8Case{"OverlongSlash", "\xC0\xAF", {'/'}},
+        // ...except that none may end the text early with a 0 inside it.
+        Utf8Case{"OverlongNulTwoBytes", "a\xC0\x80z", {'a', 0xFFFD, 'z'}},
+        Utf8Case{"OverlongNulFourBytes", "\xF0\x80\x80\x80z", {0xFFFD, 'z'}}),
     [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 TEST(SLToken, SetTextReleasesCachedText) {
