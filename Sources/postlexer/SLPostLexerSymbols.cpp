@@ -502,7 +502,45 @@ void SLPostLexerImpl::HandleEmoji(SLToken* t, SLTokenList& list) {
 // ---------------------------------------------------------------------------
 // Words in phonetic notation, and characters nothing else reads
 
-void SLPostLexerImpl::HandleIPA(SLToken* t, SLTokenList&) {
+void SLPostLexerImpl::HandleIPA(SLToken* t, SLTokenList& list) {
+  // Several words between one pair of delimiters: the first word keeps the
+  // delimiters, a comma between words becomes a pause, the rest is a new
+  // phonetic token handled in its turn.
+  const long n = t->TextLength();
+  auto separator = [t](long i) { return t->Char(i) == ' ' || t->Char(i) == ','; };
+  long first = -1;
+  for (long i = 1; i + 1 < n && first < 0; ++i)
+    if (separator(i)) first = i;
+  if (first > 0) {
+    long next = first;
+    bool comma = false;
+    while (next + 1 < n && separator(next)) comma |= t->Char(next++) == ',';
+    if (next + 1 < n) {
+      SLToken* rest = new SLToken(SLToken::kIPA, t->fFlags);
+      rest->SetTokenRange(t, ObRangeMake(next - 1, n - (next - 1)));
+      rest->fText[0] = t->Char(0);
+      rest->TextChanged();
+      SLToken* pause = nullptr;
+      if (comma) {
+        for (long i = first; i < next; ++i) {
+          if (t->Char(i) != ',') continue;
+          pause = new SLToken(SLToken::kPunct, SLToken::kWhiteSpaceAfter);
+          pause->SetTokenRange(t, ObRangeMake(i, 1));
+          break;
+        }
+      }
+      const unsigned short close = t->Char(n - 1);
+      t->RemoveRange(ObRangeMake(first, n - first));
+      t->fText.insert(t->fText.end() - 1, close);
+      t->TextChanged();
+      t->fLength = first + 1;
+      t->fFlags &= ~SLToken::kWhiteSpaceAfter;
+      list.push_back(t);
+      if (pause) list.push_back(pause);
+      list.push_back(rest);
+      return;
+    }
+  }
   // Without a phoneme translator the notation cannot be read.
   delete t;
 }
