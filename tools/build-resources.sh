@@ -13,8 +13,6 @@ resources="$root/Resources"
 python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
 "$build/bin/tolvane_lexc" dict "$build/lexicon/lexicon.txt" "$resources/PrefixDictionaryEng"
 "$build/bin/tolvane_lexc" symbols "$root/data/phonemes/symbols.txt" "$resources/PhonemeSymbolsEng"
-python3 "$root/tools/lexicon/record_build.py" --merged "$build/lexicon/lexicon.txt" \
-  --out "$root/tools/lexicon/build-record.txt"
 
 # Letter-to-sound trees (CartLiteEng, CartNamesEng): trained on the word sets
 # of the lexicon step; the proper names are the capitalised words of the
@@ -23,3 +21,8 @@ python3 "$root/tools/lexicon/record_build.py" --merged "$build/lexicon/lexicon.t
   --proper-names /usr/share/dict/american-english \
   --general "$resources/CartLiteEng" --names "$resources/CartNamesEng" \
   --scratch "$build" --quiet
+
+# The record of the whole build (inputs, merged files, every resource above);
+# tests/resources checks the committed files against it.
+python3 "$root/tools/lexicon/record_build.py" --merged "$build/lexicon/lexicon.txt" \
+  --wordsets "$build/lexicon/wordsets.txt" --out "$root/tools/lexicon/build-record.txt"

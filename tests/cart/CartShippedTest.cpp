@@ -42,7 +42,7 @@ TEST(CartShipped, PlainWordsComeOutRight) {
       {"CartLiteEng", "cake", "k 1 EY k"},         // silent final e
       {"CartLiteEng", "knight", "n 1 AY t"},       // silent k and gh
       {"CartLiteEng", "quickly", "k w 1 IH k l IY"},
-      {"CartLiteEng", "station", "s t 1 EY SH AX n"},
+      {"CartLiteEng", "station", "s t 1 EY SH IX n"},  // -tion as the dictionary writes it
       {"CartLiteEng", "fox", "f 1 AA k s"},
       {"CartNamesEng", "smith", "s m 1 IH TH"},
       {"CartNamesEng", "johnson", "JH 1 AA n s AX n"},

@@ -164,7 +164,7 @@ TEST(LexiconEntries, PartsOfSpeechTheRulesRelyOn) {
 TEST(LexiconEntries, HoldsTheStressMarkedOpenDictionary) {
   const Entry cases[] = {
       {"AARDVARK", "Word Stress1 AA r d v Stress2 AA r k"},
-      {"INFORMATION", "Word Stress2 IH n f AX r m Stress1 EY SH AX n"},
+      {"INFORMATION", "Word Stress2 IH n f AX r m Stress1 EY SH IX n"},
       {"ZYGOTE", "Word z Stress1 AY g OW t"},
       {"QUIXOTIC", "Word k w IX k s Stress1 AA t IX k"},
   };

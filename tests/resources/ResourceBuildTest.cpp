@@ -75,7 +75,7 @@ std::string SourcePath(const std::string& name) {
 // as tools/lexicon/record_build.py hashes.
 std::vector<std::string> RepositoryInputs() {
   const std::pair<const char*, std::vector<std::string>> folders[] = {
-      {"data/lexicon", {".txt"}},
+      {"data/lexicon", {".txt", ".tsv"}},
       {"data/phonemes", {".txt"}},
       {"tools/lexicon", {".py", ".cpp", ".h"}},
       {"tools/lexicon/lexmerge", {".py"}},
@@ -106,13 +106,15 @@ TEST(ResourceBuild, CommittedFilesMatchTheirRecordedBuild) {
     EXPECT_TRUE(recorded.count(path)) << path << " is newer than the resources: run make resources";
   EXPECT_TRUE(recorded.count("Resources/PrefixDictionaryEng"));
   EXPECT_TRUE(recorded.count("Resources/PhonemeSymbolsEng"));
+  EXPECT_TRUE(recorded.count("Resources/CartLiteEng"));
+  EXPECT_TRUE(recorded.count("Resources/CartNamesEng"));
 }
 
 TEST(ResourceBuild, RebuildFromTheOpenDataGivesTheCommittedDictionary) {
   std::vector<RecordRow> rows = ReadRecord();
   std::string merged;
   for (const RecordRow& r : rows) {
-    if (r.fKind == "merged") merged = r.fSha;
+    if (r.fKind == "merged" && r.fName == "lexicon.txt") merged = r.fSha;
     if (r.fKind != "source") continue;
     std::string path = SourcePath(r.fName);
     if (access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "open data not available here: " << path;

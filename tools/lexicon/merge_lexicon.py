@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
-from lexmerge import fetch, merge, model, sources  # noqa: E402
+from lexmerge import fetch, merge, model, sources, suffixtails  # noqa: E402
 
 
 def main(argv):
@@ -40,7 +40,7 @@ def main(argv):
         else:
             tarball = fetch.fetch(args.cache)
         entries, od, cur, curated_keys = merge.merge(tarball, args.data)
-    except (sources.SourceError, merge.MergeError, OSError, ValueError) as e:
+    except (sources.SourceError, merge.MergeError, suffixtails.SuffixTailError, OSError, ValueError) as e:
         print("merge_lexicon: %s" % e, file=sys.stderr)
         return 1
 

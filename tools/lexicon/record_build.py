@@ -4,7 +4,8 @@ output of the lexicon resources, so that a test can tell whether the
 committed files still belong to the committed lists and tools, and whether
 a rebuild from the same open data gives the same bytes.
 
-    record_build.py --merged DIR/lexicon.txt --out tools/lexicon/build-record.txt
+    record_build.py --merged DIR/lexicon.txt --wordsets DIR/wordsets.txt \
+        --out tools/lexicon/build-record.txt
 
 Lines (in a fixed order):
 
@@ -12,6 +13,7 @@ Lines (in a fixed order):
     source<TAB>SHA256<TAB>npm:NAME-VERSION.tgz      the pinned npm package
     input<TAB>SHA256<TAB>data/lexicon/...            curated lists and tool sources
     merged<TAB>SHA256<TAB>lexicon.txt                the merged intermediate lexicon
+    merged<TAB>SHA256<TAB>wordsets.txt               the word sets the letter-to-sound trees learn
     output<TAB>SHA256<TAB>Resources/...              the committed resources
 """
 
@@ -30,9 +32,12 @@ from lexmerge import fetch, sources  # noqa: E402
 
 # Repository files the committed resources are made from (tools/formats
 # belongs to the readers as well; a change there is caught by the rebuild).
-INPUT_PATTERNS = ("data/lexicon/*.txt", "data/phonemes/*.txt", "tools/lexicon/*.py", "tools/lexicon/lexmerge/*.py",
+INPUT_PATTERNS = ("data/lexicon/*.txt", "data/lexicon/*.tsv", "data/phonemes/*.txt", "tools/lexicon/*.py", "tools/lexicon/lexmerge/*.py",
                   "tools/lexicon/*.cpp", "tools/lexicon/*.h")
-OUTPUTS = ("Resources/PrefixDictionaryEng", "Resources/PhonemeSymbolsEng")
+# The letter-to-sound trees are trained on wordsets.txt after the lexicon
+# step; they are recorded so that stale trees show as well.
+OUTPUTS = ("Resources/PrefixDictionaryEng", "Resources/PhonemeSymbolsEng",
+           "Resources/CartLiteEng", "Resources/CartNamesEng")
 
 
 def sha256(path):
@@ -53,6 +58,7 @@ def inputs():
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--merged", required=True)
+    ap.add_argument("--wordsets", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--cache", default=fetch.default_cache())
     args = ap.parse_args(argv)
@@ -65,6 +71,7 @@ def main(argv):
     rows.append(("source", sha256(tarball), "npm:" + sources.CMU_NPM_TARBALL))
     rows += [("input", sha256(os.path.join(ROOT, p)), p) for p in inputs()]
     rows.append(("merged", sha256(args.merged), "lexicon.txt"))
+    rows.append(("merged", sha256(args.wordsets), "wordsets.txt"))
     rows += [("output", sha256(os.path.join(ROOT, p)), p) for p in OUTPUTS]
     with open(args.out, "w", encoding="utf-8", newline="\n") as f:
         f.write("# Written by tools/lexicon/record_build.py during `make resources`; do not edit.\n")

@@ -1,10 +1,13 @@
 """The whole merge: open data, then the curated lists, then the checks."""
 
+import os
+
 from . import curated
 from . import opendata
 from . import phones as ph
 from . import postags
 from . import sources
+from . import suffixtails
 from . import wordsets
 from .model import validate
 
@@ -13,7 +16,10 @@ class MergeError(RuntimeError):
     pass
 
 
-def load_opendata(tarball):
+SUFFIX_TAILS = "suffix-tails.tsv"
+
+
+def load_opendata(tarball, data_dir):
     cmu, comments = sources.read_cmu_npm(tarball)
     return opendata.OpenData(
         cmu, comments,
@@ -21,7 +27,8 @@ def load_opendata(tarball):
         sources.read_pocketsphinx(),
         postags.Poslex(sources.read_poslex()),
         sources.WordNet(),
-        sources.read_wamerican())
+        sources.read_wamerican(),
+        suffixtails.read(os.path.join(data_dir, SUFFIX_TAILS)))
 
 
 def opendata_entries(od):
@@ -66,7 +73,7 @@ def fix_contractions(entries, curated_keys):
 
 
 def merge(tarball, data_dir):
-    od = load_opendata(tarball)
+    od = load_opendata(tarball, data_dir)
     entries, _ = opendata_entries(od)
     source_copy = {k: [r.copy() for r in v] for k, v in entries.items()}
     cur = curated.Curated(curated.read_dir(data_dir), source_copy)

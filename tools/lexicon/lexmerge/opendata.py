@@ -78,8 +78,10 @@ class SourceReading:
 
 
 class OpenData:
-    def __init__(self, cmu, cmu_comments, festival, pocketsphinx, poslex, wordnet, wamerican):
+    def __init__(self, cmu, cmu_comments, festival, pocketsphinx, poslex, wordnet, wamerican,
+                 suffix_tails=None):
         self.cmu = cmu
+        self.suffix_tails = suffix_tails
         self.cmu_comments = cmu_comments
         self.festival = {}
         for w, entries in festival.items():
@@ -103,7 +105,11 @@ class OpenData:
 
     def source_readings(self, w):
         if w not in self._memo:
-            self._memo[w] = self._source_readings(w)
+            readings = self._source_readings(w)
+            if self.suffix_tails:
+                readings = self._normalise_tails(w, readings)
+            self._memo[w] = readings
+            self._follow_stem(w, readings)
         return self._memo[w]
 
     def _source_readings(self, w):
@@ -128,6 +134,41 @@ class OpenData:
             return [SourceReading(self._pocketsphinx_phones(w, v), None, i > 0, "pocketsphinx")
                     for i, v in enumerate(self.pocketsphinx[w])]
         return []
+
+    def _normalise_tails(self, w, readings):
+        """The suffix table applied to every reading; a variant that differed
+        from an earlier reading only in the rewritten vowels goes."""
+        out = []
+        for r in readings:
+            r.phones = self.suffix_tails.apply(w, r.phones)
+            if r.variant and any(o.phones == r.phones for o in out):
+                continue
+            out.append(r)
+        return out
+
+    def _follow_stem(self, w, readings):
+        """An inflected or derived form takes the reduced vowels of its
+        stem's reading where the two agree but for AX against IX (the open
+        data has MENTION with IX after the suffix table, MENTIONED with AX):
+        a form the rules derive from the stem then equals the listed one."""
+        stems = [s for s in _derivation_stems(w) if s != w and self._has_word(s)]
+        if not stems:
+            return
+        for r in readings:
+            for stem in stems:
+                fitted = _take_reduced_vowels(r.phones, self.source_readings(stem))
+                if fitted is not None:
+                    r.phones = fitted
+                    break
+        # variants that became equal to an earlier reading go, as above
+        kept = []
+        for r in readings:
+            if not (r.variant and any(o.phones == r.phones for o in kept)):
+                kept.append(r)
+        readings[:] = kept
+
+    def _has_word(self, w):
+        return usable_word(w) and (w in self.cmu or w in self.festival or w in self.pocketsphinx)
 
     @staticmethod
     def _is_split(fest):
@@ -324,6 +365,39 @@ class OpenData:
                     acronym.append(r)
             result = acronym
         return result
+
+
+def _derivation_stems(w):
+    """Stems of w under the regular inflections and -ness, -less."""
+    out = postags.inflection_stems(w)
+    for suffix in ("ness", "less"):
+        if w.endswith(suffix) and len(w) > len(suffix) + 2:
+            out.append(w[: -len(suffix)])
+    return out
+
+
+def _take_reduced_vowels(phones, stem_readings):
+    """`phones` with the AX / IX of the first stem reading that it begins
+    with (reduced vowels compared alike, stress left aside) copied over the
+    stem's part; None when no stem reading is such a beginning or nothing
+    changes."""
+    slots = [i for i, p in enumerate(phones) if p not in (ph.STRESS1, ph.STRESS2)]
+    for s in stem_readings:
+        stem = ph.strip_stress(s.phones)
+        if len(stem) >= len(slots):
+            continue
+        word = tuple(phones[i] for i in slots[:len(stem)])
+        if len(word) != len(stem) or any(
+                a != b and not (a in ("AX", "IX") and b in ("AX", "IX")) for a, b in zip(word, stem)):
+            continue
+        if word == stem:
+            return None
+        out = list(phones)
+        for k, p in enumerate(stem):
+            if p in ("AX", "IX") and out[slots[k]] in ("AX", "IX"):
+                out[slots[k]] = p
+        return tuple(out)
+    return None
 
 
 def _unreduce_stressed(phones):
