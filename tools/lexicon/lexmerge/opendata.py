@@ -160,6 +160,13 @@ class OpenData:
                 if fitted is not None:
                     r.phones = fitted
                     break
+        if self.sets.classify(w) == wordsets.GENERAL:
+            for r in readings:
+                for stem in stems:
+                    voiced = _regular_ending_voicing(w, r.phones, self.source_readings(stem))
+                    if voiced is not None:
+                        r.phones = voiced
+                        break
         # variants that became equal to an earlier reading go, as above
         kept = []
         for r in readings:
@@ -398,6 +405,57 @@ def _take_reduced_vowels(phones, stem_readings):
                 out[slots[k]] = p
         return tuple(out)
     return None
+
+
+# Regular -s and -ed agree in voicing with the stem's last sound: s and t
+# after a voiceless consonant, z and d after anything voiced. The open data
+# slips now and then (BOBCATS t z, CADS d s, YELPED p d); only common words
+# are mended, as names and foreign forms keep what the sources say.
+VOICELESS = frozenset({"p", "t", "k", "f", "TH"})
+VOICED_CONSONANTS = frozenset({"b", "d", "g", "v", "DH", "m", "n", "NG", "l", "r"})
+SIBILANTS = frozenset({"s", "z", "SH", "ZH", "CH", "JH"})
+ENDING_VOICING = {
+    # spelling ending: (sound after a voiceless consonant, after a voiced one)
+    "s": ("s", "z"),
+    "ed": ("t", "d"),
+}
+
+
+def _regular_ending_voicing(w, phones, stem_readings):
+    """`phones` with the last phoneme of a regular -s or -ed voiced as the
+    stem's last sound asks, when the reading is a stem reading (reduced
+    vowels alike) plus that one phoneme; None when it is not or nothing
+    changes. A consonant-final stem only: after a vowel the open data's
+    odd forms are mostly foreign words (LAS, LOS). The possessive 's is
+    voiced the same way."""
+    if "'" in w[:-2]:
+        return None  # DON'TS: the stem's t may be silent in the source
+    for ending, (after_voiceless, after_voiced) in ENDING_VOICING.items():
+        if not w.endswith(ending):
+            continue
+        bare = ph.strip_stress(phones)
+        if len(bare) < 2 or bare[-1] not in (after_voiceless, after_voiced):
+            continue
+        last = bare[-2]
+        if last in VOICELESS:
+            want = after_voiceless
+        elif last in VOICED_CONSONANTS:
+            want = after_voiced
+        else:
+            continue
+        if ending == "ed" and last in ("t", "d"):
+            continue
+        if want == bare[-1] or not _is_stem_reading(bare[:-1], stem_readings):
+            continue
+        return phones[:-1] + (want,)
+    return None
+
+
+def _is_stem_reading(bare, stem_readings):
+    fold = {"IX": "AX"}
+    key = tuple(fold.get(p, p) for p in bare)
+    return any(tuple(fold.get(p, p) for p in ph.strip_stress(s.phones)) == key
+               for s in stem_readings)
 
 
 def _unreduce_stressed(phones):

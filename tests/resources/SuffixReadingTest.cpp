@@ -1,8 +1,9 @@
-// Reduced vowels in suffixes: the dictionary writes the tails of -ness,
-// -less, -tion, -es, -ed and the others with the vowel the morph suffix rules
-// write (IX), and an inflected or derived form keeps its stem's reduced
-// vowels, so that a listed form equals the form the rules derive. Words that
-// only look alike at the end keep the open data's schwa.
+// Suffixes as the dictionary writes them. The tails of -ness, -less, -tion,
+// -es, -ed and the others have the reduced vowel the morph suffix rules write
+// (IX), and an inflected or derived form keeps its stem's reduced vowels, so
+// that a listed form equals the form the rules derive; words that only look
+// alike at the end keep the open data's schwa. Regular -s and -ed are voiced
+// as the stem's last consonant asks, where the open data slipped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +26,7 @@ void ExpectFirstReadings(const Case* begin, const Case* end) {
   }
 }
 
-TEST(SuffixVowels, TailsAreWrittenAsTheSuffixRulesWriteThem) {
+TEST(SuffixReadings, TailsAreWrittenAsTheSuffixRulesWriteThem) {
   const Case cases[] = {
       {"KINDNESS", "Word k Stress1 AY n d n IX s"},
       {"BUSINESSES", "Word b Stress1 IH z n IX s IX z"},      // -ness and the plural after it
@@ -44,7 +45,7 @@ TEST(SuffixVowels, TailsAreWrittenAsTheSuffixRulesWriteThem) {
   ExpectFirstReadings(std::begin(cases), std::end(cases));
 }
 
-TEST(SuffixVowels, FormsKeepTheirStemsReducedVowels) {
+TEST(SuffixReadings, FormsKeepTheirStemsReducedVowels) {
   const Case cases[] = {
       {"MENTION", "Word m Stress1 EH n SH IX n"},
       {"MENTIONED", "Word m Stress1 EH n SH IX n d"},          // the open data has AX here
@@ -55,13 +56,28 @@ TEST(SuffixVowels, FormsKeepTheirStemsReducedVowels) {
   ExpectFirstReadings(std::begin(cases), std::end(cases));
 }
 
-TEST(SuffixVowels, LookalikeEndingsKeepTheSchwa) {
+TEST(SuffixReadings, LookalikeEndingsKeepTheSchwa) {
   const Case cases[] = {
       {"LETTUCE", "Word l Stress1 EH t AX s"},
       {"CANVAS", "Word k Stress1 AE n v AX s"},
       {"LOTUS", "Word l Stress1 OW t AX s"},
       {"HUNDRED", "Word h Stress1 AH n d r AX d"},             // -ed, but not after t or d
       {"MOSES", "Word m Stress1 OW z AX s"},                   // -es, but the tail is not "AX z"
+  };
+  ExpectFirstReadings(std::begin(cases), std::end(cases));
+}
+
+TEST(SuffixReadings, RegularEndingsAreVoicedAsTheStemEnds) {
+  const Case cases[] = {
+      {"BOBCATS", "Word b Stress1 AA b k Stress2 AE t s"},    // the open data has t z
+      {"CADS", "Word k Stress1 AE d z"},                      // d s
+      {"TUBERS", "Word t Stress1 UW b AX r z"},               // r s
+      {"YELPED", "Word y Stress1 EH l p t"},                  // p d
+      {"FIGHT'S", "Word f Stress1 AY t s"},                   // the possessive alike
+      // names and forms after a vowel keep the sources' reading
+      {"FRANCES", "Word f r Stress1 AE n s IX s"},
+      {"LAS", "Word l Stress1 AA s"},
+      {"LOS", "Word l Stress1 OW s"},
   };
   ExpectFirstReadings(std::begin(cases), std::end(cases));
 }
