@@ -272,13 +272,15 @@ inline uint32_t HeadOfString(const unsigned char* s) {
   uint32_t head = 0;
   size_t i = 0;
   for (; i < kHeadBytes && s[i]; ++i) head = head << 8 | s[i];
-  return head << (8 * (kHeadBytes - i));
+  // Widened, since an empty string would otherwise shift by the full width.
+  return (uint32_t)((uint64_t)head << (8 * (kHeadBytes - i)));
 }
 inline uint32_t HeadOfKey(const unsigned char* key, size_t length) {
   uint32_t head = 0;
   size_t i = 0;
   for (; i < kHeadBytes && i < length; ++i) head = head << 8 | key[i];
-  return head << (8 * (kHeadBytes - i));
+  // Widened, since an empty string would otherwise shift by the full width.
+  return (uint32_t)((uint64_t)head << (8 * (kHeadBytes - i)));
 }
 
 }  // namespace
