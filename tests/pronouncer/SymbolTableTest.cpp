@@ -362,6 +362,10 @@ struct NameCase {
 TEST(SymbolTable, EmojiNamesFollowTheWordingRules) {
   const NameCase cases[] = {
       {{0x1F44D, 0x1F3FF}, nullptr},
+      // "Thumbs up" names one thing: the tone follows the whole of it.
+      {{0x1F44D, 0x1F3FD}, "( THUMBS UP WITH MEDIUM SKIN TONE )"},
+      {{0x1F44E, 0x1F3FB}, "( THUMBS DOWN WITH LIGHT SKIN TONE )"},
+      {{0x1F44D}, "( THUMBS UP )"},
       {{0x1F1FA, 0x1F1F8}, "( FLAG OF UNITED STATES )"},
       {{0x1F1EC, 0x1F1E7}, "( FLAG OF UNITED KINGDOM )"},
       {{0x2A, 0x20E3}, "( ASTERISK KEY )"},
