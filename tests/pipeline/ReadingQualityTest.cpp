@@ -1,0 +1,204 @@
+// What a listener hears for the messy English of running text: numbers in
+// context, money, dates, times, measures, telephone numbers, addresses,
+// symbols, emoji, Roman numerals and spelled words, through the whole
+// pipeline over the shipped resources.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SLTestPipeline.h"
+
+namespace {
+
+class ReadingQuality : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { sPipeline = new SLTestPipeline; }
+  static void TearDownTestSuite() {
+    delete sPipeline;
+    sPipeline = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(sPipeline->Ready()) << "the shipped resources could not be loaded"; }
+
+  static SLTestRun Run(const std::string& text) { return sPipeline->Run(text); }
+
+  static SLTestPipeline* sPipeline;
+};
+
+SLTestPipeline* ReadingQuality::sPipeline = nullptr;
+
+struct HeardCase {
+  const char* fText;
+  const char* fSpoken;
+};
+
+std::ostream& operator<<(std::ostream& out, HeardCase const& c) { return out << c.fText; }
+
+class Heard : public ReadingQuality, public ::testing::WithParamInterface<HeardCase> {};
+
+// The words come out in speaking order, and every one of them has a reading:
+// a word the dictionaries lack would be silently dropped or left to
+// letter-to-sound, which does not know the dedicated number and letter entries.
+TEST_P(Heard, AsWordsWithReadings) {
+  SLTestRun run = Run(GetParam().fText);
+  EXPECT_EQ(run.Spoken(), GetParam().fSpoken);
+  for (size_t i = 0; i < run.size(); ++i) {
+    SLToken* t = run[i];
+    if (t->fType != SLToken::kAlpha) continue;
+    bool reading = false;
+    for (SLHomograph const* h : t->fHomograph) reading |= !h->fPhonemes.empty();
+    EXPECT_TRUE(reading) << SLTestText(t) << " in " << GetParam().fText;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumbersInContext, Heard,
+    ::testing::Values(
+        HeardCase{"She came 21st and he came 2nd.", "SHE CAME TWENTY FIRST AND HE CAME SECOND ."},
+        HeardCase{"The 100th, 1000th, 12th, 20th and 101st.",
+                  "THE ONE HUNDREDTH , ONE THOUSANDTH , TWELFTH , TWENTIETH AND ONE HUNDRED 'N' FIRST ."},
+        HeardCase{"The 1,000,000th visitor.", "THE ONE MILLIONTH VISITOR ."},
+        HeardCase{"It rose 15% and 0.5%.", "IT ROSE FIFTEEN PERCENT AND POINT FIVE PERCENT ."},
+        HeardCase{"It was -3 degrees.", "IT WAS MINUS THREE DEGREES ."},
+        HeardCase{"Pi is 3.14.", "PI IS THREE POINT ONE FOUR ."},
+        HeardCase{"The city has 1,234,567 people.",
+                  "THE CITY HAS ONE MILLION TWO HUNDRED THIRTY FOUR THOUSAND FIVE HUNDRED SIXTY SEVEN PEOPLE ."},
+        HeardCase{"It has 1,005 and 105 and 1,050 and 105,000.",
+                  "IT HAS ONE THOUSAND 'N' FIVE AND ONE HUNDRED 'N' FIVE AND ONE THOUSAND FIFTY AND ONE HUNDRED FIVE "
+                  "THOUSAND ."},
+        HeardCase{"It is 007 and 05 and 0.5 and .5 here.",
+                  "IT IS ZERO ZERO SEVEN AND OH~ FIVE AND POINT FIVE AND POINT FIVE HERE ."},
+        HeardCase{"It is 1e5 and 2.5e-3.",
+                  "IT IS ONE TIMES TEN TO THE FIFTH AND TWO POINT FIVE TIMES TEN TO THE MINUS THIRD ."},
+        HeardCase{"About 50ish people in their 20s.", "ABOUT FIFTYISH PEOPLE IN THEIR TWENTIES ."},
+        HeardCase{"In 2s and 3s and the 5ths.", "IN TWOS AND THREES AND THE FIFTHS ."},
+        HeardCase{"Pages 100-120 and 2-3 hours.", "PAGES ONE HUNDRED TO ONE HUNDRED TWENTY AND TWO TO THREE HOURS ."},
+        HeardCase{"Add \xC2\xBD cup and 2\xC2\xBD cups.", "ADD ONE HALF CUP AND TWO AND A HALF CUPS ."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Money, Heard,
+    ::testing::Values(HeardCase{"It costs $5.50 today.", "IT COSTS FIVE DOLLARS AND FIFTY CENTS TODAY ."},
+                      HeardCase{"It costs $1.01 or $0.50 or $1.00 today.",
+                                "IT COSTS ONE DOLLAR AND ONE CENT OR FIFTY CENTS OR ONE DOLLAR TODAY ."},
+                      HeardCase{"It costs $1,000.05 today.", "IT COSTS ONE THOUSAND DOLLARS AND FIVE CENTS TODAY ."},
+                      HeardCase{"It costs $5.5 today.", "IT COSTS FIVE POINT FIVE DOLLARS TODAY ."},
+                      HeardCase{"It costs $1.5M today.", "IT COSTS ONE POINT FIVE MILLION DOLLARS TODAY ."},
+                      HeardCase{"It costs $2.5 billion today.", "IT COSTS TWO POINT FIVE BILLION DOLLARS TODAY ."},
+                      HeardCase{"I paid \xC2\xA3" "3.50 today.", "I PAID THREE POUNDS AND FIFTY PENCE TODAY ."},
+                      HeardCase{"I paid \xE2\x82\xAC" "15 today.", "I PAID FIFTEEN EUROS TODAY ."},
+                      HeardCase{"I paid 5\xC2\xA2 today.", "I PAID FIVE CENTS TODAY ."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DatesAndTimes, Heard,
+    ::testing::Values(HeardCase{"On March 3, 2020 we met.", "ON MARCH THIRD , TWO THOUSAND TWENTY WE MET ."},
+                      HeardCase{"On 3/4/2020 we met.", "ON MARCH FOURTH TWO THOUSAND TWENTY WE MET ."},
+                      HeardCase{"On 2020-03-04 we met.", "ON MARCH FOURTH TWO THOUSAND TWENTY WE MET ."},
+                      HeardCase{"On 12/25/2004 we met.", "ON DECEMBER TWENTY FIFTH TWO THOUSAND FOUR WE MET ."},
+                      HeardCase{"On 29 June 2007 it rained.",
+                                "ON THE TWENTY NINTH OF JUNE TWO THOUSAND SEVEN IT RAINED ."},
+                      HeardCase{"In 1905, 2010 and 1900.", "IN NINETEEN OH~ FIVE , TWO THOUSAND TEN AND NINETEEN HUNDRED ."},
+                      HeardCase{"In the 1990s.", "IN THE NINETEEN NINETIES ."},
+                      HeardCase{"At 9:30 am we left.", "AT NINE THIRTY A.M. WE LEFT ."},
+                      HeardCase{"At 17:00 we left.", "AT SEVENTEEN ZERO ZERO WE LEFT ."},
+                      HeardCase{"At 12:00am and 7:45:00pm.", "AT TWELVE A.M. AND SEVEN FORTY FIVE P.M. ."},
+                      HeardCase{"It took 1:05:30.25 to finish.",
+                                "IT TOOK ONE OH~ FIVE THIRTY POINT TWO FIVE TO FINISH ."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Measures, Heard,
+    ::testing::Values(HeardCase{"It is 5 km away.", "IT IS FIVE KILOMETERS AWAY ."},
+                      HeardCase{"It was 72\xC2\xB0" "F outside.", "IT WAS SEVENTY TWO DEGREES FAHRENHEIT OUTSIDE ."},
+                      HeardCase{"It weighs 5kg now.", "IT WEIGHS FIVE KILOGRAMS NOW ."},
+                      HeardCase{"A 5-foot pole.", "A FIVE FOOT POLE ."},
+                      HeardCase{"Download 5 MB at 10 Mbit/s now.",
+                                "DOWNLOAD FIVE MEGABYTES AT TEN MEGABITS PER SECOND NOW ."},
+                      HeardCase{"He is 5'11\" tall.", "HE IS FIVE FEET ELEVEN INCHES TALL ."},
+                      HeardCase{"At 40\xC2\xB0" "26\xE2\x80\xB2" "46\xE2\x80\xB3N now.",
+                                "AT FORTY DEGREES TWENTY SIX MINUTES FORTY SIX SECONDS NORTH NOW ."},
+                      HeardCase{"Room 3x4x5 here.", "ROOM THREE BY FOUR BY FIVE HERE ."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CodesAndAddresses, Heard,
+    ::testing::Values(HeardCase{"Call 1-800-555-1212 now.", "CALL ONE EIGHT HUNDRED FIVE FIVE FIVE ONE TWO ONE TWO NOW ."},
+                      HeardCase{"See 401(k) and 501(c)(3) here.", "SEE FOUR OH~ ONE K AND FIVE OH~ ONE C THREE HERE ."},
+                      HeardCase{"The IP is 192.168.1.1 now.",
+                                "THE IP IS ONE NINETY TWO DOT ONE SIXTY EIGHT DOT ONE DOT ONE NOW ."},
+                      HeardCase{"Version 1.2.3 is out.", "VERSION ONE POINT TWO POINT THREE IS OUT ."},
+                      HeardCase{"Visit www.example.com today.", "VISIT <Insert> WWW DOT EXAMPLE DOT COM <Insert> TODAY ."},
+                      HeardCase{"Mail info@example.co.uk today.",
+                                "MAIL <Insert> INFO AT EXAMPLE DOT C O DOT U K <Insert> TODAY ."},
+                      HeardCase{"See www.gov.uk today.", "SEE <Insert> WWW DOT GOV~ DOT U K <Insert> TODAY ."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NumeralsSymbolsAndSpelling, Heard,
+    ::testing::Values(HeardCase{"Henry VIII had six wives.", "HENRY THE EIGHTH HAD SIX WIVES ."},
+                      HeardCase{"Read Chapter IV now.", "READ CHAPTER FOUR NOW ."},
+                      HeardCase{"World War II ended.", "WORLD WAR TWO ENDED ."},
+                      HeardCase{"Louis XIV was king.", "LOUIS THE FOURTEENTH WAS KING ."},
+                      HeardCase{"You \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD now.",
+                                "YOU <Insert> THUMBS UP WITH MEDIUM SKIN TONE <Insert> NOW ."},
+                      HeardCase{"Use & and \xE2\x84\xA2 here.", "USE AND AND <Insert> TRADE MARK <Insert> HERE ."},
+                      HeardCase{"Use HTMLParser and McDonald here.", "USE H T M L PARSER AND MCDONALD HERE ."}));
+
+struct ReadingCase {
+  const char* fText;
+  const char* fWord;
+  const char* fReading;  // the first reading of the word
+};
+
+std::ostream& operator<<(std::ostream& out, ReadingCase const& c) { return out << c.fText << " / " << c.fWord; }
+
+class ReadingOf : public ReadingQuality, public ::testing::WithParamInterface<ReadingCase> {};
+
+// Words whose reading depends on what the number reader made of them: the
+// unit, not the adjective "minute"; the letter O for a zero; the article in
+// "and a half"; the plural ending after a voiceless sound.
+TEST_P(ReadingOf, WordInContext) {
+  SLTestRun run = Run(GetParam().fText);
+  SLToken* word = run.Find(GetParam().fWord);
+  ASSERT_NE(word, nullptr) << run.Spoken();
+  ASSERT_FALSE(word->fHomograph.empty()) << GetParam().fWord;
+  EXPECT_EQ(SLTestPhonemeNames(word->fHomograph.front()->fPhonemes), GetParam().fReading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberWords, ReadingOf,
+    ::testing::Values(ReadingCase{"It took 5 min.", "MINUTES", "Word m Stress1 IH n AX t s"},
+                      ReadingCase{"It took 30 sec.", "SECONDS", "Word s Stress1 EH k AX n d z"},
+                      ReadingCase{"She came 2nd.", "SECOND", "Word s Stress1 EH k AX n d"},
+                      ReadingCase{"In 1905.", "OH~", "Word Stress1 OW"},
+                      ReadingCase{"Add 2\xC2\xBD cups.", "A", "Word AX"},
+                      ReadingCase{"It is 5 MB.", "MEGABYTES", "Word m Stress1 EH g AX b Stress2 AY t s"},
+                      ReadingCase{"At 9:30 am.", "A.M.", "Word Stress2 EY Stress1 EH m"}));
+
+// Each word read out of a number covers the characters it stands for, so that
+// a synthesizer can show what is being said.
+struct RangeCase {
+  const char* fText;
+  const char* fWord;
+  long fLocation;
+  long fLength;
+};
+
+std::ostream& operator<<(std::ostream& out, RangeCase const& c) { return out << c.fText << " / " << c.fWord; }
+
+class RangeOf : public ReadingQuality, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(RangeOf, WordCoversItsCharacters) {
+  SLTestRun run = Run(GetParam().fText);
+  SLToken* word = run.Find(GetParam().fWord);
+  ASSERT_NE(word, nullptr) << run.Spoken();
+  EXPECT_EQ(word->fLocation, GetParam().fLocation);
+  EXPECT_EQ(word->fLength, GetParam().fLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberWords, RangeOf,
+    ::testing::Values(RangeCase{"the 21st", "FIRST", 5, 3},      // the digit and its suffix
+                      RangeCase{"in 1980s", "EIGHTIES", 5, 3},   // the digits and the plural s
+                      RangeCase{"at 9:30am", "A.M.", 7, 2},
+                      RangeCase{"on 12/25/2004", "DECEMBER", 3, 2},
+                      RangeCase{"it is 5 km", "KILOMETERS", 8, 2},
+                      RangeCase{"Henry VIII", "EIGHTH", 6, 4},   // the whole numeral
+                      RangeCase{"a 1,234", "THOUSAND", 3, 1}));  // the scale word covers the comma
+
+}  // namespace
