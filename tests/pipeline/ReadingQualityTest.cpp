@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Read Chapter IV now.", "READ CHAPTER FOUR NOW ."},
                       HeardCase{"World War II ended.", "WORLD WAR TWO ENDED ."},
                       HeardCase{"Louis XIV was king.", "LOUIS THE FOURTEENTH WAS KING ."},
-                      HeardCase{"You \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD now.",
-                                "YOU <Insert> THUMBS UP WITH MEDIUM SKIN TONE <Insert> NOW ."},
+                      HeardCase{"I \xE2\x9D\xA4\xEF\xB8\x8F you \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD now.",
+                                "I <Insert> RED HEART <Insert> YOU <Insert> THUMBS UP WITH MEDIUM SKIN TONE <Insert> NOW ."},
                       HeardCase{"Use & and \xE2\x84\xA2 here.", "USE AND AND <Insert> TRADE MARK <Insert> HERE ."},
                       HeardCase{"Use HTMLParser and McDonald here.", "USE H T M L PARSER AND MCDONALD HERE ."}));
 

@@ -366,6 +366,12 @@ TEST(SymbolTable, EmojiNamesFollowTheWordingRules) {
       {{0x1F44D, 0x1F3FD}, "( THUMBS UP WITH MEDIUM SKIN TONE )"},
       {{0x1F44E, 0x1F3FB}, "( THUMBS DOWN WITH LIGHT SKIN TONE )"},
       {{0x1F44D}, "( THUMBS UP )"},
+      // A filled or outlined glyph is no colour: the heart is red, the star a star.
+      {{0x2764}, "( RED HEART )"},
+      {{0x2764, 0xFE0F}, "( RED HEART )"},
+      {{0x2B50}, "( STAR )"},
+      {{0x263A}, "( SMILING FACE )"},
+      {{0x2665}, "( HEART SUIT )"},
       {{0x1F1FA, 0x1F1F8}, "( FLAG OF UNITED STATES )"},
       {{0x1F1EC, 0x1F1E7}, "( FLAG OF UNITED KINGDOM )"},
       {{0x2A, 0x20E3}, "( ASTERISK KEY )"},
