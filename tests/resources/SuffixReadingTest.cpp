@@ -52,6 +52,8 @@ TEST(SuffixReadings, FormsKeepTheirStemsReducedVowels) {
       {"HARNESSING", "Word h Stress1 AA r n IX s IX NG"},
       {"ANNUITY", "Word AX n Stress1 UW AX t IY"},
       {"ANNUITIES", "Word AX n Stress1 UW AX t IY z"},         // the open data has IX here
+      {"FABRICATION", "Word f Stress2 AE b r AX k Stress1 EY SH IX n"},  // as FABRICATE
+      {"CLARIFICATION", "Word k l Stress2 EH r AX f IX k Stress1 EY SH IX n"},  // -ification
   };
   ExpectFirstReadings(std::begin(cases), std::end(cases));
 }

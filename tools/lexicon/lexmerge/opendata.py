@@ -149,14 +149,22 @@ class OpenData:
     def _follow_stem(self, w, readings):
         """An inflected or derived form takes the reduced vowels of its
         stem's reading where the two agree but for AX against IX (the open
-        data has MENTION with IX after the suffix table, MENTIONED with AX):
-        a form the rules derive from the stem then equals the listed one."""
+        data has MENTION with IX after the suffix table, MENTIONED with AX;
+        FABRICATE with AX k, FABRICATION with IX k): a form the rules derive
+        from the stem then equals the listed one."""
         stems = [s for s in _derivation_stems(w) if s != w and self._has_word(s)]
-        if not stems:
+        ate = _ate_stem(w)
+        if ate and self._has_word(ate):
+            # FABRICATION after FABRICATE: the stem's part before its final t
+            ate_readings = [SourceReading(r.phones[:-1]) for r in self.source_readings(ate)
+                            if r.phones[-2:] == ("EY", "t")]
+        else:
+            ate_readings = []
+        if not stems and not ate_readings:
             return
         for r in readings:
-            for stem in stems:
-                fitted = _take_reduced_vowels(r.phones, self.source_readings(stem))
+            for stem_readings in [self.source_readings(s) for s in stems] + [ate_readings]:
+                fitted = _take_reduced_vowels(r.phones, stem_readings)
                 if fitted is not None:
                     r.phones = fitted
                     break
@@ -381,6 +389,14 @@ def _derivation_stems(w):
         if w.endswith(suffix) and len(w) > len(suffix) + 2:
             out.append(w[: -len(suffix)])
     return out
+
+
+def _ate_stem(w):
+    """The -ate verb of an -ation noun (fabrication -> fabricate), or None."""
+    for suffix in ("ation", "ations"):
+        if w.endswith(suffix) and len(w) > len(suffix) + 2:
+            return w[: -len(suffix)] + "ate"
+    return None
 
 
 def _take_reduced_vowels(phones, stem_readings):
