@@ -7,7 +7,8 @@
 // changed without a rebuild. The second repeats the whole build from the
 // open data, and runs only where that data is installed and cached exactly
 // as recorded (a machine without it, or with other package versions, skips
-// it with the reason): the rebuilt files must equal the committed bytes.
+// it with the reason): the rebuilt files must equal the committed bytes, and
+// the word sets the letter-to-sound trees learnt from must be the recorded ones.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -112,9 +113,10 @@ TEST(ResourceBuild, CommittedFilesMatchTheirRecordedBuild) {
 
 TEST(ResourceBuild, RebuildFromTheOpenDataGivesTheCommittedDictionary) {
   std::vector<RecordRow> rows = ReadRecord();
-  std::string merged;
+  std::string merged, wordsets;
   for (const RecordRow& r : rows) {
     if (r.fKind == "merged" && r.fName == "lexicon.txt") merged = r.fSha;
+    if (r.fKind == "merged" && r.fName == "wordsets.txt") wordsets = r.fSha;
     if (r.fKind != "source") continue;
     std::string path = SourcePath(r.fName);
     if (access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "open data not available here: " << path;
@@ -131,6 +133,8 @@ TEST(ResourceBuild, RebuildFromTheOpenDataGivesTheCommittedDictionary) {
   std::string lexicon = out + "/lexicon.txt";
   EXPECT_EQ(status, 0) << "merge failed; see " << out << "/log";
   EXPECT_EQ(FileSha(lexicon), merged) << "the merge gives another lexicon than the recorded one";
+  // the letter-to-sound trees were trained on these word sets
+  EXPECT_EQ(FileSha(out + "/wordsets.txt"), wordsets) << "the merge gives other word sets than the recorded ones";
 
   SLLexiconText text;
   ASSERT_TRUE(text.ReadFile(lexicon)) << text.Error();
