@@ -1,6 +1,7 @@
 // tolvane [OPTIONS] [TEXT...]: reads TEXT (or standard input) as UTF-8, runs
 // it through the pipeline and prints one line per token.
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,136 +120,223 @@ std::string InputText(Options const& options) {
   return text;
 }
 
-std::string TokenText(SLToken const* token) {
-  std::string text;
+// The writers below append to one line buffer that the command reuses, so
+// that printing a token costs no allocations once the longest line is seen.
+
+void AppendTokenText(std::string& out, SLToken const* token) {
   const unsigned short* units = token->Text();
   const long n = token->TextLength();
   for (long i = 0; i < n; ++i) {
     if (i + 1 < n && units[i] >= 0xD800 && units[i] < 0xDC00 && units[i + 1] >= 0xDC00 &&
         units[i + 1] < 0xE000) {
-      SLChar::PushUTF8(text, units[i], units[i + 1]);
+      SLChar::PushUTF8(out, units[i], units[i + 1]);
       ++i;
     } else {
-      SLChar::PushUTF8(text, units[i]);
+      SLChar::PushUTF8(out, units[i]);
     }
   }
-  return text;
 }
 
-// Quotes a UTF-8 text for JSON (and for the plain lines, which use the same escapes).
-std::string Quoted(std::string const& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-          out += buffer;
-        } else {
-          out += (char)c;
-        }
+const char* Escape(unsigned char c) {
+  switch (c) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    default: return nullptr;
+  }
+}
+
+// Quotes a UTF-8 text for JSON (and for the plain lines, which use the same
+// escapes). Runs of bytes that need no escape are copied in one go.
+void AppendQuoted(std::string& out, const char* text, size_t length) {
+  out += '"';
+  size_t run = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char c = (unsigned char)text[i];
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text + run, i - run);
+    run = i + 1;
+    if (const char* escape = Escape(c)) {
+      out += escape;
+    } else {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+      out += buffer;
     }
   }
-  return out + "\"";
+  out.append(text + run, length - run);
+  out += '"';
 }
 
-std::vector<std::string> FlagNames(unsigned int flags) {
-  std::vector<std::string> names;
-  for (unsigned long bit = 0; bit < SLToken::kFlagCount; ++bit)
-    if (flags & (1u << bit)) names.push_back(SLToken::FlagName(bit));
-  return names;
+void AppendQuoted(std::string& out, const char* text) {
+  if (!text) text = "";
+  AppendQuoted(out, text, std::strlen(text));
 }
 
-std::string FourCharCode(unsigned int code) {
-  std::string text;
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    const unsigned char c = (unsigned char)(code >> shift);
-    text += (c >= 0x20 && c < 0x7F) ? (char)c : '?';
+void AppendQuoted(std::string& out, std::string const& text) { AppendQuoted(out, text.data(), text.size()); }
+
+template <typename Integer>
+void AppendNumber(std::string& out, Integer value) {
+  char buffer[24];
+  const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+// The four characters of a command code, unprintable ones as '?'; quoted for
+// JSON, since a code can hold a quote or a backslash.
+void AppendFourCharCode(std::string& out, unsigned int code, bool quote) {
+  char text[4];
+  for (int i = 0; i < 4; ++i) {
+    const unsigned char c = (unsigned char)(code >> (24 - 8 * i));
+    text[i] = (c >= 0x20 && c < 0x7F) ? (char)c : '?';
   }
-  return text;
+  if (quote)
+    AppendQuoted(out, text, sizeof text);
+  else
+    out.append(text, sizeof text);
 }
 
-std::string JoinedNames(std::vector<std::string> const& names, const char* separator, bool quote) {
-  std::string out;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i) out += separator;
-    out += quote ? Quoted(names[i]) : names[i];
+// The names of the set flags, quoted or not, between separators.
+void AppendFlagNames(std::string& out, unsigned int flags, const char* separator, bool quote) {
+  bool first = true;
+  for (unsigned long bit = 0; bit < SLToken::kFlagCount; ++bit) {
+    if (!(flags & (1u << bit))) continue;
+    if (!first) out += separator;
+    first = false;
+    const char* name = SLToken::FlagName(bit);
+    if (quote)
+      AppendQuoted(out, name);
+    else
+      out += name ? name : "";
   }
-  return out;
 }
 
-std::string HomographsJson(SLToken const* token, SLElementNames const& names) {
-  std::string out = "[";
-  for (size_t h = 0; h < token->fHomograph.size(); ++h) {
-    SLHomograph const* homograph = token->fHomograph[h];
-    std::vector<std::string> phonemes, pos, tags;
-    if (token->fType != SLToken::kMelody)
-      for (unsigned char p : homograph->fPhonemes) phonemes.push_back(names.PhonName(p));
-    for (unsigned code = 0; code < 32; ++code)
-      if (homograph->fPOS & (1u << code)) pos.push_back(names.POSName((unsigned char)code));
-    for (unsigned i = 0; i < homograph->fTags.fCount; ++i) tags.push_back(names.TagName(homograph->fTags.fTag[i]));
-    if (h) out += ",";
-    out += "{\"phonemes\":[" + JoinedNames(phonemes, ",", true) + "],\"pos\":[" +
-           JoinedNames(pos, ",", true) + "],\"tags\":[" + JoinedNames(tags, ",", true) + "]";
-    if (token->fType == SLToken::kMelody) {
-      std::string notes;
-      for (size_t i = 0; i < homograph->fPhonemes.size(); ++i)
-        notes += (i ? "," : "") + std::to_string(homograph->fPhonemes[i]);
-      out += ",\"notes\":[" + notes + "]";
+void AppendHomographJson(std::string& out, SLToken const* token, SLHomograph const* homograph,
+                         SLElementNames const& names) {
+  const bool melody = token->fType == SLToken::kMelody;
+  out += "{\"phonemes\":[";
+  if (!melody)
+    for (size_t i = 0; i < homograph->fPhonemes.size(); ++i) {
+      if (i) out += ',';
+      AppendQuoted(out, names.PhonName(homograph->fPhonemes[i]));
     }
-    out += "}";
+  out += "],\"pos\":[";
+  bool first = true;
+  for (unsigned code = 0; code < 32; ++code) {
+    if (!(homograph->fPOS & (1u << code))) continue;
+    if (!first) out += ',';
+    first = false;
+    AppendQuoted(out, names.POSName((unsigned char)code));
   }
-  return out + "]";
+  out += "],\"tags\":[";
+  for (unsigned i = 0; i < homograph->fTags.fCount; ++i) {
+    if (i) out += ',';
+    AppendQuoted(out, names.TagName(homograph->fTags.fTag[i]));
+  }
+  out += ']';
+  if (melody) {
+    out += ",\"notes\":[";
+    for (size_t i = 0; i < homograph->fPhonemes.size(); ++i) {
+      if (i) out += ',';
+      AppendNumber(out, (int)homograph->fPhonemes[i]);
+    }
+    out += ']';
+  }
+  out += '}';
 }
 
 void PrintJson(SLToken const* token, SLElementNames const& names) {
+  static std::string line, text;
+  line.clear();
+  text.clear();
   const char* type = SLToken::TypeName(token->fType);
-  std::string line = "{\"type\":" + Quoted(type ? type : "?") + ",\"text\":" + Quoted(TokenText(token)) +
-                     ",\"location\":" + std::to_string(token->fLocation) +
-                     ",\"length\":" + std::to_string(token->fLength) + ",\"flags\":[" +
-                     JoinedNames(FlagNames(token->fFlags), ",", true) + "]" +
-                     ",\"boundary\":" + Quoted(token->fBoundary ? names.BndName(token->fBoundary) : "") +
-                     ",\"emphasis\":" + Quoted(token->fEmphasis ? names.EmphName(token->fEmphasis) : "") +
-                     ",\"dict\":" + Quoted(token->fDict ? token->fDict : "") +
-                     ",\"tuple\":" + Quoted(std::string(1, token->fTupleGroup));
-  if (token->fType == SLToken::kCommand)
-    line += ",\"command\":" + Quoted(FourCharCode(token->fCommand)) + ",\"param\":" + std::to_string(token->fParam);
-  if (token->fType == SLToken::kBehavior) line += ",\"param\":" + std::to_string(token->fParam);
-  line += ",\"homographs\":" + HomographsJson(token, names) + "}\n";
-  std::fputs(line.c_str(), stdout);
+  line += "{\"type\":";
+  AppendQuoted(line, type ? type : "?");
+  line += ",\"text\":";
+  AppendTokenText(text, token);
+  AppendQuoted(line, text);
+  line += ",\"location\":";
+  AppendNumber(line, token->fLocation);
+  line += ",\"length\":";
+  AppendNumber(line, token->fLength);
+  line += ",\"flags\":[";
+  AppendFlagNames(line, token->fFlags, ",", true);
+  line += "],\"boundary\":";
+  AppendQuoted(line, token->fBoundary ? names.BndName(token->fBoundary) : "");
+  line += ",\"emphasis\":";
+  AppendQuoted(line, token->fEmphasis ? names.EmphName(token->fEmphasis) : "");
+  line += ",\"dict\":";
+  AppendQuoted(line, token->fDict ? token->fDict : "");
+  line += ",\"tuple\":";
+  AppendQuoted(line, &token->fTupleGroup, 1);
+  if (token->fType == SLToken::kCommand) {
+    line += ",\"command\":";
+    AppendFourCharCode(line, token->fCommand, true);
+    line += ",\"param\":";
+    AppendNumber(line, token->fParam);
+  }
+  if (token->fType == SLToken::kBehavior) {
+    line += ",\"param\":";
+    AppendNumber(line, token->fParam);
+  }
+  line += ",\"homographs\":[";
+  for (size_t h = 0; h < token->fHomograph.size(); ++h) {
+    if (h) line += ',';
+    AppendHomographJson(line, token, token->fHomograph[h], names);
+  }
+  line += "]}\n";
+  std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 void PrintLine(SLToken const* token, SLElementNames const& names) {
+  static std::string line, text;
+  line.clear();
+  text.clear();
   const char* type = SLToken::TypeName(token->fType);
-  std::string line = std::string(type ? type : "?") + " " + Quoted(TokenText(token)) + " " +
-                     std::to_string(token->fLocation) + "+" + std::to_string(token->fLength);
-  const std::vector<std::string> flags = FlagNames(token->fFlags);
-  if (!flags.empty()) line += " " + JoinedNames(flags, "|", false);
-  if (token->fEmphasis) line += std::string(" emphasis=") + names.EmphName(token->fEmphasis);
-  if (token->fType == SLToken::kCommand)
-    line += " command=" + FourCharCode(token->fCommand) + " param=0x" + [&] {
-      char buffer[16];
-      std::snprintf(buffer, sizeof buffer, "%08X", token->fParam);
-      return std::string(buffer);
-    }();
-  if (token->fType == SLToken::kBehavior) line += " behavior=" + std::to_string(token->fParam);
+  line += type ? type : "?";
+  line += ' ';
+  AppendTokenText(text, token);
+  AppendQuoted(line, text);
+  line += ' ';
+  AppendNumber(line, token->fLocation);
+  line += '+';
+  AppendNumber(line, token->fLength);
+  if (token->fFlags & ((1u << SLToken::kFlagCount) - 1)) {
+    line += ' ';
+    AppendFlagNames(line, token->fFlags, "|", false);
+  }
+  if (token->fEmphasis) {
+    line += " emphasis=";
+    line += names.EmphName(token->fEmphasis);
+  }
+  if (token->fType == SLToken::kCommand) {
+    line += " command=";
+    AppendFourCharCode(line, token->fCommand, false);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%08X", token->fParam);
+    line += " param=0x";
+    line += buffer;
+  }
+  if (token->fType == SLToken::kBehavior) {
+    line += " behavior=";
+    AppendNumber(line, token->fParam);
+  }
   for (SLHomograph const* homograph : token->fHomograph) {
     line += " [";
     for (size_t i = 0; i < homograph->fPhonemes.size(); ++i) {
       if (i) line += ' ';
-      line += token->fType == SLToken::kMelody ? std::to_string(homograph->fPhonemes[i])
-                                               : names.PhonName(homograph->fPhonemes[i]);
+      if (token->fType == SLToken::kMelody) {
+        AppendNumber(line, (int)homograph->fPhonemes[i]);
+      } else if (const char* name = names.PhonName(homograph->fPhonemes[i])) {
+        line += name;
+      }
     }
     line += "]";
   }
   line += "\n";
-  std::fputs(line.c_str(), stdout);
+  std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 // The resource folder the library chose, or the places it searched.
