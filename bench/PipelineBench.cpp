@@ -1,0 +1,102 @@
+// Speed of the whole pipeline (scanner, post-lexer, dictionaries, morphology
+// and pronouncer, as SLLexer::Create wires them) over the licence texts of the
+// machine it runs on, gathered when the benchmark starts. Throughput is
+// reported per byte of UTF-8 input.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "ObLocale.h"
+#include "ObString.h"
+#include "SLDictLookup.h"
+#include "SLLexer.h"
+#include "SLPronouncer.h"
+#include "SLTextSource.h"
+#include "SLToken.h"
+
+namespace {
+
+std::string ReadPipe(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+// The licence texts, or a mixed sample when the machine has none.
+const std::string& Corpus() {
+  static const std::string text = [] {
+    std::string all = ReadPipe("cat /usr/share/common-licenses/* 2>/dev/null");
+    if (all.empty()) {
+      const std::string sample =
+          "Dr. Smith paid $5.50 on 3/4/2020 at 12:30pm; see http://example.com/a.b or call "
+          "(555) 123-4567. The 1990s saw 20-year-old MP3s, co-ops and XIV's 5kg weights.\n\n";
+      while (all.size() < (256u << 10)) all += sample;
+    }
+    return all;
+  }();
+  return text;
+}
+
+// Bytes that are not UTF-8 make the string unreadable; then only ASCII is kept.
+ObString CorpusString() {
+  static ObString string = [] {
+    const std::string& text = Corpus();
+    ObString s = ObStringCreateWithCString(text.c_str());
+    if (!s) {
+      std::string clean;
+      for (unsigned char c : text)
+        if (c < 0x80) clean += (char)c;
+      s = ObStringCreateWithCString(clean.c_str());
+    }
+    return s;
+  }();
+  return string;
+}
+
+struct Pipeline {
+  ObLocale locale = ObLocaleCreate("en_US");
+  std::unique_ptr<SLDictLookup> lookup{SLDictLookup::Create(locale)};
+  std::unique_ptr<SLPronouncer> pronouncer{lookup ? SLPronouncer::Create(locale, lookup.get()) : nullptr};
+  ~Pipeline() { ObRelease(locale); }
+};
+
+// The dictionaries and the pronouncer are built once, as an engine keeps
+// them; each round builds a pipeline over the text and drains it.
+void BM_PipelineCorpus(benchmark::State& state, unsigned int options) {
+  static Pipeline pipeline;
+  if (!pipeline.pronouncer) {
+    state.SkipWithError("the dictionary resources could not be loaded");
+    return;
+  }
+  ObString text = CorpusString();
+  long tokens = 0;
+  for (auto _ : state) {
+    SLObStringTextSource source(text);
+    std::unique_ptr<SLLexer> lexer(
+        SLLexer::Create(&source, pipeline.lookup.get(), pipeline.pronouncer.get(), pipeline.locale, options));
+    if (!lexer) {
+      state.SkipWithError("the pipeline could not be built");
+      return;
+    }
+    while (SLToken* token = lexer->NextToken()) {
+      ++tokens;
+      delete token;
+    }
+  }
+  state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)Corpus().size());
+  state.counters["tokens"] = benchmark::Counter((double)tokens, benchmark::Counter::kIsRate);
+  state.counters["MB"] = (double)Corpus().size() / 1e6;
+}
+BENCHMARK_CAPTURE(BM_PipelineCorpus, plain, 0u)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_PipelineCorpus, spelled_alternatives, (unsigned int)kSLLexerSpelledAlternative)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
