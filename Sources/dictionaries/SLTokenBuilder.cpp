@@ -36,6 +36,8 @@ void SLTokenBuilder::BeginHomograph() {
   SLWordBuilder::BeginHomograph();
   delete fHomograph;  // one begun and never ended is dropped
   fHomograph = new SLHomograph;
+  // Room for a usual word's phonemes, so that they do not grow one by one.
+  fHomograph->fPhonemes.reserve(kUsualPhonemes);
 }
 
 void SLTokenBuilder::BeginSyllable() { SLWordBuilder::BeginSyllable(); }

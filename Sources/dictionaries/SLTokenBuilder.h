@@ -41,6 +41,8 @@ public:
   // Replays the scratch token into the outer builder; without one, Build().
   virtual void Forward();
 
+  static constexpr size_t kUsualPhonemes = 16;
+
   std::string fText;               // the found written form (UTF-8)
   SLToken* fToken;
   SLHomograph* fHomograph = nullptr;  // between BeginHomograph and EndHomograph

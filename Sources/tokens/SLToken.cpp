@@ -1,6 +1,7 @@
 #include "SLToken.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ObBase.h"
 #include "SLAssert.h"
@@ -168,14 +169,21 @@ void SLToken::clear() {
 
 void SLToken::SetText(char const* utf8) {
   fText.clear();
-  if (utf8) AppendUTF8(fText, reinterpret_cast<const unsigned char*>(utf8));
+  // A text never has more UTF-16 units than UTF-8 bytes: one allocation at most.
+  if (utf8) {
+    fText.reserve(std::strlen(utf8) + 1);
+    AppendUTF8(fText, reinterpret_cast<const unsigned char*>(utf8));
+  }
   fText.push_back(0);
   TextChanged();
 }
 
 void SLToken::SetText(unsigned short const* units, long length) {
   fText.clear();
-  if (units && length > 0) fText.assign(units, units + length);
+  if (units && length > 0) {
+    fText.reserve((size_t)length + 1);
+    fText.assign(units, units + length);
+  }
   fText.push_back(0);
   TextChanged();
 }
