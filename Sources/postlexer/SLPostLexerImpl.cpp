@@ -2,6 +2,8 @@
 // transcription into dictionary keys, the symbol ring and the neutral hooks.
 #include "SLPostLexerImpl.h"
 
+#include <algorithm>
+
 #include "SLPostLexerEng.h"
 
 #include "SLChar.h"
@@ -236,6 +238,13 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
 SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
   SLTokenList list;
   const long start = t->fLocation;
+  const long length = t->fLength;
+  bool dottedEnd = false;
+  if ((t->fType == SLToken::kAlphaNum || t->fType == SLToken::kLTRLDotted) &&
+      t->TextLength() > 1 && t->Char(t->TextLength() - 1) == '.') {
+    SLToken* n = Peek(0);
+    dottedEnd = !n || (n->fType == SLToken::kPara && !(n->fFlags & SLToken::kWantAltPron));
+  }
   switch (t->fType) {
     case SLToken::kAlpha: HandleAlpha(t); return nullptr;
     case SLToken::kNumeric: HandleNumber(t, list); break;
@@ -279,18 +288,36 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
       // pass unchanged.
       return t;
   }
-  // Words read out of the token never lie before it: a word without a
-  // place of its own sits where the word before it ended.
+  PlaceWords(list, start);
+  if (!list.empty()) push_front(list);
+  if (dottedEnd) EndSentenceAfter(start + length);
+  return nullptr;
+}
+
+void SLPostLexerImpl::PlaceWords(SLTokenList& list, long start) {
   long end = start;
   for (SLToken* x : list) {
-    if (x->fLocation < start) {
+    if (x->fLocation < start || (x->fLength == 0 && x->fLocation < end)) {
       x->fLocation = end;
       x->fLength = 0;
     }
-    end = x->fLocation + x->fLength;
+    end = std::max(end, x->fLocation + x->fLength);
   }
-  if (!list.empty()) push_front(list);
-  return nullptr;
+}
+
+void SLPostLexerImpl::EndSentenceAfter(long end) {
+  unsigned long i = 0;
+  for (SLToken* x = Peek(0); x && x->fType != SLToken::kPara; x = Peek(++i)) {
+  }
+  if (i > 0) {
+    SLToken* last = Peek(i - 1);
+    if (last->fType == SLToken::kPunct && last->TextLength() > 0 && last->Char(0) == '.') return;
+  }
+  SLToken* period = new SLToken(SLToken::kPunct, SLToken::kWhiteSpaceAfter);
+  period->fText = {'.', 0};
+  period->fLocation = end;
+  period->fLength = 0;
+  insert(i, period);
 }
 
 // ---------------------------------------------------------------------------

@@ -200,5 +200,17 @@ private:
   void DashToRange();
   void SplitClosingPrime(SLToken* t, unsigned short mark);
   std::string UnitText(SLToken* t);
+  // Words made without a place of their own sit where the word before them
+  // ended, never before the token they were read from.
+  static void PlaceWords(SLTokenList& list, long start);
+  // Whether a unit abbreviation may take the period after it: not when the
+  // period ends the sentence.
+  bool UnitTakesPeriod(SLToken* unit);
+  // A dotted abbreviation written as one token that ends the text or the
+  // paragraph still ends its sentence.
+  void EndSentenceAfter(long end);
+  // 9 am, 5pm: an hour with a meridiem is a clock time.
+  bool HandleClockHour(SLToken* t, SLTokenList& list);
+  void TakeMeridiemWord();
   bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed);
 };

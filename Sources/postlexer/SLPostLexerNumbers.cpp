@@ -53,6 +53,7 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
     return;
   }
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
+  if (HandleClockHour(t, list)) return;
 
   SLToken* next = Peek(0);
   const bool attached = !HasFlag(t, SLToken::kWhiteSpaceAfter);
@@ -108,6 +109,85 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
     if (sign && next && next->fBoundary == 0) list.fBoundary = SLBnd::kProhibited;
   }
   delete t;
+}
+
+// The unit token has already been taken out: the period is first in the
+// lookahead. A period with nothing after it, a paragraph, or a capitalised
+// word ends the sentence and stays in the stream.
+bool SLPostLexerImpl::UnitTakesPeriod(SLToken* unit) {
+  const long n = unit->TextLength();
+  if (n == 0 || !SLChar::IsLower(unit->Char(n - 1)) || !FollowedByPeriod(unit)) return false;
+  SLToken* after = Peek(1);
+  if (!after || after->fType == SLToken::kPara) return false;
+  if (after->fType == SLToken::kAlpha && IsCapital(First(after))) return false;
+  return true;
+}
+
+namespace {
+
+// 'A' or 'P' when the letters are a meridiem (am, p.m., PM), else 0.
+char Meridiem(const std::string& upper) {
+  if (upper == "AM" || upper == "A.M." || upper == "A.M") return 'A';
+  if (upper == "PM" || upper == "P.M." || upper == "P.M") return 'P';
+  return 0;
+}
+
+}  // namespace
+
+// The meridiem word leaves the stream; written p.m. at the end of the text or
+// paragraph its period also ended the sentence.
+void SLPostLexerImpl::TakeMeridiemWord() {
+  SLToken* word = Take(0);
+  const long n = word->TextLength();
+  const bool dotted = n > 1 && word->Char(n - 1) == '.';
+  const long end = word->fLocation + word->fLength;
+  delete word;
+  SLToken* after = Peek(0);
+  if (dotted && (!after || (after->fType == SLToken::kPara && !HasFlag(after, SLToken::kWantAltPron))))
+    EndSentenceAfter(end);
+}
+
+bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
+  if (fBehavior & 0x40) return false;
+  SLToken* word = nullptr;
+  ObRange number = ObRangeMake(0, t->TextLength());
+  ObRange meridiemPart;
+  char meridiem = 0;
+  if (HasFlag(t, SLToken::kHasUnits)) {
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectUnit(t, &unit);
+    if (unit.fDashBeforeUnit || unit.fUnitPart.length <= 0) return false;
+    const unsigned long from = (unsigned long)unit.fUnitPart.location;
+    meridiem = Meridiem(Transcribe(t, kFoldUpper, from, from + (unsigned long)unit.fUnitPart.length));
+    number = unit.fNumberPart;
+    meridiemPart = unit.fUnitPart;
+  } else {
+    word = Peek(0);
+    if (!word || !HasFlag(t, SLToken::kWhiteSpaceAfter) ||
+        (word->fType != SLToken::kAlpha && word->fType != SLToken::kAlphaNum))
+      return false;
+    meridiem = Meridiem(Transcribe(word, kFoldUpper));
+    meridiemPart = ObRangeMake(word->fLocation - t->fLocation, word->fLength);
+  }
+  if (!meridiem) return false;
+  SLDissecter::NumInfo info;
+  fDissecter->DissectNumber(t, number, &info);
+  if (info.fIntegerPart.length != number.length || info.fIntegerPart.length > 2 || info.fIntegerValue < 1 ||
+      info.fIntegerValue > 12)
+    return false;
+  SLDissecter::TimeInfo time = {};
+  time.fHour = (unsigned char)info.fIntegerValue;
+  time.fMeridiem = meridiem;
+  time.fHourPart = info.fIntegerPart;
+  time.fMeridiemPart = meridiemPart;
+  if (word) {
+    t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (word->fFlags & SLToken::kWhiteSpaceAfter);
+    TakeMeridiemWord();
+  }
+  fPronouncer->PronounceTime(t, list, time);
+  if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  delete t;
+  return true;
 }
 
 // 5kg, 10th, 1960s, 50ish. False when no suffix or unit reads the letters.
@@ -209,7 +289,7 @@ bool SLPostLexerImpl::HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& lis
   SLToken* unitToken = Take(0);
   unsigned whiteSpace = unitToken->fFlags & SLToken::kWhiteSpaceAfter;
   const long n = unitToken->TextLength();
-  if (modifier == 0 && n > 0 && SLChar::IsLower(unitToken->Char(n - 1)) && FollowedByPeriod(unitToken)) {
+  if (modifier == 0 && n > 0 && UnitTakesPeriod(unitToken)) {
     SLToken* period = Take(0);
     whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
     delete period;
@@ -602,6 +682,7 @@ void SLPostLexerImpl::FinishAlternatives(SLToken* t, SLTokenList& list, bool) {
 
 void SLPostLexerImpl::HandleFraction(SLToken* t) {
   SLTokenList list;
+  const long start = t->fLocation;
   if (!fPronouncer) {
     t->SetType(SLToken::kLTRL);
     list.push_back(t);
@@ -632,7 +713,7 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
       SLToken* word = Take(0);
       unsigned whiteSpace = word->fFlags & SLToken::kWhiteSpaceAfter;
       const long n = word->TextLength();
-      if (modifier == 0 && n > 0 && SLChar::IsLower(word->Char(n - 1)) && FollowedByPeriod(word)) {
+      if (modifier == 0 && n > 0 && UnitTakesPeriod(word)) {
         SLToken* period = Take(0);
         whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
         delete period;
@@ -643,6 +724,7 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
       if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
     }
     delete t;
+    PlaceWords(list, start);
     push_front(list);
     return;
   }
@@ -659,11 +741,11 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
   SLToken* rest = nullptr;
   if (!unit || !unit->fText || unit->fText[0] == '+' || unit->fText[0] == '-' || unit->fText[0] == '@') {
     // The letters after the fraction (and a dash) are a word of their own.
-    long start = 1;
-    if (t->TextLength() > 1 && SLChar::IsHyphen(t->Char(1))) start = 2;
-    if (start < t->TextLength()) {
+    long cut = 1;
+    if (t->TextLength() > 1 && SLChar::IsHyphen(t->Char(1))) cut = 2;
+    if (cut < t->TextLength()) {
       rest = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
-      rest->SetTokenRange(t, ObRangeMake(start, t->TextLength() - start));
+      rest->SetTokenRange(t, ObRangeMake(cut, t->TextLength() - cut));
       rest->fBoundary = SLBnd::kProhibited;
     }
     unit = nullptr;
@@ -673,6 +755,7 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
   if (unit) AppendFullUnit(unit, list, unitRange, plural, modifierUnit, modifier);
   if (rest) list.push_back(rest);
   delete t;
+  PlaceWords(list, start);
   push_front(list);
 }
 

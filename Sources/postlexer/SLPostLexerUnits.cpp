@@ -166,6 +166,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
     list.push_back(n);
     n = nullptr;
   }
+  PlaceWords(list, t->fLocation);
   push_front(list);
   delete t;
   delete n;
@@ -349,7 +350,7 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
     if (meridiem) {
       end = meridiem->fLocation + meridiem->fLength;
       t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (meridiem->fFlags & SLToken::kWhiteSpaceAfter);
-      delete Take(0);
+      TakeMeridiemWord();
     }
     const size_t before = list.size();
     fPronouncer->PronounceTime(t, list, info);

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NumbersInContext, PipelineSpoken,
-    ::testing::Values(SpokenCase{"5 in the box", "FIVE IN THE BOX"}, SpokenCase{"5 in.", "FIVE INCHES"},
+    ::testing::Values(SpokenCase{"5 in the box", "FIVE IN THE BOX"}, SpokenCase{"5 in.", "FIVE INCHES ."},
                       SpokenCase{"5 km/h", "FIVE KILOMETERS PER HOUR"}, SpokenCase{"50ish", "FIFTYISH"},
                       SpokenCase{"1,000-2,000", "ONE THOUSAND TO TWO THOUSAND"},
                       SpokenCase{"1,23,456", "ONE , TWENTY THREE , FOUR HUNDRED FIFTY SIX"},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"Henry VIII", "HENRY THE EIGHTH"}, SpokenCase{"Louis XIVth", "LOUIS THE FOURTEENTH"},
                       SpokenCase{"section IIa", "SECTION TWO A"}, SpokenCase{"(c) 2020", "<Insert> COPYRIGHT SIGN <Insert> TWO THOUSAND TWENTY"},
                       SpokenCase{"********", "ASTERISK ASTERISK ASTERISK"},
-                      SpokenCase{"\xC2\xBD in.", "ONE HALF INCH"}, SpokenCase{"\xC2\xBDkg", "ONE HALF KILOGRAM"},
+                      SpokenCase{"\xC2\xBD in.", "ONE HALF INCH ."}, SpokenCase{"\xC2\xBDkg", "ONE HALF KILOGRAM"},
                       SpokenCase{"3\xC2\xBD cups", "THREE AND A HALF CUPS"}));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -139,6 +139,30 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Use & and \xE2\x84\xA2 here.", "USE AND AND <Insert> TRADE MARK <Insert> HERE ."},
                       HeardCase{"Use HTMLParser and McDonald here.", "USE H T M L PARSER AND MCDONALD HERE ."}));
 
+// A period after an abbreviation ends the sentence when nothing, a new
+// paragraph or a capitalised word follows it; inside a sentence a unit's
+// period is part of the unit.
+INSTANTIATE_TEST_SUITE_P(
+    SentenceEnds, Heard,
+    ::testing::Values(HeardCase{"Drive 10 mph.", "DRIVE TEN MILES PER HOUR ."},
+                      HeardCase{"It runs at 2.4 GHz. Then it stops.",
+                                "IT RUNS AT TWO POINT FOUR GIGAHERTZ . THEN IT STOPS ."},
+                      HeardCase{"Use 5 in. of tape.", "USE FIVE INCHES OF TAPE ."},
+                      HeardCase{"Rest 5 min.\n\nThen go.", "REST FIVE MINUTES . <Para> THEN GO ."},
+                      HeardCase{"R.I.P.", "R I P ."},
+                      HeardCase{"We live in the U.S.A.", "WE LIVE IN THE <AlphaNum> ."},
+                      HeardCase{"The U.S.A. is big.", "THE <AlphaNum> IS BIG ."},
+                      HeardCase{"We met at 5 p.m.", "WE MET AT FIVE P.M. ."},
+                      HeardCase{"We met at 5:30 p.m.", "WE MET AT FIVE THIRTY P.M. ."}));
+
+// An hour with a meridiem is a clock time whether or not minutes are written.
+INSTANTIATE_TEST_SUITE_P(
+    ClockHours, Heard,
+    ::testing::Values(HeardCase{"At 9 am.", "AT NINE A.M. ."},
+                      HeardCase{"Meet at 5pm or 11 P.M. today.", "MEET AT FIVE P.M. OR ELEVEN P.M. TODAY ."},
+                      HeardCase{"Open 9am to 12 pm daily.", "OPEN NINE A.M. TO TWELVE P.M. DAILY ."},
+                      HeardCase{"We were 13 am I right.", "WE WERE THIRTEEN AM I RIGHT ."}));
+
 struct ReadingCase {
   const char* fText;
   const char* fWord;
@@ -199,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"on 12/25/2004", "DECEMBER", 3, 2},
                       RangeCase{"it is 5 km", "KILOMETERS", 8, 2},
                       RangeCase{"Henry VIII", "EIGHTH", 6, 4},   // the whole numeral
-                      RangeCase{"a 1,234", "THOUSAND", 3, 1}));  // the scale word covers the comma
+                      RangeCase{"a 1,234", "THOUSAND", 3, 1},  // the scale word covers the comma
+                      RangeCase{"$5.50", "CENTS", 5, 0},  // after the digits it is read from
+                      RangeCase{"2\xC2\xBD", "AND", 1, 0},  // between the number and the fraction
+                      RangeCase{"at 9 am", "A.M.", 5, 2}));
 
 }  // namespace
