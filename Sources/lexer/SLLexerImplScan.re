@@ -68,7 +68,8 @@ SLToken* SLLexerImpl::NextTextToken() {
   sp   = [ \t\u00A0\u202F];
   nl   = "\r\n" | "\n" | "\r";
   hy   = [\-\u2013];
-  notan = [^\x00A-Za-z0-9\u00C0\u00C6\u00E0\u00E6\u00B0];
+  // Anything that cannot continue a word or number, the end of the text included.
+  notan = [^A-Za-z0-9\u00C0\u00C6\u00E0\u00E6\u00B0];
 
   num  = d+ ("." d+)? | "." d+;
   snum = [+\-]? num;
@@ -85,6 +86,9 @@ SLToken* SLLexerImpl::NextTextToken() {
 
   inch = ["\u2033\u201D];
   foot = [\x27\u2032];
+  deg  = num "\u00B0";
+  // A compass letter standing alone after an angle (40°N, 45°30′ S).
+  compass = [NSEW] notan;
 
   // Pieces of URLs and paths.
   word  = an+;
@@ -173,7 +177,11 @@ SLToken* SLLexerImpl::NextTextToken() {
 
   [\u00BC-\u00BE\u2153-\u215E]     { return CreateToken(SLToken::kFraction, 0); }
 
-  num "\u00B0" " "* num foot " "* num inch { return CreateToken(SLToken::kGeoLoc, 0); }
+  // Angles. Degrees alone are a number with a unit (12°, 98.6°F) unless a
+  // compass letter follows, which the angle leaves as a word of its own.
+  deg " "* num foot " "* num inch  { return CreateToken(SLToken::kGeoLoc, 0); }
+  deg " "* num foot / (notan | compass) { return CreateToken(SLToken::kGeoLoc, 0); }
+  deg / " "* compass               { return CreateToken(SLToken::kGeoLoc, 0); }
   num foot / notan                 { return CreateToken(SLToken::kGeoLoc, SLToken::kWantAltPron | SLToken::kHasApostrophes); }
   num inch                         { return CreateToken(SLToken::kGeoLoc, SLToken::kWantAltPron); }
   num foot num inch                { return CreateToken(SLToken::kGeoLoc, SLToken::kWantAltPron | SLToken::kHasApostrophes); }

@@ -106,8 +106,42 @@ TEST(SLScanner, TimesDatesAndOtherNumberShapes) {
         "x\u00b0y\u2032z\u2033 12\" WantAltPron", "x\u00b0y\u2032z\u2033 1\u201d WantAltPron",
         "x\u00b0y\u2032z\u2033 6'2\" HasApostrophes|WantAltPron"}},
       {"5'11", {"Numeric 5", "Quote '", "Numeric 11"}},
+      // A measure mark at the very end of the text is still a measure mark.
+      {"5'", {"x\u00b0y\u2032z\u2033 5' HasApostrophes|WantAltPron"}},
+      {"12\"", {"x\u00b0y\u2032z\u2033 12\" WantAltPron"}},
+      // Degrees and minutes without seconds are an angle as well.
+      {"0\u00b030\u2032 1\u00b030'", {"x\u00b0y\u2032z\u2033 0\u00b030\u2032", "x\u00b0y\u2032z\u2033 1\u00b030'"}},
+      {"0\u00b030\u2032.", {"x\u00b0y\u2032z\u2033 0\u00b030\u2032", "Punct ."}},
+      // Minutes followed by digits without a seconds mark are not an angle.
+      {"45\u00b030'15", {"AlphaNum 45\u00b030", "Quote '", "Numeric 15"}},
       {"12(a) 12(b)(3)", {"LegalSection 12(a)", "LegalSection 12(b)(3)"}},
       {"C# c# E\u266d H#", {"MusicalKey C#", "MusicalKey c#", "MusicalKey E\u266d", "MusicalKey H#"}},
+  });
+}
+
+// The compass letter after an angle stays a word of its own, so that it is
+// read as a direction; temperature scales stay with the number as its unit.
+TEST(SLScanner, AnglesBeforeCompassLetters) {
+  ExpectScans({
+      {"40\u00b0N", {"x\u00b0y\u2032z\u2033 40\u00b0", "Alpha N"}},
+      {"40\u00b0 N", {"x\u00b0y\u2032z\u2033 40\u00b0", "Alpha N"}},
+      {"40\u00b0N 74\u00b0W 33.9\u00b0S 151\u00b0E",
+       {"x\u00b0y\u2032z\u2033 40\u00b0", "Alpha N", "x\u00b0y\u2032z\u2033 74\u00b0", "Alpha W",
+        "x\u00b0y\u2032z\u2033 33.9\u00b0", "Alpha S", "x\u00b0y\u2032z\u2033 151\u00b0", "Alpha E"}},
+      {"40\u00b0N, 74\u00b0W.", {"x\u00b0y\u2032z\u2033 40\u00b0", "Alpha N", "Punct ,", "x\u00b0y\u2032z\u2033 74\u00b0",
+                                  "Alpha W", "Punct ."}},
+      {"45\u00b030'N 45\u00b030\u2032 S",
+       {"x\u00b0y\u2032z\u2033 45\u00b030'", "Alpha N", "x\u00b0y\u2032z\u2033 45\u00b030\u2032", "Alpha S"}},
+      {"40\u00b026\u203246\u2033N", {"x\u00b0y\u2032z\u2033 40\u00b026\u203246\u2033", "Alpha N"}},
+      {"40\u00ba N", {"x\u00b0y\u2032z\u2033 40\u00ba", "Alpha N"}},
+      // Temperatures, and letters that are no compass point or not alone.
+      {"72\u00b0F 10\u00b0C 12\u00b0 98.6\u00b0F", {"Numeric 72\u00b0F HasUnits", "Numeric 10\u00b0C HasUnits",
+                                                 "Numeric 12\u00b0 HasUnits", "Numeric 98.6\u00b0F HasUnits"}},
+      {"72\u00b0 F", {"Numeric 72\u00b0 HasUnits", "Alpha F"}},
+      {"40\u00b0NE 40\u00b0n 40\u00b0 North 90\u00b0 So",
+       {"Numeric 40\u00b0NE HasUnits", "Numeric 40\u00b0n HasUnits", "Numeric 40\u00b0 HasUnits", "Alpha North",
+        "Numeric 90\u00b0 HasUnits", "Alpha So"}},
+      {"40\u00b0N2", {"AlphaNum 40\u00b0N2"}},
   });
 }
 
