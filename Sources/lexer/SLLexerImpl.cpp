@@ -7,8 +7,20 @@
 #include "SLTextSource.h"
 #include "SLToken.h"
 
+namespace {
+
+// A string source puts a line end in front of its text, at position -1, so
+// that the text starts like a line. Any other source (a token's own text, a
+// client's source) hands out the text itself from position 0: taking its
+// first unit for that line end would lose it.
+int StartOffset(SLTextSource const* source) {
+  return dynamic_cast<SLObStringTextSource const*>(source) ? -1 : 0;
+}
+
+}  // namespace
+
 SLLexerImpl::SLLexerImpl(SLTextSource* source, SLPhonemeParser* parser)
-    : SLLexerInstance(source, -1), fParser(parser) {}
+    : SLLexerInstance(source, StartOffset(source)), fParser(parser) {}
 
 SLLexerImpl::~SLLexerImpl() { delete fParser; }
 

@@ -18,11 +18,16 @@ void SLLexerInstance::Refill(int /*wanted*/) {
     if (fMarker) fMarker -= shift;
     if (fCtxMarker) fCtxMarker -= shift;
     fOffset += (int)shift;
+    // The units before the kept text that did not move out (all of them for
+    // a source that reads in place, none for one that moves the kept text to
+    // its buffer's start) are still in the buffer and still count.
+    const long stayed = (long)(fTokenStart - fBufferStart) - shift;
+    fBufferStart = stayed > 0 ? begin - stayed : begin;
   } else {
     fCursor = begin;
+    fBufferStart = begin;
   }
   fTokenStart = begin;
-  fBufferStart = begin;
   fLimit = end;
 }
 

@@ -40,8 +40,9 @@ private:
   unsigned short fBuffer[kBufferSize + 1] = {};  // the last unit stays 0
 };
 
-// Reads a token's own text in place: neither copies, marks nor replaces. The
-// whole text is handed out at the first call; later calls change nothing.
+// Reads a token's own text in place: neither copies, marks nor replaces, and
+// puts no line end in front, so the text starts at position 0. The whole
+// text is handed out at the first call; later calls change nothing.
 class SLTokenTextSource : public SLTextSource {
 public:
   explicit SLTokenTextSource(SLToken* token) : fToken(token) {}

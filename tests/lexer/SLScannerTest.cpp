@@ -320,6 +320,67 @@ TEST(SLScanner, StartOfTheText) {
   }
 }
 
+// A token's own text has no line end put in front of it: the scanner reads
+// it from its first unit, at position 0, and sees no start of a line.
+TEST(SLScanner, ReadsATokensTextFromItsFirstUnit) {
+  struct Token {
+    const char* description;
+    long location, length;
+  };
+  struct Case {
+    const char* text;
+    std::vector<Token> tokens;
+  } cases[] = {
+      {"Hello world.", {{"Alpha Hello", 0, 5}, {"Alpha world", 6, 5}, {"Punct .", 11, 1}}},
+      {"x", {{"Alpha x", 0, 1}}},
+      {"1. item", {{"Numeric 1", 0, 1}, {"Punct .", 1, 1}, {"Alpha item", 3, 4}}},
+      {"- item", {{"Punct - WantAltPron", 0, 1}, {"Alpha item", 2, 4}}},
+      {"40\u00b0N", {{"x\u00b0y\u2032z\u2033 40\u00b0", 0, 3}, {"Alpha N", 3, 1}}},
+      // A line end of the token's own is kept as the text's first token.
+      {"\nab", {{"Para \\n WantAltPron", 0, 1}, {"Alpha ab", 1, 2}}},
+      {"  ab", {{"Alpha ab", 2, 2}}},
+      {"", {}},
+  };
+  for (Case const& c : cases) {
+    SLTestTokenPtr token(SLTestMakeToken(c.text));
+    SLTokenTextSource source(token.get());
+    SLLexerImpl scanner(&source, SLCreatePhonemeParserEng());
+    std::vector<std::string> got, wanted;
+    std::vector<std::pair<long, long>> gotRanges, wantedRanges;
+    while (SLToken* t = scanner.NextToken()) {
+      got.push_back(SLTestDescribeToken(t));
+      gotRanges.emplace_back(t->fLocation, t->fLength);
+      delete t;
+      if (got.size() > 20) break;
+    }
+    for (Token const& t : c.tokens) {
+      wanted.push_back(t.description);
+      wantedRanges.emplace_back(t.location, t.length);
+    }
+    EXPECT_EQ(got, wanted) << "input: " << c.text;
+    EXPECT_EQ(gotRanges, wantedRanges) << "input: " << c.text;
+    EXPECT_EQ(scanner.NextToken(), nullptr) << "input: " << c.text;
+  }
+}
+
+// Malformed input in a token's text is reported at its own position, also
+// after the scanner has asked the source for more text.
+TEST(SLScanner, ReportsErrorsInATokensTextAtTheirPosition) {
+  SLTestTokenPtr token(SLTestMakeToken("ab cd"));
+  SLTokenTextSource source(token.get());
+  SLLexerImpl scanner(&source, SLCreatePhonemeParserEng());
+  std::vector<long> errors;
+  scanner.SetErrorHandler([&errors](long position) { errors.push_back(position); });
+  std::vector<std::string> got;
+  while (SLToken* t = scanner.NextToken()) {
+    got.push_back(SLTestDescribeToken(t));
+    delete t;
+    scanner.Error();
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"Alpha ab", "Alpha cd"}));
+  EXPECT_EQ(errors, (std::vector<long>{1, 4})) << "the position of the last unit read";
+}
+
 TEST(SLScanner, EllipsisKeepsTheRangeOfItsPeriods) {
   SLTestScanner scanner("Wait...");
   auto tokens = scanner.All();
