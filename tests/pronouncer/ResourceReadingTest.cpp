@@ -91,6 +91,16 @@ TEST_F(ResourceReading, RowsPickTheirReadings) {
       {136, "OH~", "Word Stress1 OW"},          // the digit 0 as the letter O
       {231, "MAC~", "Word m AX k"},             // unstressed, before the stressed name
       {34, "A~", "Word Stress1 EY"},            // the letter, not the article
+      // Homographs whose first noun reading is not the one the row means.
+      {9, "CLOSE~", "Word k l Stress1 OW z"},     // close parenthesis: the verb's z
+      {25, "CLOSE~", "Word k l Stress1 OW z"},
+      {31, "CLOSE~", "Word k l Stress1 OW z"},
+      {1680, "BOW~", "Word b Stress1 OW"},        // bow and arrow: the weapon
+      {1124, "BOWING", "Word b Stress1 AW IX NG"},  // person bowing deeply
+      {958, "TEAR~", "Word t Stress1 EH r"},      // tear-off calendar
+      {1173, "RECORD~", "Word r AX k Stress1 AO r d"},  // the record button
+      {2030, "JAN~", "Word y Stress1 AA n"},      // flag of Svalbard and Jan Mayen
+      {1188, "SKIER", "Word s k Stress1 IY AX r"},
   };
   for (PickCase const& c : cases) {
     OwnedList list;

@@ -24,6 +24,10 @@ const Entry kEntries[] = {
     {"READ", "Word r Stress1 IY d / Noun|Verb /; Word r Stress1 EH d / Verb|Vpast|Adj /"},
     {"LIVE", "Word l Stress1 IH v / Verb /; Word l Stress1 AY v / Adj|Adv /"},
     {"WOUND", "Word w Stress1 UW n d / Noun|Verb /; Word w Stress1 AW n d / Verb|Vpast|Adj /"},
+    // Bowing the head before the violinist's bowing; a rip is a noun as well as a teardrop.
+    {"BOWING", "Word b Stress1 AW IX NG / Noun|Adj /; Word b Stress1 OW IX NG / Noun|Adj /"},
+    {"TEAR", "Word t Stress1 IY r / Noun /; Word t Stress1 EH r / Noun|Verb /"},
+    {"SKIER", "Word s k Stress1 IY AX r / Noun /"},
     // Noun and verb that differ in stress only.
     {"INCREASE", "Word Stress1 IH n k r Stress2 IY s / Noun /; Word Stress2 IH n k r Stress1 IY s / Verb /"},
     {"DIGEST", "Word d Stress1 AY JH EH s t / Noun /; Word d AY JH Stress1 EH s t / Verb /"},
