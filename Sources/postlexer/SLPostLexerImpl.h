@@ -212,5 +212,6 @@ private:
   // 9 am, 5pm: an hour with a meridiem is a clock time.
   bool HandleClockHour(SLToken* t, SLTokenList& list);
   void TakeMeridiemWord();
+  bool HandleSlashFraction(SLToken* t, SLTokenList& list);
   bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed);
 };

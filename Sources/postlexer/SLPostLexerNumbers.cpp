@@ -53,7 +53,7 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
     return;
   }
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
-  if (HandleClockHour(t, list)) return;
+  if (HandleClockHour(t, list) || HandleSlashFraction(t, list)) return;
 
   SLToken* next = Peek(0);
   const bool attached = !HasFlag(t, SLToken::kWhiteSpaceAfter);
@@ -186,6 +186,66 @@ bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
   }
   fPronouncer->PronounceTime(t, list, time);
   if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  delete t;
+  return true;
+}
+
+namespace {
+
+// Denominators read as a fraction when written with a slash: small ones and
+// the binary steps of measuring in inches. Others (24/7, 9/11) are left to
+// be read as two numbers.
+bool IsFractionDenominator(uint64_t d) { return (d >= 2 && d <= 10) || d == 12 || d == 16 || d == 32 || d == 64 || d == 100; }
+
+bool IsWholeNumber(const SLToken* t, const SLDissecter::NumInfo& info) {
+  return info.fIntegerPart.length == t->TextLength() && info.fFractionPart.length == 0 &&
+         info.fExponentPart.length == 0 && info.fLeadingZeros == 0;
+}
+
+bool IsSlash(const SLToken* t) {
+  return t && t->fType == SLToken::kPunct && t->TextLength() == 1 && t->Char(0) == '/';
+}
+
+}  // namespace
+
+// 1/2, 3/10: a proper fraction written with a slash is read as one, with the
+// denominator as a (plural) ordinal: ONE HALF, THREE TENTHS.
+bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
+  if (HasFlag(t, SLToken::kHasUnits | SLToken::kForceOrdinal | SLToken::kWhiteSpaceAfter | SLToken::kPartOfURL))
+    return false;
+  SLToken* slash = Peek(0);
+  if (!IsSlash(slash) || HasFlag(slash, SLToken::kWhiteSpaceAfter) || slash->fLocation != t->fLocation + t->fLength)
+    return false;
+  SLToken* d = Peek(1);
+  if (!d || d->fType != SLToken::kNumeric || HasFlag(d, SLToken::kHasUnits | SLToken::kForceOrdinal) ||
+      d->fLocation != slash->fLocation + slash->fLength)
+    return false;
+  if (!HasFlag(d, SLToken::kWhiteSpaceAfter)) {
+    // 1/2/3 and 1/2.5 are something else.
+    SLToken* after = Peek(2);
+    if (after && (after->fType == SLToken::kPunct && (IsSlash(after) || First(after) == '.') && Peek(3) &&
+                  Peek(3)->fType == SLToken::kNumeric))
+      return false;
+  }
+  SLDissecter::NumInfo numerator, denominator;
+  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &numerator);
+  fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength()), &denominator);
+  if (!IsWholeNumber(t, numerator) || !IsWholeNumber(d, denominator) || numerator.fIntegerValue < 1 ||
+      numerator.fIntegerValue >= denominator.fIntegerValue || !IsFractionDenominator(denominator.fIntegerValue))
+    return false;
+  const bool plural = numerator.fIntegerValue != 1;
+  fPronouncer->PronounceNumber(t, list, numerator, 0, 0);
+  list.fBoundary = SLBnd::kProhibited;
+  if (denominator.fIntegerValue == 2 || denominator.fIntegerValue == 4) {
+    const char* word = denominator.fIntegerValue == 2 ? (plural ? "HALVES" : "HALF") : (plural ? "QUARTERS" : "QUARTER");
+    fPronouncer->AppendSymbol(GenerateSymbol(word, SLPOSEng::kNounMask, 0, 0), list, d->fLocation, d->fLength);
+  } else {
+    fPronouncer->PronounceNumber(d, list, denominator,
+                                 SLPronouncer::kPronounceOrdinal | (plural ? SLPronouncer::kPronouncePlural : 0ul), 0);
+  }
+  if (!list.empty()) list.back()->fFlags |= d->fFlags & SLToken::kWhiteSpaceAfter;
+  delete Take(0);
+  delete Take(0);
   delete t;
   return true;
 }

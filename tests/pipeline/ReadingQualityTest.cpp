@@ -155,6 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"We met at 5 p.m.", "WE MET AT FIVE P.M. ."},
                       HeardCase{"We met at 5:30 p.m.", "WE MET AT FIVE THIRTY P.M. ."}));
 
+// A proper fraction written with a slash is heard as a fraction; pairs that
+// are not one (24/7, 9/11) stay two numbers.
+INSTANTIATE_TEST_SUITE_P(
+    SlashFractions, Heard,
+    ::testing::Values(HeardCase{"Add 1/2 cup.", "ADD ONE HALF CUP ."},
+                      HeardCase{"Only 3/10 voted.", "ONLY THREE TENTHS VOTED ."},
+                      HeardCase{"Cut 3/4 and 1/4 and 2/3.", "CUT THREE QUARTERS AND ONE QUARTER AND TWO THIRDS ."},
+                      HeardCase{"Use a 5/16 drill.", "USE A FIVE SIXTEENTHS DRILL ."},
+                      HeardCase{"Open 24/7 since 9/11.", "OPEN TWENTY FOUR SEVEN SINCE NINE ELEVEN ."}));
+
 // An hour with a meridiem is a clock time whether or not minutes are written.
 INSTANTIATE_TEST_SUITE_P(
     ClockHours, Heard,
