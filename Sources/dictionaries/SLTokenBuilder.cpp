@@ -53,6 +53,8 @@ void SLTokenBuilder::SetTags(const SLWordTagSet& tags) {
 void SLTokenBuilder::EndHomograph() {
   if (!fHomograph) return;
   fHomograph->fPOS = fPOS;
+  // Most words have a few readings: room for them in one allocation.
+  if (fToken->fHomograph.empty()) fToken->fHomograph.reserve(kUsualHomographs);
   fToken->fHomograph.push_back(fHomograph);
   fHomograph = nullptr;
 }
@@ -60,8 +62,23 @@ void SLTokenBuilder::EndHomograph() {
 SLToken* SLTokenBuilder::WrappedToken() { return fToken; }
 bool SLTokenBuilder::AllowShortcut() { return fAllowShortcut; }
 
+namespace {
+
+// The token's text is already the ASCII text found (the usual case): setting
+// it again would only convert it once more. A NUL, which would cut the text
+// short, is left to SetText.
+bool HasASCIIText(SLToken const* token, std::string const& text) {
+  if ((long)text.size() != token->TextLength()) return false;
+  const unsigned short* units = token->Text();
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == 0 || (unsigned char)text[i] >= 0x80 || units[i] != (unsigned char)text[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 void SLTokenBuilder::Build() {
-  if (!fText.empty()) fToken->SetText(fText.c_str());
+  if (!fText.empty() && !HasASCIIText(fToken, fText)) fToken->SetText(fText.c_str());
   fToken->fFlags |= SLToken::kHasLookup;
 }
 

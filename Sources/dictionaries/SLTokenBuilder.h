@@ -42,6 +42,7 @@ public:
   virtual void Forward();
 
   static constexpr size_t kUsualPhonemes = 16;
+  static constexpr size_t kUsualHomographs = 4;
 
   std::string fText;               // the found written form (UTF-8)
   SLToken* fToken;

@@ -10,8 +10,7 @@ SLLexerBuffer::~SLLexerBuffer() {
   for (SLToken* token : fQueue) delete token;
 }
 
-SLToken* SLLexerBuffer::operator[](unsigned long i) {
-  if (i < fQueue.size()) return fQueue[i];
+SLToken* SLLexerBuffer::Pull(unsigned long i) {
   if (!fSource) return nullptr;
   // Once the end mark is queued the source has nothing more to give.
   if (!fQueue.empty() && fQueue.back() == nullptr) return nullptr;

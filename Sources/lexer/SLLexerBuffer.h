@@ -16,11 +16,16 @@ public:
 
   // The i-th queued token, pulling from the source as needed; null past the
   // end (an end mark is appended once, when the queue holds exactly i tokens).
-  SLToken* operator[](unsigned long i);
+  // Queued tokens are asked for far more often than new ones are pulled, so
+  // that case is inline.
+  SLToken* operator[](unsigned long i) { return i < fQueue.size() ? fQueue[i] : Pull(i); }
   void push_front(SLTokenList const& list);
   void insert(unsigned long i, SLToken* token);
 
   SLLexer* fSource;
   bool fOwnsSource;
   std::deque<SLToken*> fQueue;  // owned; a null entry marks the end
+
+private:
+  SLToken* Pull(unsigned long i);  // reads from the source up to token i
 };

@@ -252,32 +252,36 @@ void SLToken::ChooseHomograph(SLHomograph* homograph) {
 
 bool SLToken::SelectHomographs(unsigned int posMask, SLWordTagSet const& tags) {
   if (fHomograph.empty()) return false;
-  const size_t count = fHomograph.size();
-  std::vector<char> full(count, 0), partial(count, 0);
-  bool anyFull = false, anyPartial = false;
-  for (size_t i = 0; i < count; ++i) {
-    SLHomograph* h = fHomograph[i];
-    if ((h->fPOS & posMask) == 0) continue;
-    h->fPOS &= posMask;  // stays narrowed whatever is selected
-    bool hasAll = true, opposed = false;
+  enum Match { kNone, kPartial, kFull };
+  // A homograph matches fully with every tag, partly with some and none
+  // opposed. Narrowing its POS never changes this answer, so the second pass
+  // asks again instead of keeping the answers of the first in a heap array.
+  auto match = [&](SLHomograph const* h) {
+    if ((h->fPOS & posMask) == 0) return kNone;
+    bool hasAll = true;
     for (unsigned k = 0; k < tags.fCount && k < SLWordTagSet::kMaxTags; ++k) {
       if (!h->fTags.find(tags.fTag[k])) hasAll = false;
-      if (IsOpposite(h->fTags, tags.fTag[k])) {
-        opposed = true;
-        break;
-      }
+      // An opposed tag ends the search; the tags seen so far decide.
+      if (IsOpposite(h->fTags, tags.fTag[k])) return hasAll ? kFull : kNone;
     }
-    if (hasAll) full[i] = 1, anyFull = true;
-    else if (!opposed) partial[i] = 1, anyPartial = true;
+    return hasAll ? kFull : kPartial;
+  };
+  bool anyFull = false, anyPartial = false;
+  for (SLHomograph* h : fHomograph) {
+    if ((h->fPOS & posMask) == 0) continue;
+    h->fPOS &= posMask;  // stays narrowed whatever is selected
+    const Match m = match(h);
+    anyFull |= m == kFull;
+    anyPartial |= m == kPartial;
   }
   if (!anyFull && !anyPartial) return false;
-  const std::vector<char>& kept = anyFull ? full : partial;
-  std::vector<SLHomograph*> survivors;
-  for (size_t i = 0; i < count; ++i) {
-    if (kept[i]) survivors.push_back(fHomograph[i]);
-    else delete fHomograph[i];
+  const Match wanted = anyFull ? kFull : kPartial;
+  size_t kept = 0;
+  for (SLHomograph* h : fHomograph) {
+    if (match(h) == wanted) fHomograph[kept++] = h;
+    else delete h;
   }
-  fHomograph.swap(survivors);
+  fHomograph.resize(kept);
   return true;
 }
 
