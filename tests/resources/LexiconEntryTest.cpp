@@ -28,6 +28,7 @@ const Entry kEntries[] = {
     {"BOWING", "Word b Stress1 AW IX NG / Noun|Adj /; Word b Stress1 OW IX NG / Noun|Adj /"},
     {"TEAR", "Word t Stress1 IY r / Noun /; Word t Stress1 EH r / Noun|Verb /"},
     {"SKIER", "Word s k Stress1 IY AX r / Noun /"},
+    {"THIRTY", "Word TH Stress1 AX r t IY / Noun|Adj|Quant /"},
     // Noun and verb that differ in stress only.
     {"INCREASE", "Word Stress1 IH n k r Stress2 IY s / Noun /; Word Stress2 IH n k r Stress1 IY s / Verb /"},
     {"DIGEST", "Word d Stress1 AY JH EH s t / Noun /; Word d AY JH Stress1 EH s t / Verb /"},
