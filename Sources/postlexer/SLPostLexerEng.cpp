@@ -33,6 +33,8 @@ namespace {
 
 unsigned short Upper(unsigned short c) { return SLChar::ToUpper(c); }
 
+const unsigned long kRowMinus = 214;
+
 bool HasFlag(const SLToken* t, unsigned flag) { return (t->fFlags & flag) != 0; }
 
 }  // namespace
@@ -77,6 +79,17 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
     case 0x2012:
     case 0x2013:
       if (alt && space) return PunctReading(t, SLBndEng::kColon, SLPhonEng::kColon);
+      if (!alt && !space && c == '-' && next && next->fType == SLToken::kPunct &&
+          HasFlag(next, SLToken::kCurrencySymbol) && !HasFlag(next, SLToken::kWhiteSpaceAfter) && Peek(1) &&
+          Peek(1)->fType == SLToken::kNumeric && fPronouncer) {
+        // -$5: a minus before an amount of money.
+        SLTokenList list;
+        fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowMinus), list, t->fLocation, t->fLength);
+        next->fBoundary = SLBnd::kProhibited;
+        delete t;
+        push_front(list);
+        return;
+      }
       // A hyphen joins the words around it.
       if (next) next->fBoundary = (alt || space) ? SLBnd::kProhibited : SLBnd::kAgglomerated;
       delete t;

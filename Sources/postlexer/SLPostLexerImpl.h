@@ -198,6 +198,7 @@ private:
   bool DoubleName(SLToken* a, SLToken* b);
   bool ExamineDayNumber(SLToken* x, bool* ord);
   void DashToRange();
+  void DashToCurrencyRange(bool spaceBefore);
   void SplitClosingPrime(SLToken* t, unsigned short mark);
   std::string UnitText(SLToken* t);
   // Words made without a place of their own sit where the word before them

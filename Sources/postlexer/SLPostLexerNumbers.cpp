@@ -642,7 +642,13 @@ bool SLPostLexerImpl::ReadAlphaNumericRange(SLToken* t, SLAlphaNumericParts& p, 
   SLToken* last = p.fParts.back();
   SLToken* next = Peek(0);
   const bool range = (t->fFlags & SLToken::kNumericRange) != 0;
-  if (!range && !(next && FindCommonCountable(next, 0))) return false;
+  // 10-20%, 45th-50th, 5kg-10kg: two amounts of one kind are a range.
+  const bool percent = next && next->fType == SLToken::kPunct && First(next) == '%' &&
+                       !(t->fFlags & SLToken::kWhiteSpaceAfter) && first->fType == SLToken::kNumeric &&
+                       last->fType == SLToken::kNumeric;
+  const bool measured = first->fType == SLToken::kNumeric && last->fType == SLToken::kNumeric &&
+                        (first->fFlags & SLToken::kHasUnits) && (last->fFlags & SLToken::kHasUnits);
+  if (!range && !percent && !measured && !(next && FindCommonCountable(next, 0))) return false;
   if (range && first->TextLength() == 4 && last->TextLength() == 2) {
     // 1990-95: the second year takes the century of the first.
     std::vector<unsigned short> text(first->Text(), first->Text() + 2);

@@ -224,11 +224,56 @@ void SLPostLexerImpl::HandleParagraph(SLToken* t, SLTokenList& list) {
 // ---------------------------------------------------------------------------
 // Punctuation (the language-neutral reading: spelled)
 
+namespace {
+
+// The position of the dash in an amount range such as 5-10 or 1.5-2, else 0.
+long AmountRangeDash(const SLToken* t) {
+  long dash = 0;
+  bool digitBefore = false, digitAfter = false, pointBefore = false, pointAfter = false;
+  for (long i = 0; i < t->TextLength(); ++i) {
+    const unsigned short c = t->Char(i);
+    bool& digit = dash ? digitAfter : digitBefore;
+    bool& point = dash ? pointAfter : pointBefore;
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && digit && !point) {
+      point = true;
+    } else if (c == '-' && !dash && digitBefore && t->Char(i - 1) != '.') {
+      dash = i;
+    } else {
+      return 0;
+    }
+  }
+  return digitAfter && t->Char(t->TextLength() - 1) != '.' ? dash : 0;
+}
+
+}  // namespace
+
 void SLPostLexerImpl::HandlePunct(SLToken* t) {
   SLToken* n = Peek(0);
   if (n && n->fType == SLToken::kNumeric && HasFlag(t, SLToken::kCurrencySymbol)) {
     if (const SLSymbol* currency = FindUnit(t, 0, (unsigned long)t->TextLength(), '$')) {
       HandleCurrency(currency, t);
+      return;
+    }
+  }
+  if (n && n->fType == SLToken::kAlphaNum && HasFlag(t, SLToken::kCurrencySymbol) &&
+      !HasFlag(t, SLToken::kWhiteSpaceAfter) && FindUnit(t, 0, (unsigned long)t->TextLength(), '$')) {
+    if (const long dash = AmountRangeDash(n)) {
+      // $5-10: FIVE TO TEN DOLLARS, the currency said after the second
+      // amount.
+      SLToken* amounts = Take(0);
+      SLToken* from = new SLToken(SLToken::kNumeric, 0);
+      from->SetTokenRange(amounts, ObRangeMake(0, dash));
+      SLToken* to = new SLToken(SLToken::kRange, 0);
+      to->SetTokenRange(amounts, ObRangeMake(dash, 1));
+      SLToken* upper = new SLToken(SLToken::kNumeric, amounts->fFlags & SLToken::kWhiteSpaceAfter);
+      upper->SetTokenRange(amounts, ObRangeMake(dash + 1, amounts->TextLength() - dash - 1));
+      delete amounts;
+      PushFront(upper);
+      PushFront(t);
+      PushFront(to);
+      PushFront(from);
       return;
     }
   }

@@ -160,6 +160,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
   else
     fPronouncer->PronounceMoney(currency, t, n, info, magnitude, magnitudeRange, capitalization, list);
   if (SLToken* next = Peek(0)) next->fBoundary = SLBnd::kProhibited;
+  DashToCurrencyRange(HasFlag(n, SLToken::kWhiteSpaceAfter));
   if (list.empty()) {
     // No words for the amount: spell it rather than lose it.
     n->SetType(SLToken::kLTRL);
@@ -309,6 +310,19 @@ bool SLPostLexerImpl::HandleMonthAbbr(const SLSymbol* month, SLToken* t) {
 
 // ---------------------------------------------------------------------------
 // Clock times, durations and dates
+
+// $5-$10 and $5 - $10: the dash between two amounts reads TO.
+void SLPostLexerImpl::DashToCurrencyRange(bool spaceBefore) {
+  SLToken* dash = Peek(0);
+  if (!dash || dash->fType != SLToken::kPunct || dash->TextLength() != 1 || !SLChar::IsHyphen(First(dash)) ||
+      HasFlag(dash, SLToken::kWhiteSpaceAfter) != spaceBefore)
+    return;
+  SLToken* sign = Peek(1);
+  SLToken* amount = sign ? Peek(2) : nullptr;
+  if (amount && sign->fType == SLToken::kPunct && HasFlag(sign, SLToken::kCurrencySymbol) &&
+      !HasFlag(sign, SLToken::kWhiteSpaceAfter) && amount->fType == SLToken::kNumeric)
+    dash->fType = SLToken::kRange;
+}
 
 void SLPostLexerImpl::DashToRange() {
   SLToken* dash = Peek(0);

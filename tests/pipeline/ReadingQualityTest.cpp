@@ -165,6 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Use a 5/16 drill.", "USE A FIVE SIXTEENTHS DRILL ."},
                       HeardCase{"Open 24/7 since 9/11.", "OPEN TWENTY FOUR SEVEN SINCE NINE ELEVEN ."}));
 
+// Two amounts joined by a dash are heard as a range; a dash before an amount
+// of money is its sign.
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, Heard,
+    ::testing::Values(HeardCase{"Prices rose 10-20% today.", "PRICES ROSE TEN TO TWENTY PERCENT TODAY ."},
+                      HeardCase{"They cost $5-10 each.", "THEY COST FIVE TO TEN DOLLARS EACH ."},
+                      HeardCase{"They cost $5-$10 or $5 - $10.",
+                                "THEY COST FIVE DOLLARS TO TEN DOLLARS OR FIVE DOLLARS TO TEN DOLLARS ."},
+                      HeardCase{"The 45th-50th floors.", "THE FORTY FIFTH TO FIFTIETH FLOORS ."},
+                      HeardCase{"Bags of 5kg-10kg here.", "BAGS OF FIVE KILOGRAMS TO TEN KILOGRAMS HERE ."},
+                      HeardCase{"A -$5 balance.", "A MINUS FIVE DOLLARS BALANCE ."}));
+
 // An hour with a meridiem is a clock time whether or not minutes are written.
 INSTANTIATE_TEST_SUITE_P(
     ClockHours, Heard,
