@@ -26,7 +26,8 @@ const Entry kEntries[] = {
     {"WOUND", "Word w Stress1 UW n d / Noun|Verb /; Word w Stress1 AW n d / Verb|Vpast|Adj /"},
     // Bowing the head before the violinist's bowing; a rip is a noun as well as a teardrop.
     {"BOWING", "Word b Stress1 AW IX NG / Noun|Adj /; Word b Stress1 OW IX NG / Noun|Adj /"},
-    {"TEAR", "Word t Stress1 IY r / Noun /; Word t Stress1 EH r / Noun|Verb /"},
+    {"TEAR", "Word t Stress1 IH r / Noun /; Word t Stress1 EH r / Noun|Verb /"},
+    {"EAR", "Word Stress1 IH r / Noun /"},
     {"SKIER", "Word s k Stress1 IY AX r / Noun /"},
     {"THIRTY", "Word TH Stress1 AX r t IY / Noun|Adj|Quant /"},
     // Noun and verb that differ in stress only.
