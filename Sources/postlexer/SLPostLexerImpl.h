@@ -215,4 +215,5 @@ private:
   void TakeMeridiemWord();
   bool HandleSlashFraction(SLToken* t, SLTokenList& list);
   bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed);
+  void PreferStreetReading(SLToken* abbrev, SLToken* after);
 };

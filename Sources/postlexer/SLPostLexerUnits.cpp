@@ -35,7 +35,10 @@ const SLSymbol* SLPostLexerImpl::FindUnit(SLToken* t, unsigned long from, unsign
   if (kind == '+' || to - from > 1 || t->Char((long)from) > 0xFF) {
     key.assign(1, kind);
     key += Transcribe(t, kFoldUpper, from, to);
-    return fPronouncer->Symbol(key.c_str());
+    if (const SLSymbol* symbol = fPronouncer->Symbol(key.c_str())) return symbol;
+    // Sept is as common a way of writing the month as Sep.
+    if (kind == '>' && key == ">SEPT") return fPronouncer->Symbol(">SEP");
+    return nullptr;
   }
   return nullptr;
 }

@@ -391,6 +391,19 @@ bool SLPostLexerImpl::TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorb
   return true;
 }
 
+// St. and Dr. stand before a name as titles (St. Louis, Dr. Smith) and after
+// one as street words (Main St., Elm Dr.): with no capitalised word after the
+// period, the street reading is meant.
+void SLPostLexerImpl::PreferStreetReading(SLToken* abbrev, SLToken* after) {
+  if (!HasFlag(abbrev, SLToken::kHasLookup) || !abbrev->HasTag(SLTagEng::kStreetAddress)) return;
+  if (after && after->fType == SLToken::kAlpha && after->TextLength() > 0 && SLChar::IsLetter(after->Char(0)) &&
+      !SLChar::IsLower(after->Char(0)))
+    return;
+  SLWordTagSet street;
+  street.push_back(SLTagEng::kStreetAddress);
+  abbrev->SelectHomographs(0xFFFFFFFFu, street);
+}
+
 bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
   SLToken* p = Peek(0);
   if (!p) return false;
@@ -451,6 +464,7 @@ bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
   }
   if (!(a = Probe(text))) return false;
   if (t->fInitialCaps == 1 && t->HasTag(SLTag::kName) && a->HasTag(SLTag::kAltPron)) return false;
+  PreferStreetReading(a.get(), n);
   if (PeriodIsEndOfSentence(text, t, a.get(), n)) return TakeReading(t, a.get(), false);
   AbsorbPeriod(t);
   return TakeReading(t, a.get(), true);

@@ -177,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Bags of 5kg-10kg here.", "BAGS OF FIVE KILOGRAMS TO TEN KILOGRAMS HERE ."},
                       HeardCase{"A -$5 balance.", "A MINUS FIVE DOLLARS BALANCE ."}));
 
+INSTANTIATE_TEST_SUITE_P(
+    MonthAbbreviations, Heard,
+    ::testing::Values(HeardCase{"On Sept. 11 we met.", "ON SEPTEMBER ELEVENTH WE MET ."},
+                      HeardCase{"On Sept 11, 2001 we met.", "ON SEPTEMBER ELEVENTH , TWO THOUSAND ONE WE MET ."}));
+
 // An hour with a meridiem is a clock time whether or not minutes are written.
 INSTANTIATE_TEST_SUITE_P(
     ClockHours, Heard,
@@ -215,6 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"Add 2\xC2\xBD cups.", "A", "Word AX"},
                       ReadingCase{"It is 5 MB.", "MEGABYTES", "Word m Stress1 EH g AX b Stress2 AY t s"},
                       ReadingCase{"At 9:30 am.", "A.M.", "Word Stress2 EY Stress1 EH m"}));
+
+// An abbreviation of a title and a street word: the title before a name, the
+// street after one.
+INSTANTIATE_TEST_SUITE_P(
+    StreetWords, ReadingOf,
+    ::testing::Values(ReadingCase{"123 Main St.", "ST.", "Word s t r Stress1 IY t"},
+                      ReadingCase{"We met on Main St. today.", "ST.", "Word s t r Stress1 IY t"},
+                      ReadingCase{"St. Louis is big.", "ST.", "Word s Stress1 EY n t"},
+                      ReadingCase{"She lives on Elm Dr.", "DR.", "Word d r Stress1 AY v"}));
 
 // Each word read out of a number covers the characters it stands for, so that
 // a synthesizer can show what is being said.
