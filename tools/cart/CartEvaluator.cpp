@@ -66,7 +66,7 @@ std::string PhonemeText(const std::vector<unsigned char>& phonemes) {
 }
 
 Score Evaluate(const std::vector<const Word*>& words, const LookupFunction& lookup,
-               std::ostream* errors) {
+               std::ostream* errors, std::vector<char>* right) {
   Score s;
   std::vector<unsigned char> got;
   for (const Word* w : words) {
@@ -78,12 +78,14 @@ Score Evaluate(const std::vector<const Word*>& words, const LookupFunction& look
     if (!lookup(w->spelling, &got)) {
       ++s.failed;
       s.phonemeErrors += plainTarget.size();
+      if (right) right->push_back(0);
       continue;
     }
     const std::vector<unsigned char> plainGot = Plain(got);
     long d = EditDistance(plainTarget, plainGot);
     s.phonemeErrors += d;
     if (d == 0) ++s.exactNoStress;
+    if (right) right->push_back(d == 0);
     if (got == target) ++s.exact;
     int ts = StressedVowel(target);
     if (ts >= 0 && ts == StressedVowel(got)) ++s.stressRight;

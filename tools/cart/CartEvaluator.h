@@ -42,9 +42,10 @@ struct Score {
 };
 
 // Scores every word; when errors is given, writes "word  target  got" for
-// each word whose phonemes are wrong.
+// each word whose phonemes are wrong; when right is given, appends one entry
+// per word, 1 where its phonemes are right (stress ignored).
 Score Evaluate(const std::vector<const Word*>& words, const LookupFunction& lookup,
-               std::ostream* errors = nullptr);
+               std::ostream* errors = nullptr, std::vector<char>* right = nullptr);
 
 std::string PhonemeText(const std::vector<unsigned char>& phonemes);
 

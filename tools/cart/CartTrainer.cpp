@@ -67,15 +67,15 @@ namespace {
 
 // Writes the model to the scratch file and scores words through the reader.
 bool ScoreModel(const CartModel& model, const std::vector<const Word*>& words, const std::string& scratch,
-                Score* score, std::string* error) {
+                Score* score, std::vector<char>* right, std::string* error) {
   std::vector<unsigned char> bytes;
   if (!SerializeModel(model, &bytes, error)) return false;
   std::unique_ptr<TreeFile> file = TreeFile::Open(scratch, bytes, true, error);
   if (!file) return false;
   SLDictionary* dict = file->Dictionary();
-  *score += Evaluate(words, [dict](const std::string& w, std::vector<unsigned char>* p) {
-    return LookupFirst(dict, w, p);
-  });
+  *score = Evaluate(
+      words, [dict](const std::string& w, std::vector<unsigned char>* p) { return LookupFirst(dict, w, p); },
+      nullptr, right);
   return true;
 }
 
@@ -84,8 +84,6 @@ bool ScoreModel(const CartModel& model, const std::vector<const Word*>& words, c
 std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOptions>& grid,
                                const std::string& scratch, TrainOptions* best, std::string* error) {
   std::vector<TuningResult> results;
-  std::vector<const Word*> both(slices.scoredPrune);
-  both.insert(both.end(), slices.scored.begin(), slices.scored.end());
   int window = -1;
   std::vector<Rows> rows, pruneRows, tuneRows;
   for (const TrainOptions& options : grid) {
@@ -95,26 +93,66 @@ std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOpti
       BuildRows(slices.prune, window, &pruneRows);
       BuildRows(slices.score, window, &tuneRows);
     }
-    Score s;
+    TuningResult r{options, {}, {}, {}};
+    bool ok;
     if (options.prune) {
       // Each slice prunes once and is scored once, on the other's pruning.
-      if (!ScoreModel(TrainModel(rows, &pruneRows, options), slices.scored, scratch, &s, error) ||
-          !ScoreModel(TrainModel(rows, &tuneRows, options), slices.scoredPrune, scratch, &s, error))
-        return {};
-    } else if (!ScoreModel(TrainModel(rows, nullptr, options), both, scratch, &s, error)) {
-      return {};
+      ok = ScoreModel(TrainModel(rows, &tuneRows, options), slices.scoredPrune, scratch, &r.slice[0], &r.right,
+                      error) &&
+           ScoreModel(TrainModel(rows, &pruneRows, options), slices.scored, scratch, &r.slice[1], &r.right, error);
+    } else {
+      const CartModel model = TrainModel(rows, nullptr, options);
+      ok = ScoreModel(model, slices.scoredPrune, scratch, &r.slice[0], &r.right, error) &&
+           ScoreModel(model, slices.scored, scratch, &r.slice[1], &r.right, error);
     }
-    results.push_back({options, s});
+    if (!ok) return {};
+    r.heldOut = r.slice[0];
+    r.heldOut += r.slice[1];
+    results.push_back(std::move(r));
   }
   if (results.empty()) {
     *error = "no setting to try";
     return {};
   }
-  size_t bestAt = 0;
-  for (size_t i = 1; i < results.size(); ++i)
-    if (results[i].heldOut.exactNoStress > results[bestAt].heldOut.exactNoStress) bestAt = i;
-  *best = results[bestAt].options;
+  *best = results[ChooseSetting(results)].options;
   return results;
+}
+
+namespace {
+
+// Whether a is a richer setting than b: a wider window sees more context,
+// a smaller minimum leaf and no pruning let the trees grow further.
+bool Richer(const TrainOptions& a, const TrainOptions& b) {
+  if (a.window != b.window) return a.window > b.window;
+  if (a.grow.minLeaf != b.grow.minLeaf) return a.grow.minLeaf < b.grow.minLeaf;
+  return !a.prune && b.prune;
+}
+
+// Whether a scores within noise of the best: its shortfall of words right
+// is at most one standard error of the paired difference, the square root
+// of the words that exactly one of the two gets right.
+bool WithinNoise(const TuningResult& a, const TuningResult& best) {
+  if (a.right.size() != best.right.size()) return false;
+  long gained = 0, lost = 0;
+  for (size_t k = 0; k < a.right.size(); ++k) {
+    gained += a.right[k] && !best.right[k];
+    lost += !a.right[k] && best.right[k];
+  }
+  const long shortfall = lost - gained;
+  return shortfall * shortfall <= gained + lost;
+}
+
+}  // namespace
+
+size_t ChooseSetting(const std::vector<TuningResult>& results) {
+  if (results.empty()) return 0;
+  size_t best = 0;
+  for (size_t i = 1; i < results.size(); ++i)
+    if (results[i].heldOut.exactNoStress > results[best].heldOut.exactNoStress) best = i;
+  size_t chosen = best;
+  for (size_t i = 0; i < results.size(); ++i)
+    if (Richer(results[i].options, results[chosen].options) && WithinNoise(results[i], results[best])) chosen = i;
+  return chosen;
 }
 
 CartModel TrainFinal(const Slices& slices, const TrainOptions& options) {

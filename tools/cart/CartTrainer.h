@@ -53,14 +53,29 @@ struct Slices {
 // One tried setting and its score on the held-out slices.
 struct TuningResult {
   TrainOptions options;
-  Score heldOut;
+  Score heldOut;   // both slices
+  Score slice[2];  // the pruning slice's words, the tuning slice's
+  // One entry per scored word, the pruning slice's first: 1 where the
+  // phonemes are right (stress ignored).
+  std::vector<char> right;
 };
+
+// The setting the final trees take, as an index into results. The most
+// words right (stress ignored) marks the best; settings within noise of it
+// (a shortfall of words right of at most one standard error of the paired
+// difference, over the words that exactly one of the two reads right) count
+// as equally good, and of those the richest wins: the widest window, then
+// the smallest minimum leaf, then no pruning. The tuning grows on four
+// fifths of the words, and the final trees learn from them all, which a
+// richer setting can use; where the slices cannot tell settings apart this
+// leans towards the one that gains from the words added. Ties of equal
+// settings keep the earlier result.
+size_t ChooseSetting(const std::vector<TuningResult>& results);
 
 // Tries every setting of the grid: grows on the grow words (pruning where
 // the setting asks for it) and scores the held-out slices through the
-// library's lookup of the written file. Returns the results in
-// grid order; *best is the setting with the most words right (stress
-// ignored), the earlier one on a tie.
+// library's lookup of the written file. Returns the results in grid order;
+// *best is the setting ChooseSetting picks.
 std::vector<TuningResult> Tune(const Slices& slices, const std::vector<TrainOptions>& grid,
                                const std::string& scratch, TrainOptions* best, std::string* error);
 

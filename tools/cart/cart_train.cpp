@@ -11,7 +11,8 @@
 //       reading on names
 // Without a setting the window, the minimum leaf and pruning are chosen on
 // two held-out slices of the training words (CRC-32 1 and 2 mod 10), a
-// pruned setting pruning on each slice and scored on the other.
+// pruned setting pruning on each slice and scored on the other; of the
+// settings within noise of the best, the richest (ChooseSetting).
 // Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
 //          --threads N, --scratch DIR (temporary files), --quiet,
 //          --wide-names (name trees learn from every word without lower-case
@@ -219,9 +220,11 @@ int main(int argc, char** argv) {
       }
       if (!args.quiet)
         for (const TuningResult& r : results)
-          std::printf("%-8s tune  %-36s held-out words correct %5.2f%% (with stress %5.2f%%)\n", set.name,
-                      Describe(r.options).c_str(), 100 * r.heldOut.WordAccuracyNoStress(),
-                      100 * r.heldOut.WordAccuracy());
+          std::printf("%-8s tune  %-36s held-out words correct %5.2f%% (slices %5.2f%% %5.2f%%; with stress "
+                      "%5.2f%%), phonemes correct %5.2f%%\n",
+                      set.name, Describe(r.options).c_str(), 100 * r.heldOut.WordAccuracyNoStress(),
+                      100 * r.slice[0].WordAccuracyNoStress(), 100 * r.slice[1].WordAccuracyNoStress(),
+                      100 * r.heldOut.WordAccuracy(), 100 * r.heldOut.PhonemeAccuracy());
     }
     CartModel model = TrainFinal(slices, setting);
     std::vector<unsigned char> bytes;
