@@ -2,6 +2,8 @@
 // terminating 0, whatever the token claims to be.
 #include "SLDissecter.h"
 
+#include <algorithm>
+
 #include "SLChar.h"
 #include "SLPronouncer.h"
 #include "SLToken.h"
@@ -163,7 +165,8 @@ void SLDissecter::DissectTime(SLToken* token, TimeInfo* info) const {
   c = At(token, i);
   if (c == 'a' || c == 'A' || c == 'p' || c == 'P') {
     info->fMeridiem = (c == 'a' || c == 'A') ? 'A' : 'P';
-    info->fMeridiemPart = ObRangeMake(i, 2);
+    // Two letters (am, PM), or one where the text ends after it (9:45A).
+    info->fMeridiemPart = ObRangeMake(i, std::min(2L, token->TextLength() - i));
   }
 }
 

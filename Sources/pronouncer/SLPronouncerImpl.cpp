@@ -57,7 +57,9 @@ void SLPronouncerImpl::AppendSymbol(SLSymbol const* symbol, SLTokenList& list, l
     const char* end = word + std::strcspn(word, " ;|");
     bool last = *end != ' ';
     std::string text(word, end);
-    if (text == "(" || text == ")") {
+    if (text.empty()) {
+      // An empty text or doubled blanks: no word, and nothing to look up.
+    } else if (text == "(" || text == ")") {
       // Parentheses frame a name; they say nothing and cover no characters.
       SLToken* paren = new SLToken(SLToken::kParen, text == "(" ? SLToken::kStart : SLToken::kEnd);
       paren->SetText(text.c_str());

@@ -193,10 +193,12 @@ void SLPronouncerImpl::PronounceInteger(SLToken* token, ObRange range, SLTokenLi
   if (h != '0') {
     AppendRow(kRowDigit + (unsigned long)(h - '0'), list, p, 1);
     list.fBoundary = SLBnd::kProhibited;
-    AppendRow(kRowHundred, list, -1, 0);
-    AppendRow(t == '0' ? kRowN : kRowEmpty, list, -1, 0);
+    // The words that only join the digits' words sit, without characters
+    // of their own, right after the hundreds digit.
+    AppendRow(kRowHundred, list, p + 1, 0);
+    AppendRow(t == '0' ? kRowN : kRowEmpty, list, p + 1, 0);
   } else if (saidScale && t == '0') {
-    AppendRow(kRowN, list, -1, 0);
+    AppendRow(kRowN, list, p + 1, 0);
   }
   PronounceTwoDigits(t, u, p + 1, list, flags, trailing);
 }
@@ -319,10 +321,14 @@ void SLPronouncerImpl::PronounceRoman(SLToken* token, ObRange range, unsigned lo
                                       unsigned long flags, unsigned long trailing) {
   if (!token) return;
   if (token->fFlags & SLToken::kDynasticOrdinal) AppendRow(kRowThe, list, 0, 0);
+  // The value is read from its digits in a scratch token: the numeral's own
+  // text stays as written.
   std::string digits = std::to_string(value);
-  token->SetText(digits.c_str());
+  SLToken scratch(SLToken::kNumeric, 0);
+  scratch.SetText(digits.c_str());
+  scratch.fLocation = token->fLocation;
   SLTokenList words;
-  PronounceInteger(token, ObRangeMake(0, token->TextLength()), words, flags, trailing);
+  PronounceInteger(&scratch, ObRangeMake(0, scratch.TextLength()), words, flags, trailing);
   while (!words.empty()) {
     SLToken* word = words.front();
     words.pop_front();

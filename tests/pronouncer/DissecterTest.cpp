@@ -121,6 +121,12 @@ TEST_F(DissecterTest, Times) {
   ExpectRange(info.fMeridiemPart, 1, 2);
   ExpectRange(info.fMinutePart, 0, 0);
 
+  // One meridiem letter at the end covers that letter only.
+  auto letter = Token("9:45A");
+  fDissecter.DissectTime(letter.get(), &info);
+  EXPECT_EQ(info.fMeridiem, 'A');
+  ExpectRange(info.fMeridiemPart, 4, 1);
+
   auto dotted = Token("9.05");
   fDissecter.DissectTime(dotted.get(), &info);
   EXPECT_EQ(info.fMinute, 5);

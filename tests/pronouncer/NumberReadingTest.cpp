@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PronouncerTestSupport.h"
+#include "SLTestTokens.h"
 #include "SLBnd.h"
 #include "SLDissecter.h"
 #include "SLPronouncerImpl.h"
@@ -30,12 +31,12 @@ const unsigned long kSeparators = SLPronouncer::kPronounceSeparators;
 const unsigned long kTheOf = SLPronouncer::kPronounceTheOf;
 
 const ReadingCase kCases[] = {
-    {"1234", kNumber, 0, "ONE THOUSAND TWO HUNDRED THIRTY FOUR", "10:1 11:0 11:1 -1:0 12:1 13:1"},
-    {"1,234", kNumber, 0, "ONE THOUSAND TWO HUNDRED THIRTY FOUR", "10:1 11:1 12:1 -1:0 13:1 14:1"},
-    {"1,234", kInteger, kSeparators, "ONE THOUSAND TWO HUNDRED THIRTY FOUR", "10:1 11:1 12:1 -1:0 13:1 14:1"},
-    {"105", kNumber, 0, "ONE HUNDRED 'N' FIVE", "10:1 -1:0 -1:0 12:1"},
-    {"125", kNumber, 0, "ONE HUNDRED TWENTY FIVE", "10:1 -1:0 11:1 12:1"},
-    {"1,005", kNumber, 0, "ONE THOUSAND 'N' FIVE", "10:1 11:1 -1:0 14:1"},
+    {"1234", kNumber, 0, "ONE THOUSAND TWO HUNDRED THIRTY FOUR", "10:1 11:0 11:1 12:0 12:1 13:1"},
+    {"1,234", kNumber, 0, "ONE THOUSAND TWO HUNDRED THIRTY FOUR", "10:1 11:1 12:1 13:0 13:1 14:1"},
+    {"1,234", kInteger, kSeparators, "ONE THOUSAND TWO HUNDRED THIRTY FOUR", "10:1 11:1 12:1 13:0 13:1 14:1"},
+    {"105", kNumber, 0, "ONE HUNDRED 'N' FIVE", "10:1 11:0 11:0 12:1"},
+    {"125", kNumber, 0, "ONE HUNDRED TWENTY FIVE", "10:1 11:0 11:1 12:1"},
+    {"1,005", kNumber, 0, "ONE THOUSAND 'N' FIVE", "10:1 11:1 13:0 14:1"},
     {"1,050", kNumber, 0, "ONE THOUSAND FIFTY", "10:1 11:1 13:2"},
     {"105,000", kNumber, 0, "ONE HUNDRED FIVE THOUSAND", "10:1 11:0 12:1 14:3"},
     {"2,000,000", kNumber, 0, "TWO MILLION", "10:1 12:7"},
@@ -71,7 +72,7 @@ const ReadingCase kCases[] = {
     {"2005", kYear, 0, "TWO THOUSAND FIVE", "10:1 11:1 13:1"},
     {"2010", kYear, 0, "TWO THOUSAND TEN", "10:1 11:1 12:2"},
     {"1950", kYear, kPlural, "NINETEEN FIFTIES", "10:2 12:2"},
-    {"1960", kNumber, kPlural, "ONE THOUSAND NINE HUNDRED SIXTIES", "10:1 11:0 11:1 -1:0 12:2"},
+    {"1960", kNumber, kPlural, "ONE THOUSAND NINE HUNDRED SIXTIES", "10:1 11:0 11:1 12:0 12:2"},
     {"555555", kDigits, 0, "FIVE FIVE FIVE FIVE FIVE FIVE", "10:1 11:1 12:1 13:1 14:1 15:1"},
     {"1", kDigits, kOrd, "FIRST", "10:1"},
     {"1234567890123456789012345678901234567", kInteger, 0,
@@ -173,6 +174,11 @@ TEST_F(NumberDetails, RomanNumerals) {
   fPronouncer->PronounceRoman(fourteen.get(), ObRangeMake(0, 3), 14, plain, 0, 0);
   EXPECT_EQ(Words(plain), "FOURTEEN");
   EXPECT_EQ(Ranges(plain), "10:3");
+  // The numeral keeps its own text and range: callers still read them.
+  EXPECT_EQ(SLTestText(fourteen.get()), "XIV");
+  EXPECT_EQ(SLTestText(token.get()), "VIIIth");
+  EXPECT_EQ(fourteen->fLocation, kAt);
+  EXPECT_EQ(fourteen->fLength, 3);
 }
 
 struct FractionCase {

@@ -117,6 +117,25 @@ TEST_F(PronouncerFrame, AppendSymbolDropsUnknownWords) {
   EXPECT_EQ(Ranges(list), "4:0");
 }
 
+// Empty words (an empty text, doubled or edge blanks) say nothing, are never
+// looked up, and leave the source range to the first real word.
+TEST_F(PronouncerFrame, AppendSymbolSkipsEmptyWords) {
+  const char* const texts[] = {"", " ", "ONE  HALF", " ONE HALF", "ONE HALF "};
+  const char* const words[] = {"", "", "ONE HALF", "ONE HALF", "ONE HALF"};
+  const char* const ranges[] = {"", "", "4:1 4:0", "4:1 4:0", "4:1 4:0"};
+  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) {
+    SCOPED_TRACE(std::string("\"") + texts[i] + "\"");
+    SLSymbol symbol = *fPronouncer->SymbolByKey(58);
+    symbol.fText = texts[i];
+    fDict->fEmptyLookups = 0;
+    OwnedList list;
+    fPronouncer->AppendSymbol(&symbol, list, 4, 1);
+    EXPECT_EQ(Words(list), words[i]);
+    EXPECT_EQ(Ranges(list), ranges[i]);
+    EXPECT_EQ(fDict->fEmptyLookups, 0u);
+  }
+}
+
 TEST_F(PronouncerFrame, AppendSymbolGivesPendingMarksToTheFirstWord) {
   OwnedList list;
   list.fBoundary = SLBnd::kProhibited;

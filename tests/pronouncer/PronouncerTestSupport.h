@@ -23,9 +23,11 @@
 class FixtureDict : public SLDictionary {
 public:
   std::set<std::string> fUnknown;
+  size_t fEmptyLookups = 0;  // lookups of an empty key
 
   bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder, SLDictionary*) override {
     std::string word(text, length);
+    if (word.empty()) ++fEmptyLookups;
     if (word.empty() || fUnknown.count(word)) return false;
     for (unsigned char c : word)
       if ((c >= 'a' && c <= 'z') || c >= 0x80) return false;
