@@ -20,7 +20,7 @@
 #include "SLSymbol.h"
 #include "SLToken.h"
 
-class SLDissecter;
+#include "SLDissecter.h"
 class SLPhonTranslator;
 struct SLHomograph;
 struct SLAlphaNumericParts;
@@ -214,6 +214,9 @@ private:
   bool HandleClockHour(SLToken* t, SLTokenList& list);
   void TakeMeridiemWord();
   bool HandleSlashFraction(SLToken* t, SLTokenList& list);
+  bool IsSlashFraction(SLToken* t, unsigned long slashAt, SLDissecter::NumInfo* numerator,
+                       SLDissecter::NumInfo* denominator);
+  void SplitAttachedMinus(unsigned long i, long end);
   bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed);
   void PreferStreetReading(SLToken* abbrev, SLToken* after);
 };

@@ -60,6 +60,8 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
   const bool punct = next && next->fType == SLToken::kPunct && attached;
   const bool sign = punct && (next->TextLength() == 0 || First(next) == '%' || First(next) == '+');
   const bool word = next && !attached && (next->fType == SLToken::kAlpha || next->fType == SLToken::kLTRL);
+  if (sign && First(next) == '%' && !HasFlag(next, SLToken::kWhiteSpaceAfter))
+    SplitAttachedMinus(1, next->fLocation + next->fLength);
 
   if (HasFlag(t, SLToken::kHasUnits)) {
     if (HandleNumberWithUnits(t, next, sign, list)) return;
@@ -102,6 +104,10 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
       info.fExponentPart.length == 0)
     next->fFlags |= SLToken::kWantAltPron;
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kPronounceDigitPlusTwo;
+  SLDissecter::NumInfo numerator, denominator;
+  if (next && !attached && info.fFractionPart.length == 0 && info.fExponentPart.length == 0 &&
+      IsSlashFraction(next, 1, &numerator, &denominator))
+    next->fFlags |= SLToken::kWantAltPron;  // 2 1/2: TWO AND A HALF
   if (t->TextLength() == 4 && flags == 0 && !(fBehavior & 0x40) && !sign && IsYear(info)) {
     fPronouncer->PronounceYear(t, list, info.fIntegerPart, 0, 0);
   } else {
@@ -210,34 +216,46 @@ bool IsSlash(const SLToken* t) {
 
 // 1/2, 3/10: a proper fraction written with a slash is read as one, with the
 // denominator as a (plural) ordinal: ONE HALF, THREE TENTHS.
-bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
-  if (HasFlag(t, SLToken::kHasUnits | SLToken::kForceOrdinal | SLToken::kWhiteSpaceAfter | SLToken::kPartOfURL))
+bool SLPostLexerImpl::IsSlashFraction(SLToken* t, unsigned long slashAt, SLDissecter::NumInfo* numerator,
+                                      SLDissecter::NumInfo* denominator) {
+  if (!t || t->fType != SLToken::kNumeric ||
+      HasFlag(t, SLToken::kHasUnits | SLToken::kForceOrdinal | SLToken::kWhiteSpaceAfter | SLToken::kPartOfURL))
     return false;
-  SLToken* slash = Peek(0);
+  SLToken* slash = Peek(slashAt);
   if (!IsSlash(slash) || HasFlag(slash, SLToken::kWhiteSpaceAfter) || slash->fLocation != t->fLocation + t->fLength)
     return false;
-  SLToken* d = Peek(1);
+  SLToken* d = Peek(slashAt + 1);
   if (!d || d->fType != SLToken::kNumeric || HasFlag(d, SLToken::kHasUnits | SLToken::kForceOrdinal) ||
       d->fLocation != slash->fLocation + slash->fLength)
     return false;
   if (!HasFlag(d, SLToken::kWhiteSpaceAfter)) {
     // 1/2/3 and 1/2.5 are something else.
-    SLToken* after = Peek(2);
-    if (after && (after->fType == SLToken::kPunct && (IsSlash(after) || First(after) == '.') && Peek(3) &&
-                  Peek(3)->fType == SLToken::kNumeric))
+    SLToken* after = Peek(slashAt + 2);
+    if (after && (after->fType == SLToken::kPunct && (IsSlash(after) || First(after) == '.') &&
+                  Peek(slashAt + 3) && Peek(slashAt + 3)->fType == SLToken::kNumeric))
       return false;
   }
+  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), numerator);
+  fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength()), denominator);
+  return IsWholeNumber(t, *numerator) && IsWholeNumber(d, *denominator) && numerator->fIntegerValue >= 1 &&
+         numerator->fIntegerValue < denominator->fIntegerValue && IsFractionDenominator(denominator->fIntegerValue);
+}
+
+bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   SLDissecter::NumInfo numerator, denominator;
-  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &numerator);
-  fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength()), &denominator);
-  if (!IsWholeNumber(t, numerator) || !IsWholeNumber(d, denominator) || numerator.fIntegerValue < 1 ||
-      numerator.fIntegerValue >= denominator.fIntegerValue || !IsFractionDenominator(denominator.fIntegerValue))
-    return false;
+  if (!IsSlashFraction(t, 0, &numerator, &denominator)) return false;
+  SLToken* d = Peek(1);
   const bool plural = numerator.fIntegerValue != 1;
-  fPronouncer->PronounceNumber(t, list, numerator, 0, 0);
+  if (HasFlag(t, SLToken::kWantAltPron)) {
+    // After a whole number: TWO AND A HALF, TWO AND THREE QUARTERS.
+    fPronouncer->AppendSymbol(GenerateSymbol(plural ? "AND" : "AND A", 0x7FFFFFFF, 0, 0), list, t->fLocation, 0);
+    list.fBoundary = SLBnd::kProhibited;
+  }
+  if (!HasFlag(t, SLToken::kWantAltPron) || plural) fPronouncer->PronounceNumber(t, list, numerator, 0, 0);
   list.fBoundary = SLBnd::kProhibited;
   if (denominator.fIntegerValue == 2 || denominator.fIntegerValue == 4) {
-    const char* word = denominator.fIntegerValue == 2 ? (plural ? "HALVES" : "HALF") : (plural ? "QUARTERS" : "QUARTER");
+    const char* word =
+        denominator.fIntegerValue == 2 ? (plural ? "HALVES" : "HALF") : (plural ? "QUARTERS" : "QUARTER");
     fPronouncer->AppendSymbol(GenerateSymbol(word, SLPOSEng::kNounMask, 0, 0), list, d->fLocation, d->fLength);
   } else {
     fPronouncer->PronounceNumber(d, list, denominator,
@@ -248,6 +266,23 @@ bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   delete Take(0);
   delete t;
   return true;
+}
+
+// A number directly after an amount or a percent sign with its own minus
+// (10%-20%, $1.5-2): the minus is the dash of a range.
+void SLPostLexerImpl::SplitAttachedMinus(unsigned long i, long end) {
+  SLToken* n = Peek(i);
+  if (!n || n->fType != SLToken::kNumeric || n->TextLength() < 2 || n->Char(0) != '-' || n->fLocation != end ||
+      n->Char(1) < '0' || n->Char(1) > '9')
+    return;
+  SLToken* number = Take(i);
+  SLToken* dash = new SLToken(SLToken::kRange, 0);
+  dash->SetTokenRange(number, ObRangeMake(0, 1));
+  SLToken* rest = new SLToken(SLToken::kNumeric, number->fFlags);
+  rest->SetTokenRange(number, ObRangeMake(1, number->TextLength() - 1));
+  delete number;
+  insert(i, rest);
+  insert(i, dash);
 }
 
 // 5kg, 10th, 1960s, 50ish. False when no suffix or unit reads the letters.
@@ -647,7 +682,7 @@ bool SLPostLexerImpl::ReadAlphaNumericRange(SLToken* t, SLAlphaNumericParts& p, 
                        !(t->fFlags & SLToken::kWhiteSpaceAfter) && first->fType == SLToken::kNumeric &&
                        last->fType == SLToken::kNumeric;
   const bool measured = first->fType == SLToken::kNumeric && last->fType == SLToken::kNumeric &&
-                        (first->fFlags & SLToken::kHasUnits) && (last->fFlags & SLToken::kHasUnits);
+                        (last->fFlags & SLToken::kHasUnits);
   if (!range && !percent && !measured && !(next && FindCommonCountable(next, 0))) return false;
   if (range && first->TextLength() == 4 && last->TextLength() == 2) {
     // 1990-95: the second year takes the century of the first.

@@ -164,6 +164,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
     fPronouncer->PronounceMoney(currency, t, n, info, magnitude, magnitudeRange, capitalization, list);
   if (SLToken* next = Peek(0)) next->fBoundary = SLBnd::kProhibited;
   DashToCurrencyRange(HasFlag(n, SLToken::kWhiteSpaceAfter));
+  if (!HasFlag(n, SLToken::kWhiteSpaceAfter)) SplitAttachedMinus(0, n->fLocation + n->fLength);
   if (list.empty()) {
     // No words for the amount: spell it rather than lose it.
     n->SetType(SLToken::kLTRL);

@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Only 3/10 voted.", "ONLY THREE TENTHS VOTED ."},
                       HeardCase{"Cut 3/4 and 1/4 and 2/3.", "CUT THREE QUARTERS AND ONE QUARTER AND TWO THIRDS ."},
                       HeardCase{"Use a 5/16 drill.", "USE A FIVE SIXTEENTHS DRILL ."},
+                      HeardCase{"Mix 2 1/2 cups.", "MIX TWO AND A HALF CUPS ."},
+                      HeardCase{"Add 1 3/4 and 3 2/3.", "ADD ONE AND THREE QUARTERS AND THREE AND TWO THIRDS ."},
                       HeardCase{"Open 24/7 since 9/11.", "OPEN TWENTY FOUR SEVEN SINCE NINE ELEVEN ."}));
 
 // Two amounts joined by a dash are heard as a range; a dash before an amount
@@ -175,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "THEY COST FIVE DOLLARS TO TEN DOLLARS OR FIVE DOLLARS TO TEN DOLLARS ."},
                       HeardCase{"The 45th-50th floors.", "THE FORTY FIFTH TO FIFTIETH FLOORS ."},
                       HeardCase{"Bags of 5kg-10kg here.", "BAGS OF FIVE KILOGRAMS TO TEN KILOGRAMS HERE ."},
-                      HeardCase{"A -$5 balance.", "A MINUS FIVE DOLLARS BALANCE ."}));
+                      HeardCase{"A -$5 balance.", "A MINUS FIVE DOLLARS BALANCE ."},
+                      HeardCase{"It rose 10%-20% last year.", "IT ROSE TEN PERCENT TO TWENTY PERCENT LAST YEAR ."},
+                      HeardCase{"Keep it at 20-25\xC2\xB0" "C here.",
+                                "KEEP IT AT TWENTY TO TWENTY FIVE DEGREES CELSIUS HERE ."},
+                      HeardCase{"It costs $1.5-2 million.", "IT COSTS ONE POINT FIVE DOLLARS TO TWO MILLION ."}));
 
 INSTANTIATE_TEST_SUITE_P(
     MonthAbbreviations, Heard,
