@@ -181,6 +181,7 @@ private:
   void EndOfInput();
 
   bool HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn);
+  bool SplitDegreesCompass(SLToken* t);
   enum StateCode { kStateNoCode, kStateNotFound, kStateRead };
   StateCode HandleStateCode(SLToken* t, SLToken* n);
   bool HandleFound(SLToken* t, const std::string& s, SLTokenList& list, bool restoreCamel);

@@ -1073,8 +1073,10 @@ void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
   fPronouncer->PronounceGeoLoc(t, list, info);
   delete t;
   SLToken* letter = Peek(0);
-  if (!alt && letter && letter->fType == SLToken::kAlpha && letter->TextLength() == 1 && IsCompassDirection(letter)) {
-    if (const SLSymbol* direction = FindUnit(letter, 0, 1, '^')) {
+  // Two- and three-letter points (40°NE, 12°SSW) are heard as their names as
+  // well; the compass test itself keeps ordinary words out.
+  if (!alt && letter && letter->fType == SLToken::kAlpha && letter->TextLength() <= 3 && IsCompassDirection(letter)) {
+    if (const SLSymbol* direction = FindUnit(letter, 0, letter->TextLength(), '^')) {
       Take(0);
       fPronouncer->AppendUnit(direction, list, false, ObRangeMake(letter->fLocation, letter->fLength));
       delete letter;

@@ -47,6 +47,7 @@ SLToken* AlternativesMarker(unsigned char type, const SLToken* at) {
 void SLPostLexerImpl::HandleAlpha(SLToken* t) {
   SLToken* n = Peek(0);
   SLToken* nn = n ? Peek(1) : nullptr;
+  if (SplitDegreesCompass(t)) return;
 
   if (HasFlag(t, SLToken::kRomanNumeral) && n && n->fType == SLToken::kAlpha) {
     std::unique_ptr<SLToken> probe = Probe(Transcribe(n, kFoldUpper));
@@ -108,6 +109,27 @@ word:
   SLTokenList list;
   HandleApostrophes(t, list);
   push_front(list);
+}
+
+// 40°NE after a number: the degree sign keeps its own reading and the letters
+// after it are the point of the compass, not a word to spell.
+bool SLPostLexerImpl::SplitDegreesCompass(SLToken* t) {
+  const long n = t->TextLength();
+  if (!fPronouncer || !HasFlag(t, SLToken::kNumberBefore) || n < 2 || n > 4 || t->Char(0) != 0x00B0) return false;
+  std::unique_ptr<SLToken> letters(new SLToken(SLToken::kAlpha, 0));
+  letters->SetTokenRange(t, ObRangeMake(1, n - 1));
+  if (!IsCompassDirection(letters.get())) return false;
+  const SLSymbol* direction = FindUnit(letters.get(), 0, (unsigned long)(n - 1), '^');
+  if (!direction) return false;
+  SLTokenList list;
+  fPronouncer->AppendUnit(direction, list, false, ObRangeMake(letters->fLocation, letters->fLength));
+  if (list.empty()) return false;
+  list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  t->RemoveRange(ObRangeMake(1, n - 1));
+  t->fFlags &= ~SLToken::kWhiteSpaceAfter;
+  push_front(list);
+  PushFront(t);
+  return true;
 }
 
 // NY 10001: the state's name, and the postal code read as a code. A code

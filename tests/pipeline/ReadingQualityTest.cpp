@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"He is 5'11\" tall.", "HE IS FIVE FEET ELEVEN INCHES TALL ."},
                       HeardCase{"At 40\xC2\xB0" "26\xE2\x80\xB2" "46\xE2\x80\xB3N now.",
                                 "AT FORTY DEGREES TWENTY SIX MINUTES FORTY SIX SECONDS NORTH NOW ."},
+                      HeardCase{"Winds at 40\xC2\xB0" "NE and 120\xC2\xB0" "SSW now.",
+                                "WINDS AT FORTY DEGREES NORTHEAST AND ONE HUNDRED TWENTY DEGREES SOUTH SOUTHWEST NOW ."},
+                      HeardCase{"Head 40\xC2\xB0" "NW.", "HEAD FORTY DEGREES NORTHWEST ."},
                       HeardCase{"Room 3x4x5 here.", "ROOM THREE BY FOUR BY FIVE HERE ."}));
 
 INSTANTIATE_TEST_SUITE_P(
