@@ -128,16 +128,7 @@ bool SLPostLexerEng::StartsCurrencyRange(const SLSymbol* currency, SLToken*) {
   SLToken* sign = Peek(1);
   SLToken* amount = Peek(2);
   if (!sign || !amount || FindUnit(sign, 0, (unsigned long)sign->TextLength(), '$') != currency) return false;
-  if (!HasFlag(amount, SLToken::kHasUnits)) {
-    SLToken* word = Peek(3);
-    return word && FindUnit(word, 0, (unsigned long)word->TextLength(), '*');
-  }
-  if (!fDissecter) return false;
-  SLDissecter::UnitInfo unit;
-  fDissecter->DissectUnit(amount, &unit);
-  const unsigned long from = (unsigned long)unit.fUnitPart.location;
-  const unsigned long to2 = from + (unsigned long)unit.fUnitPart.length;
-  return FindUnit(amount, from, to2, unit.fDashBeforeUnit ? '*' : '+') != nullptr;
+  return AmountHasMagnitude(2);
 }
 
 // ---------------------------------------------------------------------------

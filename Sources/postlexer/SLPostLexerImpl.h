@@ -169,6 +169,8 @@ protected:
   std::unique_ptr<SLToken> Probe(const std::string& s);
   // A token of the same kind, text, range and readings.
   static SLToken* Copy(const SLToken* t);
+  bool AmountHasMagnitude(unsigned long i);
+  bool CarryCurrencyAcrossDash(SLToken* sign);
 
 private:
   // Raw tokens handled for one delivered token before the front token is

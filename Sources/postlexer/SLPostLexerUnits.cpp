@@ -158,13 +158,14 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
   fDissecter->DissectNumber(n, number, &info);
   SLTokenList list;
   const bool subunit = info.fFractionPart.length == 2 && std::string(currency->fText).find(';') != std::string::npos;
-  if (!magnitude && info.fFractionPart.length > 0 && !subunit && StartsCurrencyRange(currency, n))
+  if (!HasFlag(n, SLToken::kWhiteSpaceAfter)) SplitAttachedMinus(0, n->fLocation + n->fLength);
+  if (!magnitude && !subunit &&
+      ((info.fFractionPart.length > 0 && StartsCurrencyRange(currency, n)) || CarryCurrencyAcrossDash(t)))
     fPronouncer->PronounceNumber(n, list, info, 0, 0);
   else
     fPronouncer->PronounceMoney(currency, t, n, info, magnitude, magnitudeRange, capitalization, list);
   if (SLToken* next = Peek(0)) next->fBoundary = SLBnd::kProhibited;
   DashToCurrencyRange(HasFlag(n, SLToken::kWhiteSpaceAfter));
-  if (!HasFlag(n, SLToken::kWhiteSpaceAfter)) SplitAttachedMinus(0, n->fLocation + n->fLength);
   if (list.empty()) {
     // No words for the amount: spell it rather than lose it.
     n->SetType(SLToken::kLTRL);
@@ -175,6 +176,40 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
   push_front(list);
   delete t;
   delete n;
+}
+
+// The lookahead amount at i carries a magnitude, written on it (2.5M) or as
+// the word after it (2.5 million).
+bool SLPostLexerImpl::AmountHasMagnitude(unsigned long i) {
+  SLToken* amount = Peek(i);
+  if (!amount) return false;
+  if (!HasFlag(amount, SLToken::kHasUnits)) {
+    SLToken* word = Peek(i + 1);
+    return word && FindUnit(word, 0, (unsigned long)word->TextLength(), '*');
+  }
+  if (!fDissecter) return false;
+  SLDissecter::UnitInfo unit;
+  fDissecter->DissectUnit(amount, &unit);
+  const unsigned long from = (unsigned long)unit.fUnitPart.location;
+  const unsigned long to = from + (unsigned long)unit.fUnitPart.length;
+  return FindUnit(amount, from, to, unit.fDashBeforeUnit ? '*' : '+') != nullptr;
+}
+
+// $1.5-2 million: the sign is heard once, after the magnitude that closes the
+// range, so it moves to the second amount and the first is read bare.
+bool SLPostLexerImpl::CarryCurrencyAcrossDash(SLToken* sign) {
+  SLToken* dash = Peek(0);
+  SLToken* amount = dash ? Peek(1) : nullptr;
+  if (!amount || dash->TextLength() != 1 || !SLChar::IsHyphen(First(dash)) ||
+      (dash->fType != SLToken::kPunct && dash->fType != SLToken::kRange) || HasFlag(dash, SLToken::kWhiteSpaceAfter) ||
+      amount->fType != SLToken::kNumeric || !AmountHasMagnitude(1))
+    return false;
+  SLToken* moved = Copy(sign);
+  moved->fLocation = amount->fLocation;
+  moved->fLength = 0;
+  moved->fFlags &= ~SLToken::kWhiteSpaceAfter;
+  insert(1, moved);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"It rose 10%-20% last year.", "IT ROSE TEN PERCENT TO TWENTY PERCENT LAST YEAR ."},
                       HeardCase{"Keep it at 20-25\xC2\xB0" "C here.",
                                 "KEEP IT AT TWENTY TO TWENTY FIVE DEGREES CELSIUS HERE ."},
-                      HeardCase{"It costs $1.5-2 million.", "IT COSTS ONE POINT FIVE DOLLARS TO TWO MILLION ."}));
+                      HeardCase{"It costs $1.5-2 million.", "IT COSTS ONE POINT FIVE TO TWO MILLION DOLLARS ."},
+                      HeardCase{"Raise $1.5-2.5M now.", "RAISE ONE POINT FIVE TO TWO POINT FIVE MILLION DOLLARS NOW ."}));
 
 INSTANTIATE_TEST_SUITE_P(
     MonthAbbreviations, Heard,
