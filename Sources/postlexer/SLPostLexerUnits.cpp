@@ -247,11 +247,18 @@ bool SLPostLexerImpl::HandleDayAbbr(const SLSymbol* day, SLToken* t) {
       return false;
     }
   }
+  return ReadAbbreviation(day, t, period);
+}
+
+// A weekday or month abbreviation read as its full name in the word's
+// capitalisation; the period after it, when it belongs to the abbreviation,
+// goes with it. False, with nothing changed, when the name has no words.
+bool SLPostLexerImpl::ReadAbbreviation(const SLSymbol* name, SLToken* t, bool dropPeriod) {
   SLTokenList list;
-  fPronouncer->AppendSymbol(day, list, t->fLocation, t->fLength);
+  fPronouncer->AppendSymbol(name, list, t->fLocation, t->fLength);
   if (list.empty()) return false;
   list.front()->SetCapitalization(t->Capitalization());
-  if (period) {
+  if (dropPeriod) {
     SLToken* p = Take(0);
     if (p) list.back()->fFlags |= p->fFlags & SLToken::kWhiteSpaceAfter;
     delete p;
@@ -333,18 +340,7 @@ bool SLPostLexerImpl::HandleMonthAbbr(const SLSymbol* month, SLToken* t) {
     }
   }
 
-  SLTokenList list;
-  fPronouncer->AppendSymbol(month, list, t->fLocation, t->fLength);
-  if (list.empty()) return false;
-  list.front()->SetCapitalization(t->Capitalization());
-  if (dropPeriod) {
-    SLToken* p = Take(0);
-    if (p) list.back()->fFlags |= p->fFlags & SLToken::kWhiteSpaceAfter;
-    delete p;
-  }
-  delete t;
-  push_front(list);
-  return true;
+  return ReadAbbreviation(month, t, dropPeriod);
 }
 
 // ---------------------------------------------------------------------------
