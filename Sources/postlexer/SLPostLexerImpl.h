@@ -170,6 +170,7 @@ protected:
   // A token of the same kind, text, range and readings.
   static SLToken* Copy(const SLToken* t);
   bool AmountHasMagnitude(unsigned long i);
+  ObRange TakeUnitWord(bool withPeriod, unsigned* whiteSpace);
   bool ReadAbbreviation(const SLSymbol* name, SLToken* t, bool dropPeriod);
   bool CarryCurrencyAcrossDash(SLToken* sign);
 

@@ -365,6 +365,23 @@ bool SLPostLexerImpl::HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign
   return true;
 }
 
+// Removes the unit word at the front of the lookahead, with the period of an
+// abbreviated unit (in.) when no modifier follows; the range covers both and
+// whiteSpace is the spacing after the last one removed.
+ObRange SLPostLexerImpl::TakeUnitWord(bool withPeriod, unsigned* whiteSpace) {
+  SLToken* word = Take(0);
+  ObRange range = ObRangeMake(word->fLocation, word->fLength);
+  *whiteSpace = word->fFlags & SLToken::kWhiteSpaceAfter;
+  if (withPeriod && word->TextLength() > 0 && UnitTakesPeriod(word)) {
+    SLToken* period = Take(0);
+    *whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
+    delete period;
+    range.length += 1;
+  }
+  delete word;
+  return range;
+}
+
 // 5 kg, 5 in.: a unit written as a separate word.
 bool SLPostLexerImpl::HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& list) {
   if (fBehavior & 0x100) return false;
@@ -380,17 +397,8 @@ bool SLPostLexerImpl::HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& lis
     SLToken* after = Peek(1);
     if (after && after->fType != SLToken::kPunct) return false;  // 5 in the box
   }
-  ObRange range = ObRangeMake(next->fLocation, next->fLength);
-  SLToken* unitToken = Take(0);
-  unsigned whiteSpace = unitToken->fFlags & SLToken::kWhiteSpaceAfter;
-  const long n = unitToken->TextLength();
-  if (modifier == 0 && n > 0 && UnitTakesPeriod(unitToken)) {
-    SLToken* period = Take(0);
-    whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
-    delete period;
-    range.length += 1;
-  }
-  delete unitToken;
+  unsigned whiteSpace = 0;
+  const ObRange range = TakeUnitWord(modifier == 0, &whiteSpace);
   SLDissecter::NumInfo info;
   fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
   fPronouncer->PronounceNumber(t, list, info, 0, 0);
@@ -810,17 +818,8 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
     }
     fPronouncer->PronounceFraction(t, list);
     if (unit) {
-      ObRange range = ObRangeMake(next->fLocation, next->fLength);
-      SLToken* word = Take(0);
-      unsigned whiteSpace = word->fFlags & SLToken::kWhiteSpaceAfter;
-      const long n = word->TextLength();
-      if (modifier == 0 && n > 0 && UnitTakesPeriod(word)) {
-        SLToken* period = Take(0);
-        whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
-        delete period;
-        range.length += 1;
-      }
-      delete word;
+      unsigned whiteSpace = 0;
+      const ObRange range = TakeUnitWord(modifier == 0, &whiteSpace);
       AppendFullUnit(unit, list, range, plural, modifierUnit, modifier);
       if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
     }
