@@ -172,6 +172,12 @@ SLToken* SLPostLexerImpl::Copy(const SLToken* t) {
   return copy;
 }
 
+// A token that cannot be read here goes on as literal text, spelled later.
+void SLPostLexerImpl::KeepLiteral(SLToken* t, SLTokenList& list) {
+  t->SetType(SLToken::kLTRL);
+  list.push_back(t);
+}
+
 void SLPostLexerImpl::EndOfInput() { clear(); }
 
 // A final token on its way out: case memory, possessive "'s", predictions

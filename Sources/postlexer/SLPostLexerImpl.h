@@ -169,6 +169,7 @@ protected:
   std::unique_ptr<SLToken> Probe(const std::string& s);
   // A token of the same kind, text, range and readings.
   static SLToken* Copy(const SLToken* t);
+  static void KeepLiteral(SLToken* t, SLTokenList& list);
   bool AmountHasMagnitude(unsigned long i);
   ObRange TakeUnitWord(bool withPeriod, unsigned* whiteSpace);
   bool ReadAbbreviation(const SLSymbol* name, SLToken* t, bool dropPeriod);

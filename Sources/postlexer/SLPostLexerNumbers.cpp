@@ -578,11 +578,7 @@ void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
   SLAlphaNumericParts p;
   MakeAlphaNumericParts(t, p);
-  if (p.fParts.empty()) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (p.fParts.empty()) return KeepLiteral(t, list);
   const size_t P = p.fParts.size();
   SLToken* first = p.fParts.front();
   SLToken* last = p.fParts.back();
@@ -863,11 +859,7 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
 // Roman numerals
 
 void SLPostLexerImpl::HandleRomanNumeral(SLToken* t, SLTokenList& list) {
-  if ((fBehavior & 0x80) || !fPronouncer || !fDissecter) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if ((fBehavior & 0x80) || !fPronouncer || !fDissecter) return KeepLiteral(t, list);
   if (HasFlag(t, SLToken::kHasApostrophes)) {
     t->fFlags &= ~SLToken::kHasApostrophes;
     Classify(t);
@@ -991,11 +983,7 @@ void SLPostLexerImpl::HandleRange(SLToken* t, SLTokenList& list) {
 }
 
 void SLPostLexerImpl::HandleNumericBullet(SLToken* t, SLTokenList& list) {
-  if (!fDissecter) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (!fDissecter) return KeepLiteral(t, list);
   SLDissecter::NumericBulletInfo info;
   fDissecter->DissectNumericBullet(t, &info);
   SLToken* para = new SLToken(SLToken::kPara, SLToken::kHasLookup);
@@ -1021,11 +1009,7 @@ void SLPostLexerImpl::HandleNumericBullet(SLToken* t, SLTokenList& list) {
 }
 
 void SLPostLexerImpl::HandleDottedNumbers(SLToken* t, SLTokenList& list) {
-  if (!fPronouncer || !fDissecter) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
   SLDissecter::DottedNumberInfo info;
   fDissecter->DissectDottedNumber(t, &info);
   fPronouncer->PronounceDottedNumber(t, list, info);
@@ -1033,11 +1017,7 @@ void SLPostLexerImpl::HandleDottedNumbers(SLToken* t, SLTokenList& list) {
 }
 
 void SLPostLexerImpl::HandleSimpleNumberKind(SLToken* t, SLTokenList& list) {
-  if (!fPronouncer) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (!fPronouncer) return KeepLiteral(t, list);
   switch (t->fType) {
     case SLToken::kNumericPair: fPronouncer->PronounceNumericPair(t, list); break;
     case SLToken::kDimension: fPronouncer->PronounceDimensions(t, list); break;
@@ -1047,11 +1027,7 @@ void SLPostLexerImpl::HandleSimpleNumberKind(SLToken* t, SLTokenList& list) {
 }
 
 void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
-  if (!fPronouncer || !fDissecter) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
   SLDissecter::GeoLocInfo info;
   fDissecter->DissectGeoLoc(t, &info);
   const long n = t->TextLength();

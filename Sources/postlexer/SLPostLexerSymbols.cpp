@@ -419,11 +419,7 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
 // Quoted single characters: 'x'
 
 void SLPostLexerImpl::HandleCitChar(SLToken* t, SLTokenList& list) {
-  if (t->TextLength() != 3) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (t->TextLength() != 3) return KeepLiteral(t, list);
   const unsigned short open = t->Char(0), ch = t->Char(1), close = t->Char(2);
   const bool clean = !PeekMatchingQuote(open) && MatchingParenQuote(open, close);
   SLToken* n = Peek(0);

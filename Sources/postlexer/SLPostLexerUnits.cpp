@@ -374,11 +374,7 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
     list.push_back(t);
     return;
   }
-  if (!fPronouncer || !fDissecter) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
   SLDissecter::TimeInfo info;
   fDissecter->DissectTime(t, &info);
   SLToken* meridiem = nullptr;
@@ -418,11 +414,7 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
 
 void SLPostLexerImpl::HandleElapsedTime(SLToken* t, SLTokenList& list) {
   DashToRange();
-  if (!fPronouncer || !fDissecter) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
   SLDissecter::TimeInfo info;
   fDissecter->DissectTime(t, &info);
   if (info.fMinute < 60 && info.fSecond < 60) {
@@ -541,11 +533,7 @@ void SLPostLexerImpl::PronounceElapsed(SLToken* t, unsigned long row, SLTokenLis
 // Musical keys: C#, B flat
 
 void SLPostLexerImpl::HandleMusicalKey(SLToken* t, SLTokenList& list) {
-  if (t->TextLength() < 2) {
-    t->SetType(SLToken::kLTRL);
-    list.push_back(t);
-    return;
-  }
+  if (t->TextLength() < 2) return KeepLiteral(t, list);
   unsigned short accidental = t->Char(1);
   if (accidental == '#') accidental = 0x266F;
   SLToken* u = new SLToken(SLToken::kUnknown, t->fFlags);
