@@ -159,8 +159,11 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
   SLTokenList list;
   const bool subunit = info.fFractionPart.length == 2 && std::string(currency->fText).find(';') != std::string::npos;
   if (!HasFlag(n, SLToken::kWhiteSpaceAfter)) SplitAttachedMinus(0, n->fLocation + n->fLength);
+  // An amount in dollars and cents keeps its own currency words; a plain
+  // number before the dash leaves them to the end of the range.
+  const bool carried = !magnitude && CarryCurrencyAcrossDash(t);
   if (!magnitude && !subunit &&
-      ((info.fFractionPart.length > 0 && StartsCurrencyRange(currency, n)) || CarryCurrencyAcrossDash(t)))
+      ((info.fFractionPart.length > 0 && StartsCurrencyRange(currency, n)) || carried))
     fPronouncer->PronounceNumber(n, list, info, 0, 0);
   else
     fPronouncer->PronounceMoney(currency, t, n, info, magnitude, magnitudeRange, capitalization, list);
@@ -195,14 +198,14 @@ bool SLPostLexerImpl::AmountHasMagnitude(unsigned long i) {
   return FindUnit(amount, from, to, unit.fDashBeforeUnit ? '*' : '+') != nullptr;
 }
 
-// $1.5-2 million: the sign is heard once, after the magnitude that closes the
-// range, so it moves to the second amount and the first is read bare.
+// $1.5-2 million, $1.5-2: the sign is heard after the amount that closes the
+// range (and its magnitude), so it moves to the second amount.
 bool SLPostLexerImpl::CarryCurrencyAcrossDash(SLToken* sign) {
   SLToken* dash = Peek(0);
   SLToken* amount = dash ? Peek(1) : nullptr;
   if (!amount || dash->TextLength() != 1 || !SLChar::IsHyphen(First(dash)) ||
       (dash->fType != SLToken::kPunct && dash->fType != SLToken::kRange) || HasFlag(dash, SLToken::kWhiteSpaceAfter) ||
-      amount->fType != SLToken::kNumeric || !AmountHasMagnitude(1))
+      amount->fType != SLToken::kNumeric)
     return false;
   SLToken* moved = Copy(sign);
   moved->fLocation = amount->fLocation;

@@ -185,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Keep it at 20-25\xC2\xB0" "C here.",
                                 "KEEP IT AT TWENTY TO TWENTY FIVE DEGREES CELSIUS HERE ."},
                       HeardCase{"It costs $1.5-2 million.", "IT COSTS ONE POINT FIVE TO TWO MILLION DOLLARS ."},
-                      HeardCase{"Raise $1.5-2.5M now.", "RAISE ONE POINT FIVE TO TWO POINT FIVE MILLION DOLLARS NOW ."}));
+                      HeardCase{"Raise $1.5-2.5M now.", "RAISE ONE POINT FIVE TO TWO POINT FIVE MILLION DOLLARS NOW ."},
+                      HeardCase{"Pay $1.5-2 each.", "PAY ONE POINT FIVE TO TWO DOLLARS EACH ."},
+                      HeardCase{"Pay $1.50-2.50 each.",
+                                "PAY ONE DOLLAR AND FIFTY CENTS TO TWO DOLLARS AND FIFTY CENTS EACH ."},
+                      HeardCase{"A $1.5-$2 fee.", "A ONE POINT FIVE DOLLARS TO TWO DOLLARS FEE ."}));
 
 INSTANTIATE_TEST_SUITE_P(
     MonthAbbreviations, Heard,
