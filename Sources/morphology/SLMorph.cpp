@@ -25,7 +25,10 @@ SLMorph::~SLMorph() {}
 
 bool SLMorph::Lookup(const char* text, unsigned long length, SLWordBuilder* builder,
                      SLDictionary* recursion) {
-  if (text == nullptr || !Match(text, length)) return false;
+  if (text == nullptr) return false;
+  if (fSuffixFiltered && (length <= fAffixLength || fTraits->ToUpper(text[length - 1]) != fAffixLastUpper))
+    return false;
+  if (!Match(text, length)) return false;
   // A caller without a builder still gets a true answer; the word goes nowhere.
   SLWordBuilder sink;
   SLTokenBuilder tb(builder ? builder : &sink, false);
@@ -37,6 +40,12 @@ bool SLMorph::Lookup(const char* text, unsigned long length, SLWordBuilder* buil
     tb.Forward();
   }
   return found;
+}
+
+void SLMorph::EnableSuffixFilter() {
+  if (fAffixLength == 0 || fTraits == nullptr) return;
+  fAffixLastUpper = fTraits->ToUpper(fAffix[fAffixLength - 1]);
+  fSuffixFiltered = true;
 }
 
 bool SLMorph::Match(const char* text, unsigned long length) {

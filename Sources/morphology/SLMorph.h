@@ -47,6 +47,11 @@ public:
                                  SLDictionary* recursion, SLTokenBuilder* tb);
   virtual void PrefixAddAffix(SLToken* token);
 
+  // For a rule that matches with SLMorph::Match: the word's last letter is
+  // compared inline before anything else, since a rule set asks every rule
+  // about every word and most differ there. Off unless the maker turns it on.
+  void EnableSuffixFilter();
+
   void MarkAllCaps(SLTokenBuilder* tb, int n);
   bool RestoreSuffix(SLTokenBuilder* tb, std::string const& suffix);
   bool RestoreSuffix(SLTokenBuilder* tb, std::string const& replacement, int n);
@@ -58,6 +63,8 @@ public:
   unsigned int fResult;
   unsigned int fStem;
   SLWordTagSet fTags;
+  bool fSuffixFiltered = false;
+  char fAffixLastUpper = 0;  // the traits' upper case of the affix's last byte
 
 protected:
   // Looks text up through the recursion dictionary into the scratch builder.

@@ -8,8 +8,15 @@ SLMorphRulesEng::SLMorphRulesEng(bool reduced, const char* localeName)
     : fTraits(kOpenClasses, localeName) {
   for (SLMorphRowEng const& row : Rows()) {
     if (reduced && !row.fShortForm) continue;
-    PushBack(CreateRule(row, &fTraits));
+    SLDictionary* rule = CreateRule(row, &fTraits);
+    if (rule && MatchesBySuffix(row.fClass)) static_cast<SLMorph*>(rule)->EnableSuffixFilter();
+    PushBack(rule);
   }
+}
+
+// The classes that keep SLMorph::Match (every one but these is an SLMorph).
+bool SLMorphRulesEng::MatchesBySuffix(SLMorphClassEng kind) {
+  return kind != kSLMorphClassPrefix && kind != kSLMorphClassSaur && kind != kSLMorphClassTionSet;
 }
 
 // The rules go with the set (SLEncyclopedia); they hold the traits only by

@@ -79,6 +79,8 @@ public:
   static SLMorphRowEng const* FindRow(SLMorphClassEng kind);
   // A new rule for one row of the table.
   static SLDictionary* CreateRule(SLMorphRowEng const& row, SLMorphTraits* traits);
+  // Rules of this class match with SLMorph::Match and may filter on it.
+  static bool MatchesBySuffix(SLMorphClassEng kind);
 
   SLMorphTraits fTraits;
 

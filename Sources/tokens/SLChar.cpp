@@ -1,10 +1,8 @@
 // The UTF-8 encoders of SLChar; the tables are generated at build time.
 #include "SLChar.h"
 
-void SLChar::PushUTF8(std::string& out, unsigned short c) {
-  if (c < 0x80) {
-    out.push_back((char)c);
-  } else if (c < 0x800) {
+void SLChar::PushMultiByteUTF8(std::string& out, unsigned short c) {
+  if (c < 0x800) {
     out.push_back((char)(0xC0 | (c >> 6)));
     out.push_back((char)(0x80 | (c & 0x3F)));
   } else {

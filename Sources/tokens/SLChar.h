@@ -57,7 +57,16 @@ public:
   }
 
   // Appends the UTF-8 form of one unit (a lone surrogate takes 3 bytes).
-  static void PushUTF8(std::string& out, unsigned short c);
+  // Word texts are converted unit by unit, so the ASCII case is inline.
+  static void PushUTF8(std::string& out, unsigned short c) {
+    if (c < 0x80)
+      out.push_back((char)c);
+    else
+      PushMultiByteUTF8(out, c);
+  }
   // Appends a surrogate pair as one 4-byte code point; any other pair as two units.
   static void PushUTF8(std::string& out, unsigned short hi, unsigned short lo);
+
+private:
+  static void PushMultiByteUTF8(std::string& out, unsigned short c);  // c >= 0x80
 };
