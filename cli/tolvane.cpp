@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,8 +108,15 @@ int ParseArguments(int argc, char** argv, Options* options) {
 }
 
 std::string InputText(Options const& options) {
-  if (options.text.empty())
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  if (options.text.empty()) {
+    // Read in large blocks: a character at a time through the iostream costs
+    // more than scanning the text does.
+    std::string text;
+    char block[1 << 16];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, stdin)) > 0) text.append(block, n);
+    return text;
+  }
   std::string text;
   for (size_t i = 0; i < options.text.size(); ++i) {
     if (i) text += ' ';
