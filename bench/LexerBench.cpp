@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchCorpus.h"
 #include "ObString.h"
 #include "SLLexerImpl.h"
 #include "SLPhonemeParser.h"
@@ -14,48 +15,14 @@
 
 namespace {
 
-std::string ReadPipe(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
 // The corpus, about 10 MB when the machine has the usual documentation.
 const std::string& Corpus() {
-  static const std::string text = [] {
-    std::string all = ReadPipe("cat /usr/share/common-licenses/* 2>/dev/null");
-    all += ReadPipe("gzip -dc /usr/share/doc/*/changelog.Debian.gz 2>/dev/null");
-    if (all.empty()) {
-      // Without documentation the benchmark still measures something sensible.
-      const std::string sample =
-          "Dr. Smith paid $5.50 on 3/4/2020 at 12:30pm; see http://example.com/a.b or call "
-          "(555) 123-4567. The 1990s saw 20-year-old MP3s, co-ops and XIV's 5kg weights.\n\n";
-      while (all.size() < (8u << 20)) all += sample;
-    }
-    return all;
-  }();
+  static const std::string text = bench::GatherCorpus(true, 8u << 20);
   return text;
 }
 
-// The corpus as one string; invalid UTF-8 of old change logs is dropped.
 ObString CorpusString() {
-  static ObString string = [] {
-    const std::string& text = Corpus();
-    ObString s = ObStringCreateWithCString(text.c_str());
-    if (!s) {
-      std::string clean;
-      clean.reserve(text.size());
-      for (unsigned char c : text)
-        if (c < 0x80) clean += (char)c;
-      s = ObStringCreateWithCString(clean.c_str());
-    }
-    return s;
-  }();
+  static ObString string = bench::CreateCorpusString(Corpus());
   return string;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ObLocale.h"
+#include "BenchCorpus.h"
 #include "ObString.h"
 #include "SLDictLookup.h"
 #include "SLLexer.h"
@@ -18,45 +19,14 @@
 
 namespace {
 
-std::string ReadPipe(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
 // The licence texts, or a mixed sample when the machine has none.
 const std::string& Corpus() {
-  static const std::string text = [] {
-    std::string all = ReadPipe("cat /usr/share/common-licenses/* 2>/dev/null");
-    if (all.empty()) {
-      const std::string sample =
-          "Dr. Smith paid $5.50 on 3/4/2020 at 12:30pm; see http://example.com/a.b or call "
-          "(555) 123-4567. The 1990s saw 20-year-old MP3s, co-ops and XIV's 5kg weights.\n\n";
-      while (all.size() < (256u << 10)) all += sample;
-    }
-    return all;
-  }();
+  static const std::string text = bench::GatherCorpus(false, 256u << 10);
   return text;
 }
 
-// Bytes that are not UTF-8 make the string unreadable; then only ASCII is kept.
 ObString CorpusString() {
-  static ObString string = [] {
-    const std::string& text = Corpus();
-    ObString s = ObStringCreateWithCString(text.c_str());
-    if (!s) {
-      std::string clean;
-      for (unsigned char c : text)
-        if (c < 0x80) clean += (char)c;
-      s = ObStringCreateWithCString(clean.c_str());
-    }
-    return s;
-  }();
+  static ObString string = bench::CreateCorpusString(Corpus());
   return string;
 }
 
