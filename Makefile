@@ -40,7 +40,8 @@ bench: build
 	bench/pipeline-throughput.sh $(BUILD)
 
 # libFuzzer targets, built with clang and sanitizers in build-fuzz/.
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTOLVANE_BUILD_FUZZ=ON \
 	  -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"

@@ -4,13 +4,16 @@
 # to run and stops.
 #   scripts/install-deps.sh            packages for the library, the command and the tests
 #   scripts/install-deps.sh resources  also the open data that `make resources` reads
+#   scripts/install-deps.sh fuzz       also clang and its fuzzer runtime for `make fuzz`
 set -e
 
 build_packages="cmake make g++ pkg-config re2c libicu-dev libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev"
 resource_packages="python3 nodejs npm festlex-cmu festlex-poslex wordnet-base pocketsphinx-en-us wamerican"
+fuzz_packages="clang libclang-rt-14-dev"
 
 wanted="$build_packages"
 [ "${1:-}" = "resources" ] && wanted="$wanted $resource_packages"
+[ "${1:-}" = "fuzz" ] && wanted="$wanted $fuzz_packages"
 
 missing=""
 for p in $wanted; do
