@@ -22,17 +22,11 @@
 
 namespace {
 
-constexpr ObConstantChars<sizeof "Opcode"> kOpcodeChars("Opcode");
-constexpr ObConstantChars<sizeof "Symbol"> kSymbolChars("Symbol");
-constexpr ObConstantChars<sizeof "Example"> kExampleChars("Example");
-constexpr ObConstantChars<sizeof "HiliteStart"> kHiliteStartChars("HiliteStart");
-constexpr ObConstantChars<sizeof "HiliteEnd"> kHiliteEndChars("HiliteEnd");
-
-ObStringData sOpcodeKey(kOpcodeChars.fChars, kOpcodeChars.Length());
-ObStringData sSymbolKey(kSymbolChars.fChars, kSymbolChars.Length());
-ObStringData sExampleKey(kExampleChars.fChars, kExampleChars.Length());
-ObStringData sHiliteStartKey(kHiliteStartChars.fChars, kHiliteStartChars.Length());
-ObStringData sHiliteEndKey(kHiliteEndChars.fChars, kHiliteEndChars.Length());
+OB_CONSTANT_STRING(sOpcodeKey, "Opcode");
+OB_CONSTANT_STRING(sSymbolKey, "Symbol");
+OB_CONSTANT_STRING(sExampleKey, "Example");
+OB_CONSTANT_STRING(sHiliteStartKey, "HiliteStart");
+OB_CONSTANT_STRING(sHiliteEndKey, "HiliteEnd");
 
 const unsigned long kRecursionDepth = 10;
 const size_t kSymbolRecordSize = 54;

@@ -194,15 +194,10 @@ ObBundle ObBundleGetBundleWithIdentifier(ObString identifier) {
 
 namespace {
 
-constexpr ObConstantChars<sizeof "AnyApplication"> kAnyApplicationChars("AnyApplication");
-constexpr ObConstantChars<sizeof "AnyUser"> kAnyUserChars("AnyUser");
-constexpr ObConstantChars<sizeof "CurrentHost"> kCurrentHostChars("CurrentHost");
-constexpr ObConstantChars<sizeof "Country"> kCountryChars("Country");
-
-ObStringData sAnyApplication(kAnyApplicationChars.fChars, kAnyApplicationChars.Length());
-ObStringData sAnyUser(kAnyUserChars.fChars, kAnyUserChars.Length());
-ObStringData sCurrentHost(kCurrentHostChars.fChars, kCurrentHostChars.Length());
-ObStringData sCountryKey(kCountryChars.fChars, kCountryChars.Length());
+OB_CONSTANT_STRING(sAnyApplication, "AnyApplication");
+OB_CONSTANT_STRING(sAnyUser, "AnyUser");
+OB_CONSTANT_STRING(sCurrentHost, "CurrentHost");
+OB_CONSTANT_STRING(sCountryKey, "Country");
 
 }  // namespace
 

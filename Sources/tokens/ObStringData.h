@@ -34,3 +34,10 @@ struct ObConstantChars {
   }
   constexpr long Length() const { return (long)N - 1; }
 };
+
+// A constant string object over a literal, ready before any dynamic
+// initialiser runs: OB_CONSTANT_STRING(sCountryKey, "Country") defines
+// sCountryKeyChars and the string sCountryKey over them.
+#define OB_CONSTANT_STRING(name, literal)                          \
+  constexpr ObConstantChars<sizeof literal> name##Chars(literal); \
+  ObStringData name(name##Chars.fChars, name##Chars.Length())

@@ -13,15 +13,10 @@
 // client's static tune table) can read them, and never released.
 namespace {
 
-constexpr ObConstantChars<sizeof "Duration"> kDurationChars("Duration");
-constexpr ObConstantChars<sizeof "Pitch"> kPitchChars("Pitch");
-constexpr ObConstantChars<sizeof "PitchTargets"> kPitchTargetsChars("PitchTargets");
-constexpr ObConstantChars<sizeof "Location"> kLocationChars("Location");
-
-ObStringData sDurationKey(kDurationChars.fChars, kDurationChars.Length());
-ObStringData sPitchKey(kPitchChars.fChars, kPitchChars.Length());
-ObStringData sPitchTargetsKey(kPitchTargetsChars.fChars, kPitchTargetsChars.Length());
-ObStringData sLocationKey(kLocationChars.fChars, kLocationChars.Length());
+OB_CONSTANT_STRING(sDurationKey, "Duration");
+OB_CONSTANT_STRING(sPitchKey, "Pitch");
+OB_CONSTANT_STRING(sPitchTargetsKey, "PitchTargets");
+OB_CONSTANT_STRING(sLocationKey, "Location");
 
 }  // namespace
 
