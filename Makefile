@@ -2,7 +2,7 @@
 BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 TEXT    ?= Dr. Smith paid $$5.50 on 3/4/2020.
-CMAKE_FLAGS ?=
+CMAKE_FLAGS ?= -DTOLVANE_WERROR=ON
 
 .PHONY: all deps configure build run test resources bench fuzz clean
 

@@ -1,6 +1,26 @@
-# Warnings every unit of the project compiles with.
+# The project's warning floor. Every target of the project (library, command,
+# tools, tests, benchmarks, fuzz targets) calls tolvane_warnings on itself;
+# the library also takes the sign-conversion warnings, which there catch
+# index and length mix-ups between signed text positions and unsigned sizes.
+# TOLVANE_WERROR turns every warning into an error; `make` sets it, so the
+# test build and CI stay warning-free.
+option(TOLVANE_WERROR "Treat compiler warnings as errors" OFF)
+
+set(TOLVANE_WARNING_FLAGS
+  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual)
+set(TOLVANE_LIBRARY_WARNING_FLAGS -Wsign-conversion)
+
 function(tolvane_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE ${TOLVANE_WARNING_FLAGS})
+  if(TOLVANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# The library's own units: the floor plus the sign-conversion warnings.
+function(tolvane_library_warnings target)
+  tolvane_warnings(${target})
+  target_compile_options(${target} PRIVATE ${TOLVANE_LIBRARY_WARNING_FLAGS})
 endfunction()
 
 # Adds the units of one Sources/<subsystem> folder to the library and exports

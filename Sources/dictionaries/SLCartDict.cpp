@@ -144,7 +144,7 @@ unsigned SLCartDict::LTGenLabelConfusions(const Tree& tree, const unsigned char*
   for (unsigned steps = 0; steps < tree.fQuestionCount; ++steps) {
     const unsigned char* n = tree.fNodes + kNodeSize * node;
     unsigned char byte = window[n[0]];
-    bool yes = (fQuestionBits[4 * n[1] + byte / 64] >> (byte % 64)) & 1;
+    bool yes = (fQuestionBits[4u * n[1] + byte / 64u] >> (byte % 64)) & 1;
     unsigned branch = ReadBE16(n + (yes ? 2 : 4));
     if (branch & kLeafBit) return branch & ~kLeafBit;
     node = branch;
@@ -159,8 +159,9 @@ bool SLCartDict::LTGenResultRaw(unsigned char* padded, unsigned long letters, un
   for (unsigned long i = first; i < letters && count < kMaxLetters; ++i, ++count) {
     unsigned char& centre = padded[half + i];
     unsigned char letter = centre;
-    short tree = fTreeOfLetter[letter];
-    if (tree < 0) return false;
+    const short treeIndex = fTreeOfLetter[letter];
+    if (treeIndex < 0) return false;
+    const unsigned tree = static_cast<unsigned>(treeIndex);
     centre = '+';
     unsigned label1 = LTGenLabelConfusions(fTrees[tree], padded + i);
     centre = '-';

@@ -68,8 +68,9 @@ const unsigned char* SLUncompressedDict::FindEntry(const char* text, unsigned lo
   signed char first = (signed char)text[0];  // bytes from 0x80 up count as below "A"
   uint32_t lo, hi;
   if (first >= 'A' && first <= 'Z') {
-    lo = bucket(first - 'A');
-    hi = bucket(first - 'A' + 1);
+    const unsigned letter = static_cast<unsigned>(first - 'A');
+    lo = bucket(letter);
+    hi = bucket(letter + 1);
   } else if (first < 'A') {
     lo = 0;
     hi = bucket(0);

@@ -351,7 +351,7 @@ void SLMorphEng_Saur::AddAffix(SLToken* token) {
       // A stem already stressed on this AO keeps its one mark.
       if (stress + 1 != ao) {
         if (stress < ao) p[stress] = kStress2;
-        p.insert(p.begin() + ao, kStress1);
+        p.insert(p.begin() + static_cast<std::ptrdiff_t>(ao), kStress1);
       }
     }
   }

@@ -38,7 +38,7 @@ bool SLMorphEng_Tion::POSFromSuffix(SLToken* token) {
   KeepHomographs(token, [&](SLHomograph* h) {
     if ((h->fPOS & fStem) == 0) return false;
     std::vector<unsigned char> const& p = h->fPhonemes;
-    if (p.size() < endingSize || !std::equal(ending, ending + endingSize, p.end() - endingSize)) {
+    if (p.size() < endingSize || !std::equal(ending, ending + endingSize, p.end() - static_cast<std::ptrdiff_t>(endingSize))) {
       return false;
     }
     h->fPOS = kNounMask;

@@ -1051,7 +1051,7 @@ void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
   // Two- and three-letter points (40°NE, 12°SSW) are heard as their names as
   // well; the compass test itself keeps ordinary words out.
   if (!alt && letter && letter->fType == SLToken::kAlpha && letter->TextLength() <= 3 && IsCompassDirection(letter)) {
-    if (const SLSymbol* direction = FindUnit(letter, 0, letter->TextLength(), '^')) {
+    if (const SLSymbol* direction = FindUnit(letter, 0, static_cast<unsigned long>(letter->TextLength()), '^')) {
       Take(0);
       fPronouncer->AppendUnit(direction, list, false, ObRangeMake(letter->fLocation, letter->fLength));
       delete letter;

@@ -394,10 +394,11 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
   if (list.size() != before) {
     // A literal that took in a period (an initial, an abbreviation read as
     // letters) still covers it: the last letter reaches the literal's end.
-    SLToken* last = list.back();
+    SLToken* lastLetter = list.back();
     const long end = t->fLocation + t->fLength;
-    if (last->fLength > 0 && last->fLocation >= t->fLocation && last->fLocation + last->fLength < end)
-      last->fLength = end - last->fLocation;
+    if (lastLetter->fLength > 0 && lastLetter->fLocation >= t->fLocation &&
+        lastLetter->fLocation + lastLetter->fLength < end)
+      lastLetter->fLength = end - lastLetter->fLocation;
   }
   if (list.size() == before) {
     // Nothing in the symbol table or the dictionaries: one character is

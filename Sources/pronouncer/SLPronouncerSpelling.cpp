@@ -31,7 +31,7 @@ std::string UpperUTF8(const unsigned short* text, long length) {
 
 long CharacterCount(std::string const& utf8) {
   long n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
 }
 

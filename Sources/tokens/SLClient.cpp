@@ -234,14 +234,16 @@ struct Build {
   enum Awaiting { kGroup, kAlternative };
 
   SLToken* fToken;
+  ObMutableString fText;  // the token's own string, kept mutable while parts arrive
   bool fHasParts;
   Awaiting fAwaiting;  // what the nested build this one started gives back
 };
 
 Build StartBuild() {
   SLToken* token = new SLToken(SLToken::kAlpha, SLToken::kHasLookup);
-  token->fString = (ObString)ObStringCreateMutable(0);
-  return Build{token, false, Build::kGroup};
+  ObMutableString text = ObStringCreateMutable(0);
+  token->fString = (ObString)text;
+  return Build{token, text, false, Build::kGroup};
 }
 
 void CombineReadings(SLToken* built, SLToken const* part) {
@@ -274,7 +276,7 @@ void AddPart(Build& build, SLToken* part) {
   if (!build.fHasParts) built->fLocation = part->fLocation;
   built->fLength = part->fLocation + part->fLength - built->fLocation;
   built->fFlags = SLToken::kHasLookup | (part->fFlags & SLToken::kWhiteSpaceAfter);
-  ObMutableString text = (ObMutableString)built->fString;
+  ObMutableString text = build.fText;
   if (build.fHasParts) {
     const UniChar space = ' ';
     ObStringAppendCharacters(text, &space, 1);

@@ -67,6 +67,6 @@ const ChoiceCase kChoices[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tuning, CartChoice, ::testing::ValuesIn(kChoices),
-                         [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ChoiceCase>& p) { return p.param.name; });
 
 }  // namespace

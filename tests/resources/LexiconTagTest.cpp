@@ -79,9 +79,9 @@ TEST_P(TagCarrierTest, EveryListedEntryHasAReadingWithTheTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lexicon, TagCarrierTest, ::testing::ValuesIn(kCarriers),
-                         [](const ::testing::TestParamInfo<TagCarriers>& info) {
+                         [](const ::testing::TestParamInfo<TagCarriers>& p) {
                            std::string name;
-                           for (char ch : std::string(SLTagEng::Name(info.param.fTag)))
+                           for (char ch : std::string(SLTagEng::Name(p.param.fTag)))
                              name += ch == '!' ? std::string("Not") : std::string(1, ch);
                            return name;
                          });

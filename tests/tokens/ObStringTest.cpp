@@ -189,7 +189,7 @@ TEST(ObStringTest, MutableStringsGrowByAppending) {
   ObStringAppendCString(m, "x");
   EXPECT_EQ(ObStringGetLength(copy.str()), 1016);
   // Appending to an immutable string is ignored.
-  ObStringAppendCString((ObMutableString)(void*)tail.fObject, "x");
+  ObStringAppendCString(reinterpret_cast<ObMutableString>(const_cast<void*>(tail.fObject)), "x");
   EXPECT_EQ(UTF8(tail.str()), "-tail");
 }
 

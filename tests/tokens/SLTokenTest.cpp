@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ...except that none may end the text early with a 0 inside it.
         Utf8Case{"OverlongNulTwoBytes", "a\xC0\x80z", {'a', 0xFFFD, 'z'}},
         Utf8Case{"OverlongNulFourBytes", "\xF0\x80\x80\x80z", {0xFFFD, 'z'}}),
-    [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Utf8Case>& p) { return std::string(p.param.name); });
 
 TEST(SLToken, SetTextReleasesCachedText) {
   SLTestTokenPtr t(SLTestMakeToken("old"));

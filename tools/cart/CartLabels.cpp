@@ -164,7 +164,8 @@ std::vector<unsigned char> LookupPhonemes(const std::vector<int>& labels) {
   }
   if (!own && bestQuality > 0) {
     unsigned char& ph = out[bestAt];
-    ph = ph == P::kAX ? P::kAH : ph == P::kIX ? P::kIH : ph;
+    if (ph == P::kAX) ph = P::kAH;
+    else if (ph == P::kIX) ph = P::kIH;
     out.insert(out.begin() + bestAt, P::kStress1);
   }
   return out;
