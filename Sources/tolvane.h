@@ -1,5 +1,6 @@
 // Tolvane: the English text front end of a speech synthesizer.
-// This header includes every public header of the library.
+// This header includes every public header of the library; the headers
+// listed in internal-headers.txt are the library's own and not installed.
 #pragma once
 
 // Platform object layer
@@ -30,6 +31,7 @@
 #include "lexer/SLLexerChain.h"
 #include "lexer/SLLexerImpl.h"
 #include "lexer/SLLexerInstance.h"
+#include "lexer/SLPhonemeParser.h"
 #include "lexer/SLTextSource.h"
 
 // Post-lexer
