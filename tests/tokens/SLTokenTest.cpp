@@ -182,7 +182,7 @@ TEST(SLToken, Capitalization) {
       {"paris", 0, 0, '-'},
       {"42", 0, 0, '?'},
       {"", 0, 0, '?'},
-      {"iPod", 0, SLToken::kCamelCase, '?'},
+      {"iWidget", 0, SLToken::kCamelCase, '?'},
       {"NASA", 4, SLToken::kAllCaps, '!'},
   };
   for (const Case& c : cases) {

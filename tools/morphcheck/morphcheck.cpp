@@ -279,7 +279,7 @@ bool SoundsLikeStem(const std::vector<Phonemes>& form, const std::vector<Phoneme
 }
 
 // A word with a reading that is neither a name nor an abbreviation. The rules
-// refuse such stems by design, and a name ending in -er or -s (Agner, Agnes)
+// refuse such stems by design, and a name ending in -er or -s (Garner, Agnes)
 // is not an inflected form.
 bool CommonWord(SLPrefixDict& dict, const std::string& word);
 
