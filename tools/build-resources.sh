@@ -22,7 +22,8 @@ python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
   --general "$resources/CartLiteEng" --names "$resources/CartNamesEng" \
   --scratch "$build" --quiet
 
-# The record of the whole build (inputs, merged files, every resource above);
+# The record of the whole build (inputs, merged files, every resource above,
+# and the Unicode version and tables that the build took from ICU);
 # tests/resources checks the committed files against it.
 python3 "$root/tools/lexicon/record_build.py" --merged "$build/lexicon/lexicon.txt" \
-  --wordsets "$build/lexicon/wordsets.txt" --out "$root/tools/lexicon/build-record.txt"
+  --wordsets "$build/lexicon/wordsets.txt" --build "$build" --out "$root/tools/lexicon/build-record.txt"

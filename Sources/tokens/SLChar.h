@@ -29,6 +29,10 @@ public:
     kNoMark = 0, kDiaeresis, kGrave, kAcute, kCircumflex, kCedilla, kTilde, kRing
   };
 
+  // The Unicode version of the character database the tables were generated
+  // from, such as "15.0".
+  static const char sUnicodeVersion[];
+
   static const unsigned char sUniMap[1024];
   static const unsigned short sCharClass[30 * 64];
   static const unsigned short sToUpper[30 * 64];

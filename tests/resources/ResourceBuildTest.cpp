@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "SLChar.h"
 #include "SLLexiconText.h"
 #include "SLPrefixDictWriter.h"
 #include "SLTestEnglishDictionary.h"
@@ -109,6 +110,31 @@ TEST(ResourceBuild, CommittedFilesMatchTheirRecordedBuild) {
   EXPECT_TRUE(recorded.count("Resources/PhonemeSymbolsEng"));
   EXPECT_TRUE(recorded.count("Resources/CartLiteEng"));
   EXPECT_TRUE(recorded.count("Resources/CartNamesEng"));
+}
+
+// The character tables and the character names that the build generates from
+// this machine's ICU are the ones the resources were built and checked with.
+TEST(ResourceBuild, TablesFromThisMachinesICUMatchTheRecord) {
+  std::string unicode, icu;
+  std::map<std::string, std::string> generated;
+  for (const RecordRow& r : ReadRecord()) {
+    if (r.fKind == "unicode") unicode = r.fSha, icu = r.fName;
+    if (r.fKind == "generated") generated[r.fName] = r.fSha;
+  }
+  ASSERT_FALSE(unicode.empty()) << "the build record names no Unicode version: run make resources";
+  EXPECT_EQ(std::string(SLChar::sUnicodeVersion), unicode)
+      << "the library's tables come from Unicode " << SLChar::sUnicodeVersion << ", the resources were built with "
+      << icu << " (Unicode " << unicode << "): check the tables and run make resources";
+  const std::string dir = std::string(TOLVANE_BINARY_DIR) + "/Sources/";
+  const std::pair<const char*, const char*> units[] = {
+      {"SLCharTables.cpp", "tokens/SLCharTables.cpp"},
+      {"SLSymbolTableEng.cpp.icu-names.txt", "pronouncer/SLSymbolTableEng.cpp.icu-names.txt"}};
+  for (const auto& [name, path] : units) {
+    ASSERT_TRUE(generated.count(name)) << name << " is not in the build record: run make resources";
+    EXPECT_EQ(FileSha(dir + path), generated[name])
+        << "this machine's ICU gives another " << name << " than the recorded build (" << icu
+        << "): check the difference and run make resources";
+  }
 }
 
 TEST(ResourceBuild, RebuildFromTheOpenDataGivesTheCommittedDictionary) {

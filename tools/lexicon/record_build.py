@@ -5,7 +5,7 @@ committed files still belong to the committed lists and tools, and whether
 a rebuild from the same open data gives the same bytes.
 
     record_build.py --merged DIR/lexicon.txt --wordsets DIR/wordsets.txt \
-        --out tools/lexicon/build-record.txt
+        --build BUILD --out tools/lexicon/build-record.txt
 
 Lines (in a fixed order):
 
@@ -15,12 +15,17 @@ Lines (in a fixed order):
     merged<TAB>SHA256<TAB>lexicon.txt                the merged intermediate lexicon
     merged<TAB>SHA256<TAB>wordsets.txt               the word sets the letter-to-sound trees learn
     output<TAB>SHA256<TAB>Resources/...              the committed resources
+    unicode<TAB>VERSION<TAB>ICU VERSION                the character database the
+                                                     build's ICU gave
+    generated<TAB>SHA256<TAB>NAME                    tables generated from ICU at
+                                                     build time (BUILD/...)
 """
 
 import argparse
 import glob
 import hashlib
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,12 +45,28 @@ OUTPUTS = ("Resources/PrefixDictionaryEng", "Resources/PhonemeSymbolsEng",
            "Resources/CartLiteEng", "Resources/CartNamesEng")
 
 
+# Units that the library's build generates from the machine's ICU, below the
+# build folder: the character tables, and the character names the symbol
+# table takes from ICU.
+GENERATED = ("Sources/tokens/SLCharTables.cpp", "Sources/pronouncer/SLSymbolTableEng.cpp.icu-names.txt")
+
+
 def sha256(path):
     h = hashlib.sha256()
     with open(path, "rb") as f:
         for chunk in iter(lambda: f.read(1 << 20), b""):
             h.update(chunk)
     return h.hexdigest()
+
+
+def unicode_version(char_tables):
+    """(Unicode version, "ICU version") from the generated tables' first lines."""
+    with open(char_tables, encoding="utf-8") as f:
+        head = f.read(400)
+    m = re.search(r"of ICU ([0-9.]+)\s*//\s*\(Unicode ([0-9.]+)\)", head)
+    if not m:
+        raise SystemExit("record_build: %s does not say its ICU and Unicode versions" % char_tables)
+    return m.group(2), "ICU " + m.group(1)
 
 
 def inputs():
@@ -59,6 +80,7 @@ def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--merged", required=True)
     ap.add_argument("--wordsets", required=True)
+    ap.add_argument("--build", required=True, help="the CMake build folder")
     ap.add_argument("--out", required=True)
     ap.add_argument("--cache", default=fetch.default_cache())
     args = ap.parse_args(argv)
@@ -73,6 +95,8 @@ def main(argv):
     rows.append(("merged", sha256(args.merged), "lexicon.txt"))
     rows.append(("merged", sha256(args.wordsets), "wordsets.txt"))
     rows += [("output", sha256(os.path.join(ROOT, p)), p) for p in OUTPUTS]
+    rows.append(("unicode",) + unicode_version(os.path.join(args.build, GENERATED[0])))
+    rows += [("generated", sha256(os.path.join(args.build, p)), os.path.basename(p)) for p in GENERATED]
     with open(args.out, "w", encoding="utf-8", newline="\n") as f:
         f.write("# Written by tools/lexicon/record_build.py during `make resources`; do not edit.\n")
         for row in rows:
