@@ -36,6 +36,7 @@ bool SLMorph::Lookup(const char* text, unsigned long length, SLWordBuilder* buil
   if (found) {
     SLToken* token = ScratchToken(&tb);
     AddAffix(token);
+    SettleStress(token);
     token->fDict = kMorphDictionaryName;
     tb.Forward();
   }
@@ -83,6 +84,8 @@ bool SLMorph::POSFromSuffix(SLToken* token, bool allowNames) {
 }
 
 bool SLMorph::POSFromSuffix(SLToken* token) { return POSFromSuffix(token, false); }
+
+void SLMorph::SettleStress(SLToken*) {}
 
 void SLMorph::AddAffix(SLToken* token) {
   for (SLHomograph* h : token->fHomograph) {

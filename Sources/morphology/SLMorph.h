@@ -46,6 +46,9 @@ public:
   virtual bool PrefixMorphLookup(const char* text, unsigned long length, bool allowHyphen,
                                  SLDictionary* recursion, SLTokenBuilder* tb);
   virtual void PrefixAddAffix(SLToken* token);
+  // Called after AddAffix on every found word: a language's rules settle the
+  // stress of the derived readings here. The default leaves them alone.
+  virtual void SettleStress(SLToken* token);
 
   // For a rule that matches with SLMorph::Match: the word's last letter is
   // compared inline before anything else, since a rule set asks every rule

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "SLMorphRulesEng.h"
 #include "SLMorphTraits.h"
 #include "SLTag.h"
@@ -31,6 +33,62 @@ std::string SLMorphEng::Suffix(const char* text, unsigned long length) const {
 
 static void Append(std::vector<unsigned char>& phonemes, std::initializer_list<unsigned char> codes) {
   phonemes.insert(phonemes.end(), codes);
+}
+
+namespace {
+
+bool IsVowel(unsigned char phoneme) {
+  return phoneme < SLPhonEng::kCount && (SLPhonEng::sFlags[phoneme] & SLPhonEng::kSyllabic) != 0;
+}
+
+bool HasPrimaryStress(const SLHomograph* h) {
+  return std::find(h->fPhonemes.begin(), h->fPhonemes.end(), SLPhonEng::kStress1) != h->fPhonemes.end();
+}
+
+// Gives a reading without a primary stress one: its first secondary stress
+// becomes primary, else the first vowel of the highest quality (a full vowel
+// before AX and IX, which turn into AH and IH) takes it.
+void PlacePrimaryStress(std::vector<unsigned char>& phonemes) {
+  auto secondary = std::find(phonemes.begin(), phonemes.end(), SLPhonEng::kStress2);
+  if (secondary != phonemes.end()) {
+    *secondary = SLPhonEng::kStress1;
+    return;
+  }
+  size_t best = phonemes.size();
+  int bestQuality = 0;
+  for (size_t i = 0; i < phonemes.size(); ++i) {
+    if (!IsVowel(phonemes[i])) continue;
+    const int quality = (phonemes[i] == SLPhonEng::kAX || phonemes[i] == SLPhonEng::kIX) ? 1 : 2;
+    if (quality > bestQuality) {
+      bestQuality = quality;
+      best = i;
+    }
+  }
+  if (best == phonemes.size()) return;
+  if (phonemes[best] == SLPhonEng::kAX) phonemes[best] = SLPhonEng::kAH;
+  else if (phonemes[best] == SLPhonEng::kIX) phonemes[best] = SLPhonEng::kIH;
+  phonemes.insert(phonemes.begin() + (long)best, SLPhonEng::kStress1);
+}
+
+}  // namespace
+
+void SLMorphEng::SettleStress(SLToken* token) {
+  bool anyStressed = false;
+  for (SLHomograph* h : token->fHomograph) {
+    std::vector<unsigned char>& p = h->fPhonemes;
+    auto last = std::find(p.rbegin(), p.rend(), (unsigned char)kStress1);
+    if (last == p.rend()) continue;
+    anyStressed = true;
+    std::replace(p.begin(), last.base() - 1, (unsigned char)kStress1, (unsigned char)kStress2);
+  }
+  if (anyStressed) {
+    // A reading without a vowel (a lone consonant) has nothing to stress.
+    KeepHomographs(token, [](SLHomograph* h) {
+      return HasPrimaryStress(h) || std::none_of(h->fPhonemes.begin(), h->fPhonemes.end(), IsVowel);
+    });
+    return;
+  }
+  for (SLHomograph* h : token->fHomograph) PlacePrimaryStress(h->fPhonemes);
 }
 
 void SLMorphEng::Store_S_or_Z(SLToken* token) {

@@ -20,6 +20,13 @@ public:
   // Finds a stem whose final y became i before the suffix (happi-ness).
   bool MorphLookup_Y(const char* text, unsigned long length, SLDictionary* recursion,
                      SLTokenBuilder* tb);
+  // One primary stress per derived reading. Where a prefix and its stem
+  // both bring one, the last (the stem's) stays and the earlier ones become
+  // secondary (UNFRIEND). Readings without one (the weak form of a function
+  // word, as in MUSTS) are dropped when another reading has one; where none
+  // has, the first vowel of the highest quality takes it, as the
+  // letter-to-sound trees place it (a schwa turning full).
+  void SettleStress(SLToken* token) override;
 
 protected:
   static bool IsVoiceless(unsigned char phoneme);

@@ -124,20 +124,45 @@ TEST_F(EnglishRules, InflectedFormsStack) {
   Found found = Look("UNHAPPINESS");
   ASSERT_TRUE(found.fFound);
   EXPECT_EQ("UNHAPPINESS", found.fText);
-  EXPECT_EQ("Stress1 AH n Syll h Stress1 AE p IY Syll n IX s", found.FirstNames());
+  EXPECT_EQ("Stress2 AH n Syll h Stress1 AE p IY Syll n IX s", found.FirstNames());
 }
 
 TEST_F(EnglishRules, HyphenatedPrefixKeepsTheHyphenAndAllowsNames) {
   Found reenter = Look("RE-ENTER");
   ASSERT_TRUE(reenter.fFound);
   EXPECT_EQ("RE-ENTER", reenter.fText);
-  EXPECT_EQ("r Stress1 IY Syll Stress1 EH n t AX r", reenter.FirstNames());
+  EXPECT_EQ("r Stress2 IY Syll Stress1 EH n t AX r", reenter.FirstNames());
   EXPECT_EQ("ENTER", fDict->fAsked[fDict->fAsked.size() - 1]);
 
   EXPECT_FALSE(Look("UNAMERICAN").fFound);
   Found unamerican = Look("UN-AMERICAN");
   ASSERT_TRUE(unamerican.fFound);
   EXPECT_EQ("UN-AMERICAN", unamerican.fText);
+}
+
+TEST_F(EnglishRules, DerivedReadingsHaveOnePrimaryStress) {
+  // A prefix before a stressed stem takes the secondary stress; a weak
+  // form (no stress) gives way to the strong one; a stem listed without any
+  // stress gets it on its first full vowel, or on a schwa turned full.
+  const Reading cases[] = {
+    {"UNWALK", "UNWALK", "Stress2 AH n Syll w Stress1 AO k", kOpen},
+    {"NONCATS", "NONCATS", "n Stress2 AA n Syll k Stress1 AE t s", kOpen},
+    {"DISCREATE", "DISCREATE", "d Stress2 IH s Syll k r IY Stress1 EY t", kOpen},
+    {"REUNWALK", "REUNWALK", "r Stress2 IY Syll Stress2 AH n Syll w Stress1 AO k", kOpen},
+    {"UNTHING", "UNTHING", "Stress1 AH n Syll TH IH NG", kOpen},
+    {"PERWALK", "PERWALK", "p AX r Syll w Stress1 AO k", kOpen},
+    {"MUSTS", "MUSTS", "m Stress1 AH s t s", SLPOSEng::kNounMask},
+    {"THINGS", "THINGS", "TH Stress1 IH NG z", SLPOSEng::kNounMask},
+    {"LES", "LES", "l Stress1 AH z", SLPOSEng::kNounMask},
+  };
+  for (Reading const& c : cases) {
+    Found found = Look(c.word);
+    ASSERT_TRUE(found.fFound) << c.word;
+    EXPECT_EQ(c.text, found.fText) << c.word;
+    EXPECT_EQ(c.phonemes, found.FirstNames()) << c.word;
+    EXPECT_NE(0u, found.fHomographs[0].fPOS & c.pos) << c.word;
+  }
+  EXPECT_EQ(1u, Look("MUSTS").fHomographs.size());
 }
 
 // Single rules asked directly, with the fixture recording the stems asked.

@@ -108,6 +108,8 @@ std::vector<Entry> const& EnglishEntries() {
     {"ENTER", {{"Stress1 EH n t AX r", V, {}}}},
     {"FIX", {{"f Stress1 IH k s", V, {}}}},
     {"BOX", {{"b Stress1 AA k s", N | V, {}}}},
+    {"LE", {{"l AX", N, {}}}},  // a weak form only
+    {"MUST", {{"m AX s t", SLPOSEng::kVauxMask, {}}, {"m Stress1 AH s t", N | SLPOSEng::kVauxMask, {T::kCitFunc}}}},
     {"MEGASAUR", {{"m Stress2 EH g AX s Stress1 AO r", N, {}}}},
     {"FOCUS", {{"f Stress1 OW k AX s", N | V, {}}}},
     {"GAS", {{"g Stress1 AE s", N | V, {}}}},
@@ -126,6 +128,7 @@ std::vector<Entry> const& EnglishEntries() {
     {"ROUTE", {{"r Stress1 UW t", N | V, {}}, {"r Stress1 AW t", N | V, {T::kAltPron}}}},
     {"RUN", {{"r Stress1 AH n", V | N, {}}}},
     {"SMITH", {{"s m Stress1 IH TH", N, {T::kName}}}},
+    {"THING", {{"TH IH NG", N, {}}}},  // listed without a stress mark
     {"TIE", {{"t Stress1 AY", N | V, {}}}},
     {"UP", {{"Stress1 AH p", Prep, {}}}},
     {"WALK", {{"w Stress1 AO k", V | N, {}}}},
