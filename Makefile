@@ -42,7 +42,7 @@ bench: build
 # libFuzzer targets, built with clang and sanitizers in build-fuzz/.
 fuzz:
 	@scripts/install-deps.sh fuzz
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTOLVANE_BUILD_FUZZ=ON \
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTOLVANE_BUILD_FUZZ=ON -DTOLVANE_WERROR=ON \
 	  -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
 	cmake --build build-fuzz -j $(JOBS)

@@ -16,47 +16,21 @@
 #include "SLEncyclopedia.h"
 #include "SLMorphRules.h"
 #include "SLPrefixDict.h"
+#include "SLTestFixtureDictionaries.h"
 #include "SLToken.h"
 #include "SLTokenBuilder.h"
 
 namespace {
 
-// The prefix dictionary stays with the fixture; the sets only borrow it.
-class Borrowed : public SLDictionary {
-public:
-  explicit Borrowed(SLDictionary* target) : fTarget(target) {}
-  bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder, SLDictionary* recursion) override {
-    return fTarget->Lookup(text, length, builder, recursion);
-  }
-  SLDictionary* fTarget;
-};
+using Sets = SLTestMorphSets;
 
-struct Sets {
-  std::vector<unsigned char> fBytes;
-  SLPrefixDict fPrefix;
-  SLEncyclopedia fMain;
-  SLEncyclopedia fShort;
-  bool fLoaded = false;
-
-  Sets() {
-    std::ifstream in(std::string(TOLVANE_RESOURCES_DIR) + "/PrefixDictionaryEng", std::ios::binary);
-    fBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (fBytes.empty()) return;
-    fPrefix.SetFileInfo(fBytes.data(), 0, fBytes.size());
-    if (!fPrefix.IsValid()) return;
-    ObLocale locale = ObLocaleCreate("en_US");
-    fMain.PushBack(new Borrowed(&fPrefix));
-    fMain.PushBack(SLMorphRules::Create(locale, false));
-    fMain.PushBack(SLMorphRules::CreateFlat(locale, &fPrefix, false));
-    fShort.PushBack(new Borrowed(&fPrefix));
-    fShort.PushBack(SLMorphRules::Create(locale, true));
-    ObRelease(locale);
-    fLoaded = true;
-  }
-};
+std::vector<unsigned char> ShippedPrefixBytes() {
+  std::ifstream in(std::string(TOLVANE_RESOURCES_DIR) + "/PrefixDictionaryEng", std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 Sets& Shared() {
-  static Sets* sets = new Sets;
+  static Sets* sets = new Sets(ShippedPrefixBytes());
   return *sets;
 }
 
@@ -71,7 +45,7 @@ bool LookUp(SLDictionary* set, std::string const& word) {
 
 void Run(benchmark::State& state, SLEncyclopedia Sets::*set, std::vector<std::string> const& words) {
   Sets& sets = Shared();
-  if (!sets.fLoaded) {
+  if (!sets.fValid) {
     state.SkipWithError("Resources/PrefixDictionaryEng is missing");
     return;
   }

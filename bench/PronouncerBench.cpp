@@ -11,29 +11,13 @@
 #include "SLEncyclopedia.h"
 #include "SLPronouncer.h"
 #include "SLPronouncerEng.h"
+#include "SLTestFixtureDictionaries.h"
 #include "SLWordBuilder.h"
 
 namespace {
 
-class AnyWord : public SLDictionary {
-public:
-  bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder, SLDictionary*) override {
-    if (length == 0) return false;
-    builder->BeginWord();
-    builder->SetDictionary("Bench");
-    builder->SetText(text, length);
-    builder->BeginHomograph();
-    const unsigned char phonemes[] = {2, 1, 8};
-    builder->AddPhonemes(phonemes, 3);
-    builder->SetPartOfSpeech(0x41);
-    builder->EndHomograph();
-    builder->EndWord();
-    return true;
-  }
-};
-
 struct Pronouncer {
-  AnyWord* fDict = new AnyWord();
+  SLTestAnyWordDictionary* fDict = new SLTestAnyWordDictionary("Bench");
   std::unique_ptr<SLDictLookup> fLookup;
   std::unique_ptr<SLPronouncer> fPronouncer;
   Pronouncer() {

@@ -10,26 +10,10 @@
 #include "SLDissecter.h"
 #include "SLEncyclopedia.h"
 #include "SLPronouncer.h"
+#include "SLTestFixtureDictionaries.h"
 #include "SLWordBuilder.h"
 
 namespace {
-
-class AnyWord : public SLDictionary {
-public:
-  bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder, SLDictionary*) override {
-    if (length == 0) return false;
-    builder->BeginWord();
-    builder->SetDictionary("Fuzz");
-    builder->SetText(text, length);
-    builder->BeginHomograph();
-    const unsigned char phonemes[] = {2, 1, 8};
-    builder->AddPhonemes(phonemes, 3);
-    builder->SetPartOfSpeech(0x41);
-    builder->EndHomograph();
-    builder->EndWord();
-    return true;
-  }
-};
 
 void Drop(SLTokenList& list) {
   for (SLToken* t : list) delete t;
@@ -41,7 +25,7 @@ void Drop(SLTokenList& list) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static SLDictLookup* lookup = [] {
     auto* main = new SLEncyclopedia();
-    AnyWord* dict = new AnyWord();
+    SLTestAnyWordDictionary* dict = new SLTestAnyWordDictionary("Fuzz");
     main->PushBack(dict);
     return new SLDictLookup(main, new SLEncyclopedia(), dict, nullptr);
   }();

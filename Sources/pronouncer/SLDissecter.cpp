@@ -10,8 +10,6 @@
 
 namespace {
 
-const ObRange kAbsent = {0, 0};
-
 bool IsDigit(unsigned short c) { return c >= '0' && c <= '9'; }
 
 // The character at i, or 0 past the end of the text.

@@ -10,7 +10,6 @@
 namespace {
 
 const unsigned kMagic = 0x534C5044;
-const size_t kHeaderSize = 44;
 const size_t kMaxKeyLength = 5;
 const unsigned kMaxIndex = 16383;       // largest one- or two-byte table index
 const unsigned kMaxPhoneme = 62;        // 63 means "no phoneme" in a phoneme byte

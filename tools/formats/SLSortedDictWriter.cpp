@@ -7,7 +7,6 @@
 namespace {
 
 const size_t kBucketsAt = 16;
-const size_t kPOSTableAt = 124;
 const size_t kPOSRows = 128;
 const size_t kTableOffsetAt = 1152;
 const unsigned kStress1 = 1;
