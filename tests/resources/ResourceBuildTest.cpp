@@ -27,6 +27,7 @@
 #include "SLPrefixDictWriter.h"
 #include "SLTestEnglishDictionary.h"
 #include "SLTestSha256.h"
+#include "SLTestTempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -150,9 +151,8 @@ TEST(ResourceBuild, RebuildFromTheOpenDataGivesTheCommittedDictionary) {
   }
   ASSERT_FALSE(merged.empty());
 
-  char scratch[] = "/tmp/tolvane-lexicon-XXXXXX";
-  ASSERT_TRUE(mkdtemp(scratch));
-  std::string out = scratch;
+  const std::string out = SLTestMakeTempFolder("tolvane-lexicon");
+  ASSERT_FALSE(out.empty());
   std::string command = "python3 '" + kRoot + "/tools/lexicon/merge_lexicon.py' --no-fetch --cache '" +
                         CacheDir() + "' --out '" + out + "' > '" + out + "/log' 2>&1";
   int status = std::system(command.c_str());

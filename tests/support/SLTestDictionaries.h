@@ -30,6 +30,7 @@
 #include "SLCartWriter.h"
 #include "SLPrefixDict.h"
 #include "SLPrefixDictWriter.h"
+#include "SLTestTempFolder.h"
 #include "SLTestTokens.h"
 #include "SLWordBuilder.h"
 
@@ -171,8 +172,7 @@ inline bool SLTestWriteFile(const std::string& path, const std::vector<unsigned 
 class SLTestResourceFolder {
 public:
   SLTestResourceFolder() {
-    char pattern[] = "/tmp/tolvane-resources-XXXXXX";
-    fPath = mkdtemp(pattern) ? pattern : "";
+    fPath = SLTestMakeTempFolder("tolvane-resources");
     const char* old = getenv("TOLVANE_RESOURCES");
     fHadOld = old != nullptr;
     if (old) fOld = old;

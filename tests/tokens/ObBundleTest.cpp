@@ -11,6 +11,7 @@
 #include "ObLocale.h"
 #include "ObString.h"
 #include "SLLocale.h"
+#include "SLTestTempFolder.h"
 
 namespace {
 
@@ -66,9 +67,8 @@ TEST(ObURLTest, FileURLsKeepTheirPath) {
 class ObBundleTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char templ[] = "/tmp/obbundleXXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    fFolder = templ;
+    fFolder = SLTestMakeTempFolder("obbundle");
+    ASSERT_FALSE(fFolder.empty());
     Touch("PrefixDictionaryEng");
     Touch("notes.txt");
     ASSERT_EQ(mkdir((fFolder + "/sub").c_str(), 0700), 0);
