@@ -22,11 +22,11 @@ const Entry kEntries[] = {
     {"RECORD", "Word r Stress1 EH k AX r d / Noun|Adj /; Word r AX k Stress1 AO r d / Verb /"},
     {"PRESENT", "Word p r Stress1 EH z AX n t / Noun|Adj|Adv /; Word p r IY z Stress1 EH n t / Verb /"},
     {"READ", "Word r Stress1 IY d / Noun|Verb /; Word r Stress1 EH d / Verb|Vpast|Adj /"},
-    {"LIVE", "Word l Stress1 IH v / Verb /; Word l Stress1 AY v / Adj|Adv /"},
+    {"LIVE", "Word l Stress1 AY v / Adj|Adv /; Word l Stress1 IH v / Verb /"},
     {"WOUND", "Word w Stress1 UW n d / Noun|Verb /; Word w Stress1 AW n d / Verb|Vpast|Adj /"},
     // Bowing the head before the violinist's bowing; a rip is a noun as well as a teardrop.
     {"BOWING", "Word b Stress1 AW IX NG / Noun|Adj /; Word b Stress1 OW IX NG / Noun|Adj /"},
-    {"TEAR", "Word t Stress1 IH r / Noun /; Word t Stress1 EH r / Noun|Verb /"},
+    {"TEAR", "Word t Stress1 EH r / Noun|Verb /; Word t Stress1 IH r / Noun /"},
     {"EAR", "Word Stress1 IH r / Noun /"},
     {"SKIER", "Word s k Stress1 IY AX r / Noun /"},
     {"THIRTY", "Word TH Stress1 AX r t IY / Noun|Adj|Quant /"},
@@ -34,7 +34,7 @@ const Entry kEntries[] = {
     {"INCREASE", "Word Stress1 IH n k r Stress2 IY s / Noun /; Word Stress2 IH n k r Stress1 IY s / Verb /"},
     {"DIGEST", "Word d Stress1 AY JH EH s t / Noun /; Word d AY JH Stress1 EH s t / Verb /"},
     {"SURVEY", "Word s Stress1 AX r v Stress2 EY / Noun /; Word s AX r v Stress1 EY / Verb /"},
-    {"REFUSE", "Word r AX f y Stress1 UW z / Verb /; Word r Stress1 EH f y Stress2 UW z / Noun /"},
+    {"REFUSE", "Word r AX f y Stress1 UW z / Verb /; Word r Stress1 EH f y Stress2 UW s / Noun /"},
     {"NASA", "Word n Stress1 AE s AX / Noun / AllCaps"},
     // An initialism that is also a word keeps the word first.
     {"LED", "Word l Stress1 EH d / Verb|Vpast|Adj /; Word Stress2 EH l Stress2 IY d Stress1 IY / Noun / AllCaps"},

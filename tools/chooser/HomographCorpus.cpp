@@ -1,0 +1,181 @@
+#include "HomographCorpus.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SLLexiconText.h"
+
+namespace {
+
+// Columns of wordids.tsv and of train/*.tsv (after the header line).
+enum WordIdColumn { kIdHomograph, kIdWordId, kIdLabel, kIdIPA, kIdType, kIdFineType, kIdColumns };
+enum SentenceColumn { kSentHomograph, kSentWordId, kSentText, kSentStart, kSentEnd, kSentColumns };
+
+// Splits a line of tab-separated fields, each possibly in double quotes
+// (a doubled quote inside stands for one).
+std::vector<std::string> SplitQuoted(const std::string& line) {
+  std::vector<std::string> fields;
+  std::string field;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '\t') {
+      fields.push_back(field);
+      field.clear();
+    } else if (c != '\r') {
+      field += c;
+    }
+  }
+  fields.push_back(field);
+  return fields;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = (char)std::toupper((unsigned char)c);
+  return text;
+}
+
+bool ParseOffset(const std::string& text, size_t* value) {
+  if (text.empty() || text.size() > 9) return false;
+  size_t n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (size_t)(c - '0');
+  }
+  *value = n;
+  return true;
+}
+
+}  // namespace
+
+bool HomographCorpus::IsHeldOut(const std::string& sentence) {
+  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(sentence.data()), (uInt)sentence.size());
+  return crc % 10 == 0;
+}
+
+bool HomographCorpus::Fail(const std::string& path, size_t line, const std::string& message) {
+  fError = path + (line ? ":" + std::to_string(line) : std::string()) + ": " + message;
+  return false;
+}
+
+bool HomographCorpus::Read(const std::string& folder) {
+  fLabels.clear();
+  fLabelIndex.clear();
+  fSentences.clear();
+  if (!ReadLabels(folder + "/wordids.tsv") || !ReadReadings(folder + "/readings.tsv")) return false;
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder + "/train", error))
+    if (entry.path().extension() == ".tsv") files.push_back(entry.path().string());
+  if (error) return Fail(folder + "/train", 0, error.message());
+  std::sort(files.begin(), files.end());
+  for (const std::string& file : files)
+    if (!ReadSentences(file)) return false;
+  for (const HomographLabel& label : fLabels)
+    if (label.fPhonemes.empty()) return Fail(folder + "/readings.tsv", 0, "no reading for " + label.fWordId);
+  return true;
+}
+
+bool HomographCorpus::ReadLabels(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return Fail(path, 0, "cannot be read");
+  std::string line;
+  for (size_t number = 1; std::getline(in, line); ++number) {
+    if (number == 1 || line.empty()) continue;
+    std::vector<std::string> f = SplitQuoted(line);
+    if (f.size() != kIdColumns) return Fail(path, number, "expected 6 columns");
+    if (fLabelIndex.count(f[kIdWordId])) return Fail(path, number, "second row for " + f[kIdWordId]);
+    fLabelIndex[f[kIdWordId]] = fLabels.size();
+    fLabels.push_back({f[kIdWordId], Upper(f[kIdHomograph]), f[kIdFineType], {}});
+  }
+  return true;
+}
+
+bool HomographCorpus::ReadReadings(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return Fail(path, 0, "cannot be read");
+  std::string line;
+  for (size_t number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    auto found = fLabelIndex.find(line.substr(0, tab));
+    if (tab == std::string::npos || found == fLabelIndex.end())
+      return Fail(path, number, "not a label of wordids.tsv: " + line.substr(0, tab));
+    HomographLabel& label = fLabels[found->second];
+    if (!label.fPhonemes.empty()) return Fail(path, number, "second reading for " + label.fWordId);
+    std::istringstream names(line.substr(tab + 1));
+    std::string name;
+    while (names >> name) {
+      const int code = SLLexiconText::PhonemeCode(name);
+      if (code < 0) return Fail(path, number, "unknown phoneme " + name);
+      label.fPhonemes.push_back((unsigned char)code);
+    }
+    if (label.fPhonemes.empty()) return Fail(path, number, "empty reading");
+  }
+  return true;
+}
+
+bool HomographCorpus::ReadSentences(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return Fail(path, 0, "cannot be read");
+  std::string line;
+  for (size_t number = 1; std::getline(in, line); ++number) {
+    if (number == 1 || line.empty()) continue;
+    std::vector<std::string> f = SplitQuoted(line);
+    if (f.size() != kSentColumns) return Fail(path, number, "expected 5 columns");
+    const HomographLabel* label = Label(f[kSentWordId]);
+    if (!label || label->fWord != Upper(f[kSentHomograph]))
+      return Fail(path, number, "unknown label " + f[kSentWordId]);
+    HomographSentence s;
+    s.fWordId = f[kSentWordId];
+    s.fSentence = f[kSentText];
+    if (!ParseOffset(f[kSentStart], &s.fStart) || !ParseOffset(f[kSentEnd], &s.fEnd) || s.fStart >= s.fEnd ||
+        s.fEnd > s.fSentence.size())
+      return Fail(path, number, "offsets outside the sentence");
+    s.fHeldOut = IsHeldOut(s.fSentence);
+    fSentences[label->fWord].push_back(std::move(s));
+  }
+  return true;
+}
+
+const HomographLabel* HomographCorpus::Label(const std::string& wordId) const {
+  auto found = fLabelIndex.find(wordId);
+  return found == fLabelIndex.end() ? nullptr : &fLabels[found->second];
+}
+
+std::vector<std::string> HomographCorpus::Words() const {
+  std::vector<std::string> words;
+  for (const HomographLabel& label : fLabels) words.push_back(label.fWord);
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
+
+const std::vector<HomographSentence>& HomographCorpus::Sentences(const std::string& word) const {
+  static const std::vector<HomographSentence> kNone;
+  auto found = fSentences.find(word);
+  return found == fSentences.end() ? kNone : found->second;
+}
+
+std::map<std::string, size_t> HomographCorpus::LabelCounts() const {
+  std::map<std::string, size_t> counts;
+  for (const auto& word : fSentences)
+    for (const HomographSentence& s : word.second) ++counts[s.fWordId];
+  return counts;
+}

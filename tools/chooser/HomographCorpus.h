@@ -1,0 +1,56 @@
+// The homograph sentences of data/homographs/ (format in its README): the
+// readings every label stands for, and the labelled sentences, each marked
+// as training or as the fixed held-out tenth.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// One label of the data set: a reading of one homograph.
+struct HomographLabel {
+  std::string fWordId;     // "bass_corp"
+  std::string fWord;       // the homograph in upper case, as the dictionary keys it
+  std::string fFineType;   // "PoS", "NSO", "PSI", "M", ... of wordids.tsv
+  std::vector<unsigned char> fPhonemes;  // the reading, without Word
+};
+
+struct HomographSentence {
+  std::string fWordId;
+  std::string fSentence;   // UTF-8
+  size_t fStart = 0;       // byte offsets of the homograph in fSentence
+  size_t fEnd = 0;
+  bool fHeldOut = false;
+};
+
+class HomographCorpus {
+public:
+  // Reads wordids.tsv, readings.tsv and every train/*.tsv of the folder;
+  // false with a message that names the file and line.
+  bool Read(const std::string& folder);
+  const std::string& Error() const { return fError; }
+
+  const std::vector<HomographLabel>& Labels() const { return fLabels; }
+  const HomographLabel* Label(const std::string& wordId) const;
+  // The homographs in upper case, in byte order.
+  std::vector<std::string> Words() const;
+  // The sentences of one homograph (upper case), in file order.
+  const std::vector<HomographSentence>& Sentences(const std::string& word) const;
+  // How often each label occurs in the training sentences (held-out ones
+  // included: the counts order the dictionary's readings).
+  std::map<std::string, size_t> LabelCounts() const;
+
+  // The fixed held-out tenth: CRC-32 of the sentence's bytes is 0 mod 10.
+  static bool IsHeldOut(const std::string& sentence);
+
+private:
+  bool ReadLabels(const std::string& folder);
+  bool ReadReadings(const std::string& path);
+  bool ReadSentences(const std::string& path);
+  bool Fail(const std::string& path, size_t line, const std::string& message);
+
+  std::vector<HomographLabel> fLabels;
+  std::map<std::string, size_t> fLabelIndex;
+  std::map<std::string, std::vector<HomographSentence>> fSentences;
+  std::string fError;
+};
