@@ -56,7 +56,9 @@ void ObAppendDescription(ObTypeRef object, std::u16string& out);
 
 // UTF-8 <-> UTF-16. Ill-formed input becomes U+FFFD, one per maximal bad
 // subsequence; the return value tells whether the input was well formed.
-bool ObDecodeUTF8(const char* bytes, size_t length, std::u16string& out);
+// firstIllFormed, when given and the input is not well formed, receives the
+// offset of its first ill-formed byte.
+bool ObDecodeUTF8(const char* bytes, size_t length, std::u16string& out, size_t* firstIllFormed = nullptr);
 bool ObEncodeUTF8(const UniChar* chars, size_t length, std::string& out);
 
 // Mixes a value into a running hash.

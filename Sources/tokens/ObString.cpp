@@ -102,9 +102,13 @@ ObStringData::ObStringData() : ObObject(&kObStringClass), fChars(kNoChars) {}
 
 // ---- UTF-8 ----
 
-bool ObDecodeUTF8(const char* text, size_t length, std::u16string& out) {
+bool ObDecodeUTF8(const char* text, size_t length, std::u16string& out, size_t* firstIllFormed) {
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
   bool wellFormed = true;
+  auto illFormedAt = [&](size_t at) {
+    if (wellFormed && firstIllFormed) *firstIllFormed = at;
+    wellFormed = false;
+  };
   size_t i = 0;
   while (i < length) {
     unsigned b = bytes[i];
@@ -128,7 +132,7 @@ bool ObDecodeUTF8(const char* text, size_t length, std::u16string& out) {
       if (b == 0xF4) hi = 0x8F;
     } else {
       out.push_back(0xFFFD);
-      wellFormed = false;
+      illFormedAt(i);
       ++i;
       continue;
     }
@@ -146,7 +150,7 @@ bool ObDecodeUTF8(const char* text, size_t length, std::u16string& out) {
     if (!ok) {
       // The maximal ill-formed prefix becomes one replacement character.
       out.push_back(0xFFFD);
-      wellFormed = false;
+      illFormedAt(i);
       i = j;
       continue;
     }

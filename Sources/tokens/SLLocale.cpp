@@ -3,12 +3,18 @@
 
 #include "ObLocale.h"
 #include "ObString.h"
+#include "ObStringData.h"
+
+namespace {
+
+// A constant, so that the test allocates nothing and cannot fail when
+// memory runs out.
+OB_CONSTANT_STRING(sEnglish, "en");
+
+}  // namespace
 
 bool SLIsEnglishLocale(ObLocale locale) {
   if (locale == nullptr) return false;
   ObString language = ObLocaleGetLanguageCode(locale);
-  ObString english = ObStringCreateWithCString("en");
-  bool isEnglish = language != nullptr && ObStringCompare(language, english, 0) == kObCompareEqualTo;
-  ObRelease(english);
-  return isEnglish;
+  return language != nullptr && ObStringCompare(language, &sEnglish, 0) == kObCompareEqualTo;
 }
