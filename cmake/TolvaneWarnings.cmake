@@ -2,12 +2,14 @@
 # tools, tests, benchmarks, fuzz targets) calls tolvane_warnings on itself;
 # the library also takes the sign-conversion warnings, which there catch
 # index and length mix-ups between signed text positions and unsigned sizes.
+# The two class warnings apply to C++ only (a test helper is written in C).
 # TOLVANE_WERROR turns every warning into an error; `make` sets it, so the
 # test build and CI stay warning-free.
 option(TOLVANE_WERROR "Treat compiler warnings as errors" OFF)
 
 set(TOLVANE_WARNING_FLAGS
-  -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual)
+  -Wall -Wextra -Wshadow -Wcast-qual
+  $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor> $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual>)
 set(TOLVANE_LIBRARY_WARNING_FLAGS -Wsign-conversion)
 
 function(tolvane_warnings target)
