@@ -13,12 +13,7 @@ tolvane="$build/bin/tolvane"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for f in /usr/share/common-licenses/*; do
-  [ -f "$f" ] && cat "$f"
-done > "$scratch/corpus"
-for f in /usr/share/doc/*/changelog.Debian.gz; do
-  zcat "$f" 2>/dev/null
-done | head -c 4000000 >> "$scratch/corpus"
+"$(dirname "$0")/english-corpus.sh" "$scratch/corpus"
 
 # Repeats the corpus (or a symbol) up to $2 megabytes on standard output.
 repeat() {

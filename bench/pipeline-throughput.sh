@@ -11,12 +11,7 @@ tolvane="$build/bin/tolvane"
 
 corpus=$(mktemp)
 trap 'rm -f "$corpus"' EXIT
-for f in /usr/share/common-licenses/*; do
-  [ -f "$f" ] && cat "$f"
-done > "$corpus"
-for f in /usr/share/doc/*/changelog.Debian.gz; do
-  zcat "$f" 2>/dev/null
-done | head -c 4000000 >> "$corpus"
+"$(dirname "$0")/english-corpus.sh" "$corpus"
 bytes=$(wc -c < "$corpus")
 
 for mode in "" --json; do
