@@ -4,31 +4,13 @@
 
 #include <algorithm>
 
-#include "SLPostLexerEng.h"
-
 #include "SLChar.h"
 #include "SLClient.h"
 #include "SLDictLookup.h"
 #include "SLDissecter.h"
 #include "SLBnd.h"
-#include "SLLocale.h"
 #include "SLPronouncer.h"
 #include "SLTag.h"
-
-// ---------------------------------------------------------------------------
-// SLPostLexer
-
-SLPostLexer::SLPostLexer() : SLLexerInstance(nullptr, -1) {}
-
-SLPostLexer::~SLPostLexer() {}
-
-void SLPostLexer::SetTuples(SLTuples*) {}
-
-SLPostLexer* SLPostLexer::Create(SLLexer* source, SLDictLookup* lookup, SLPronouncer* pronouncer, ObLocale locale,
-                                 unsigned options) {
-  if (SLIsEnglishLocale(locale)) return SLCreatePostLexerEng(source, lookup, pronouncer, options);
-  return new SLPostLexerImpl(source, lookup, pronouncer, options);
-}
 
 // ---------------------------------------------------------------------------
 // Creation
