@@ -2,14 +2,15 @@
 // possessive "'s": split off acronyms and numerals, joined back to the word.
 #include "SLChar.h"
 #include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+
+using namespace SLTokenTests;
 
 namespace {
 
 // The apostrophe class exactly: no other class bits set.
 bool IsApostropheClass(unsigned short c) { return SLChar::ClassWord(c) == SLChar::kApostrophe; }
-
-bool IsCapital(unsigned short c) { return SLChar::IsLetter(c) && !SLChar::IsLower(c); }
 
 // A quotation mark split off a word: one character at one position.
 SLToken* QuoteToken(unsigned short mark, long location, unsigned flags) {

@@ -10,8 +10,11 @@
 #include "SLDissecter.h"
 #include "SLPOSEng.h"
 #include "SLPhonEng.h"
+#include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
 #include "SLTag.h"
+
+using namespace SLTokenTests;
 
 SLPostLexer* SLCreatePostLexerEng(SLLexer* source, SLDictLookup* lookup, SLPronouncer* pronouncer,
                                   unsigned options) {
@@ -34,8 +37,6 @@ namespace {
 unsigned short Upper(unsigned short c) { return SLChar::ToUpper(c); }
 
 const unsigned long kRowMinus = 214;
-
-bool HasFlag(const SLToken* t, unsigned flag) { return (t->fFlags & flag) != 0; }
 
 }  // namespace
 

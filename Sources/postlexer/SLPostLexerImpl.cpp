@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "SLBnd.h"
 #include "SLChar.h"
 #include "SLClient.h"
 #include "SLDictLookup.h"
 #include "SLDissecter.h"
-#include "SLBnd.h"
 #include "SLPronouncer.h"
 #include "SLTag.h"
 

@@ -7,18 +7,13 @@
 #include "SLDissecter.h"
 #include "SLPOSEng.h"
 #include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
 #include "SLTag.h"
 
+using namespace SLTokenTests;
+
 namespace {
-
-bool HasFlag(const SLToken* t, unsigned flag) { return (t->fFlags & flag) != 0; }
-
-unsigned short First(const SLToken* t) { return t && t->TextLength() > 0 ? t->Char(0) : 0; }
-
-unsigned long Length(const SLToken* t) { return (unsigned long)t->TextLength(); }
-
-bool IsCapital(unsigned short c) { return SLChar::IsLetter(c) && !SLChar::IsLower(c); }
 
 bool IsYear(const SLDissecter::NumInfo& info) {
   return info.fIntegerPart.length == 4 && info.fIntegerValue >= 1100 && info.fIntegerValue <= 2099;

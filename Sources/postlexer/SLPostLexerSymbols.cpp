@@ -7,13 +7,12 @@
 #include "SLChar.h"
 #include "SLDissecter.h"
 #include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
 
+using namespace SLTokenTests;
+
 namespace {
-
-bool HasFlag(const SLToken* t, unsigned flag) { return (t->fFlags & flag) != 0; }
-
-unsigned short First(const SLToken* t) { return t && t->TextLength() > 0 ? t->Char(0) : 0; }
 
 bool IsOpeningBracket(unsigned short c) { return c == '(' || c == '[' || c == '{'; }
 bool IsClosingBracket(unsigned short c) { return c == ')' || c == ']' || c == '}'; }

@@ -8,21 +8,12 @@
 #include "SLChar.h"
 #include "SLDissecter.h"
 #include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
 #include "SLTag.h"
 #include "SLTmpLookup.h"
 
-namespace {
-
-bool HasFlag(const SLToken* t, unsigned flag) { return (t->fFlags & flag) != 0; }
-
-unsigned short First(const SLToken* t) { return t && t->TextLength() > 0 ? t->Char(0) : 0; }
-
-bool IsPeriod(const SLToken* t) { return t && t->fType == SLToken::kPunct && First(t) == '.'; }
-
-unsigned long Length(const SLToken* t) { return (unsigned long)t->TextLength(); }
-
-}  // namespace
+using namespace SLTokenTests;
 
 // ---------------------------------------------------------------------------
 // Lookups

@@ -7,16 +7,15 @@
 #include "SLChar.h"
 #include "SLDictLookup.h"
 #include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
 #include "SLTag.h"
 
+using namespace SLTokenTests;
+
 namespace {
 
-bool IsCapital(unsigned short c) { return SLChar::IsLetter(c) && !SLChar::IsLower(c); }
-
 bool StartsWithPeriod(const SLToken* t) { return t && t->TextLength() > 0 && t->Char(0) == '.'; }
-
-bool HasFlag(const SLToken* t, unsigned flag) { return (t->fFlags & flag) != 0; }
 
 // The number of bytes of the first and of the last UTF-8 character of s.
 size_t FirstCharBytes(const std::string& s) {

@@ -1,0 +1,25 @@
+// The small questions that every unit of the post-lexer asks of a token, in
+// one place so that no unit keeps its own copy.
+#pragma once
+
+#include "SLChar.h"
+#include "SLToken.h"
+
+namespace SLTokenTests {
+
+// Whether the token carries any of the flags (SLToken::Flag bits).
+inline bool HasFlag(const SLToken* t, unsigned flags) { return (t->fFlags & flags) != 0; }
+
+// The first character of the text; 0 for no token or an empty one.
+inline unsigned short First(const SLToken* t) { return t && t->TextLength() > 0 ? t->Char(0) : 0; }
+
+// The text length as the unsigned position type of the lookups.
+inline unsigned long Length(const SLToken* t) { return static_cast<unsigned long>(t->TextLength()); }
+
+// A letter that is not lower case.
+inline bool IsCapital(unsigned short c) { return SLChar::IsLetter(c) && !SLChar::IsLower(c); }
+
+// A punctuation token that starts with a period.
+inline bool IsPeriod(const SLToken* t) { return t && t->fType == SLToken::kPunct && First(t) == '.'; }
+
+}  // namespace SLTokenTests
