@@ -1,5 +1,6 @@
-// The post-lexer frame: creation, the main loop, letter classification,
-// transcription into dictionary keys, the symbol ring and the neutral hooks.
+// The post-lexer frame: creation, the main loop and the finishing of a token
+// on its way out, the lookahead, letter classification, transcription into
+// dictionary keys and the symbol ring.
 #include "SLPostLexerImpl.h"
 
 #include <algorithm>
@@ -7,10 +8,14 @@
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLClient.h"
+#include "SLEmph.h"
 #include "SLDictLookup.h"
 #include "SLDissecter.h"
+#include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
 #include "SLTag.h"
+
+using namespace SLTokenTests;
 
 // ---------------------------------------------------------------------------
 // Creation
@@ -221,67 +226,6 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
   return t;
 }
 
-// Hands a raw token to its handler. Returns the token when it is delivered
-// unchanged; otherwise the handler has taken it and null is returned.
-SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
-  SLTokenList list;
-  const long start = t->fLocation;
-  const long length = t->fLength;
-  bool dottedEnd = false;
-  if ((t->fType == SLToken::kAlphaNum || t->fType == SLToken::kLTRLDotted) &&
-      t->TextLength() > 1 && t->Char(t->TextLength() - 1) == '.') {
-    SLToken* n = Peek(0);
-    dottedEnd = !n || (n->fType == SLToken::kPara && !(n->fFlags & SLToken::kWantAltPron));
-  }
-  switch (t->fType) {
-    case SLToken::kAlpha: HandleAlpha(t); return nullptr;
-    case SLToken::kNumeric: HandleNumber(t, list); break;
-    case SLToken::kAlphaNum: HandleAlphaNumeric(t, list); break;
-    case SLToken::kQuote:
-    case SLToken::kParen: HandleInsert(t, list); break;
-    case SLToken::kPara: HandleParagraph(t, list); break;
-    case SLToken::kURL: HandleURL(t, list); break;
-    case SLToken::kCitChar: HandleCitChar(t, list); break;
-    case SLToken::kLTRL: HandleLiteral(t, false, list); break;
-    case SLToken::kLTRLDotted: HandleLiteral(t, true, list); break;
-    case SLToken::kPunct: HandlePunct(t); return nullptr;
-    case SLToken::kPhoneNum:
-      if (fPronouncer) {
-        fPronouncer->PronouncePhoneNumber(t, list);
-        delete t;
-      } else {
-        t->SetType(SLToken::kLTRL);
-        list.push_back(t);
-      }
-      break;
-    case SLToken::kRoman: HandleRomanNumeral(t, list); break;
-    case SLToken::kTime: HandleTime(t, list); break;
-    case SLToken::kElapsed: HandleElapsedTime(t, list); break;
-    case SLToken::kNumericPair:
-    case SLToken::kDimension:
-    case SLToken::kLegalSection: HandleSimpleNumberKind(t, list); break;
-    case SLToken::kUnknown: HandleUnknownChar(t, list); break;
-    case SLToken::kMusicalKey: HandleMusicalKey(t, list); break;
-    case SLToken::kDate: HandleDate(t, list); break;
-    case SLToken::kBehavior: fBehavior = t->fParam; return t;
-    case SLToken::kFraction: HandleFraction(t); return nullptr;
-    case SLToken::kGeoLoc: HandleGeoLoc(t, list); break;
-    case SLToken::kDottedNumbers: HandleDottedNumbers(t, list); break;
-    case SLToken::kRange: HandleRange(t, list); break;
-    case SLToken::kNumericBullet: HandleNumericBullet(t, list); break;
-    case SLToken::kEmoji: HandleEmoji(t, list); break;
-    case SLToken::kIPA: HandleIPA(t, list); break;
-    default:
-      // Commands, phoneme, tune and melody input, inserts and alternatives
-      // pass unchanged.
-      return t;
-  }
-  PlaceWords(list, start);
-  if (!list.empty()) push_front(list);
-  if (dottedEnd) EndSentenceAfter(start + length);
-  return nullptr;
-}
-
 void SLPostLexerImpl::PlaceWords(SLTokenList& list, long start) {
   long end = start;
   for (SLToken* x : list) {
@@ -481,21 +425,9 @@ std::unique_ptr<SLToken> SLPostLexerImpl::Probe(const std::string& s) {
   return probe;
 }
 
-// ---------------------------------------------------------------------------
-// Neutral hooks
-
-bool SLPostLexerImpl::SingleLetterWordAtEnd(unsigned short) { return false; }
-bool SLPostLexerImpl::SingleLetterWordAsPrefix(unsigned short, bool) { return false; }
-bool SLPostLexerImpl::SingleLetterWordAsInfix(unsigned short, bool) { return false; }
-bool SLPostLexerImpl::StartsCurrencyRange(const SLSymbol*, SLToken*) { return false; }
-void SLPostLexerImpl::PredictAltNum(SLToken*, SLToken*) {}
-void SLPostLexerImpl::PredictSingleLetter(SLToken*, SLToken*) {}
-SLHomograph* SLPostLexerImpl::CreateIPAHomograph(const unsigned char*, unsigned long) { return nullptr; }
-bool SLPostLexerImpl::FindElapsed(const std::string&, unsigned long*) { return false; }
-bool SLPostLexerImpl::ElapsedSequence(unsigned long, unsigned long) { return false; }
-void SLPostLexerImpl::ElapsedSymbol(const std::string&, unsigned long, bool, SLSymbol*) {}
-bool SLPostLexerImpl::PeriodIsEndOfSentence(const std::string&, SLToken*, SLToken*, SLToken*) { return true; }
-bool SLPostLexerImpl::IsCompassDirection(SLToken*) { return false; }
-bool SLPostLexerImpl::IsHouseNumber(SLToken*) { return false; }
-
-bool SLPostLexerImpl::EmphasizeAgglomeratedWord(SLToken* part) { return !part->HasTag(SLTag::kAbbrev); }
+// A period straight after the token, with nothing between them.
+bool SLPostLexerImpl::FollowedByPeriod(SLToken* t) {
+  SLToken* p = Peek(0);
+  return p && !HasFlag(t, SLToken::kWhiteSpaceAfter) && p->fLocation == t->fLocation + t->fLength &&
+         p->fType == SLToken::kPunct && First(p) == '.';
+}

@@ -3,12 +3,32 @@
 // it is final: a word that carries HasLookup, or a kind passed on unchanged.
 // Every language hook has a neutral default; SLPostLexerEng overrides them.
 //
-// The handlers live in one unit per group: SLPostLexerImpl.cpp (the frame),
-// SLPostLexerWords.cpp (words, abbreviations, names),
-// SLPostLexerApostrophes.cpp (apostrophes and possessives),
-// SLPostLexerNumbers.cpp (numbers), SLPostLexerUnits.cpp (units, currency,
-// dates, times) and SLPostLexerSymbols.cpp (punctuation, literals, symbols);
-// SLPostLexerEng.cpp holds the English hooks.
+// Its units lie in layers. The frame dispatches to the handler families; a
+// family calls the shared layer and the frame, never another family: it
+// hands a token to another family by putting it back into the lookahead
+// (retyped when need be), where the frame's dispatch finds it. The shared
+// units call each other only downwards (arrows) and the frame's services.
+// tools/layers/unit_calls.py reads the calls and a test checks the layers.
+//
+//   frame     SLPostLexer.cpp          the interface and its factory
+//             SLPostLexerImpl.cpp      main loop, lookahead, classification,
+//                                      transcription, symbol ring, dictionaries
+//             SLPostLexerDispatch.cpp  dispatch by type, which family reads a
+//                                      word or a number, the neutral hooks
+//                 |
+//                 v  dispatches to one of
+//   families  Words  Addresses  Numbers  AlphaNumeric  Roman  Money  Dates
+//             Clock  Positions  Inserts  URLs  Symbols
+//             Eng (SLPostLexerEng.cpp: the English answers to the hooks)
+//                 |
+//                 v  which call down into
+//   shared    Lookup -> Abbreviations, Marks   words in the dictionaries
+//             Amounts -> Ranges -> Vocabulary  number groups, ranges, units
+//             Marks                            possessives, matching marks
+//                 |
+//                 v  and all of them use the frame's services: the lookahead,
+//             Classify, Transcribe, GenerateSymbol, the dictionary access and
+//             the language hooks.
 #pragma once
 
 #include <memory>
@@ -65,7 +85,7 @@ public:
   // t is deleted. The neutral stage knows no names.
   virtual bool NameCharacter(SLToken* t, SLTokenList& list);
 
-  // Frame.
+  // --- Frame (SLPostLexerImpl.cpp, SLPostLexerDispatch.cpp) ---
   void clear();
   void Classify(SLToken* t);
   void push_front(const SLTokenList& list);
@@ -73,65 +93,77 @@ public:
   std::string Transcribe(SLToken* t, Fold fold, unsigned long from, unsigned long to);
   std::string Transcribe(SLToken* t, Fold fold);  // the whole text
   const SLSymbol* GenerateSymbol(const std::string& text, unsigned pos, unsigned short tag1, unsigned short tag2);
-
-  // Words, abbreviations and names.
+  // Which family reads a word, and which a number.
   void HandleAlpha(SLToken* t);
+  void HandleNumber(SLToken* t, SLTokenList& list);
+
+  // --- Shared layer: what every handler family may ask ---
+  // Dictionary lookups of words (SLPostLexerLookup.cpp).
   bool HandleLookup(SLToken* t, bool deliver, SLTokenList& list);
   bool HandleTokenInDictionary(SLToken* t);
-  bool HandleAbbreviation(const std::string& text, SLToken* t);
   bool HandleNameInitial(const std::string& s, SLToken* t, SLTokenList& list);
   static bool LooksLikeName(SLToken* t, bool lenient);
   bool FollowedByPeriod(SLToken* t);
   bool FollowedByAllCaps();
-
-  // Apostrophes and possessives.
-  void HandleApostrophes(SLToken* t, SLTokenList& list);
-  bool HasPossessive(SLToken* t);
-  void HandlePossessive(SLToken* t);
-  void StripPossessive(SLToken* t, SLTokenList& list);
-  bool HasApostrophe(SLToken* t);
-
-  // Numbers.
-  void HandleNumber(SLToken* t, SLTokenList& list);
-  void HandleThousandsSeparators(SLToken* t, char kind);
-  void HandleAlphaNumeric(SLToken* t, SLTokenList& list);
-  void HandleFraction(SLToken* t);
-  void HandleRomanNumeral(SLToken* t, SLTokenList& list);
-  bool IsRomanOrdinal(SLToken* t);
-  void PredictRomanNumeral(SLToken* candidate, SLToken* before, SLToken* probeAfter);
-  void HandleRange(SLToken* t, SLTokenList& list);
-  void HandleNumericBullet(SLToken* t, SLTokenList& list);
-  void HandleDottedNumbers(SLToken* t, SLTokenList& list);
-  void HandleGeoLoc(SLToken* t, SLTokenList& list);
-
-  // Units, currency, dates and times.
+  // Abbreviations with their period (SLPostLexerAbbreviations.cpp).
+  bool HandleAbbreviation(const std::string& text, SLToken* t);
+  // The symbol table's vocabulary (SLPostLexerVocabulary.cpp).
   const SLSymbol* FindUnit(SLToken* t, unsigned long from, unsigned long to, char kind);
   const SLSymbol* FindUnitModifier(SLToken* sign, SLToken* following, char* modifier);
   const SLSymbol* FindCommonCountable(SLToken* t, unsigned long from);
   void AppendFullUnit(const SLSymbol* unit, SLTokenList& list, ObRange range, bool plural,
                       const SLSymbol* modifierUnit, char modifier);
+  bool IsRomanOrdinal(SLToken* t);
+  bool HandleURLInSymbols(SLToken* t, SLTokenList& list);
+  // Possessives and matching marks (SLPostLexerMarks.cpp).
+  bool HasPossessive(SLToken* t);
+  void HandlePossessive(SLToken* t);
+  void StripPossessive(SLToken* t, SLTokenList& list);
+  bool HasApostrophe(SLToken* t);
+  bool SeenMatchingParenQuote(unsigned short mark, bool closingOnly, SLTokenList& list);
+  bool PeekMatchingQuote(unsigned short mark);
+  // Ranges (SLPostLexerRanges.cpp).
+  void HandleRange(SLToken* t, SLTokenList& list);
+  // Groups of long numbers (SLPostLexerAmounts.cpp).
+  void HandleThousandsSeparators(SLToken* t, char kind);
+
+  // --- Handler families, called by the frame ---
+  // Words (SLPostLexerWords.cpp).
+  void HandleApostrophes(SLToken* t, SLTokenList& list);
+  // Numbers (SLPostLexerNumbers.cpp).
+  void HandleFraction(SLToken* t);
+  void HandleNumericBullet(SLToken* t, SLTokenList& list);
+  void HandleDottedNumbers(SLToken* t, SLTokenList& list);
+  // Mixed letters and digits (SLPostLexerAlphaNumeric.cpp).
+  void HandleAlphaNumeric(SLToken* t, SLTokenList& list);
+  // Roman numerals (SLPostLexerRoman.cpp).
+  void HandleRomanNumeral(SLToken* t, SLTokenList& list);
+  void PredictRomanNumeral(SLToken* candidate, SLToken* before, SLToken* probeAfter);
+  // Money (SLPostLexerMoney.cpp).
   void HandleCurrency(const SLSymbol* currency, SLToken* t);
+  // Dates (SLPostLexerDates.cpp).
   bool HandleDayAbbr(const SLSymbol* day, SLToken* t);
   bool HandleMonthAbbr(const SLSymbol* month, SLToken* t);
+  void HandleDate(SLToken* t, SLTokenList& list);
+  // Clock times and durations (SLPostLexerClock.cpp).
   void HandleTime(SLToken* t, SLTokenList& list);
   void HandleElapsedTime(SLToken* t, SLTokenList& list);
   void HandleElapsedSymbol(SLToken* t, SLTokenList& list);
   void PronounceElapsed(SLToken* t, unsigned long row, SLTokenList& list);
-  void HandleDate(SLToken* t, SLTokenList& list);
-  void HandleMusicalKey(SLToken* t, SLTokenList& list);
-
-  // Punctuation, marks, URLs, literals, symbols.
-  bool SeenMatchingParenQuote(unsigned short mark, bool closingOnly, SLTokenList& list);
-  bool PeekMatchingQuote(unsigned short mark);
+  // Compass points and positions (SLPostLexerPositions.cpp).
+  void HandleGeoLoc(SLToken* t, SLTokenList& list);
+  // Quotation marks, brackets and paragraphs (SLPostLexerInserts.cpp).
   bool IsCopyright(SLToken* t, SLTokenList& list);
   void HandleInsert(SLToken* t, SLTokenList& list);
   void HandleParagraph(SLToken* t, SLTokenList& list);
-  void HandleURL(SLToken* t, SLTokenList& list);
-  bool HandleURLInSymbols(SLToken* t, SLTokenList& list);
   void HandleCitChar(SLToken* t, SLTokenList& list);
+  // URLs (SLPostLexerURLs.cpp).
+  void HandleURL(SLToken* t, SLTokenList& list);
+  // Symbols (SLPostLexerSymbols.cpp).
   void HandleLiteral(SLToken* t, bool dotted, SLTokenList& list);
   void HandleEmoji(SLToken* t, SLTokenList& list);
   void HandleIPA(SLToken* t, SLTokenList& list);
+  void HandleMusicalKey(SLToken* t, SLTokenList& list);
 
   SLDictLookup* fDictLookup;         // not owned
   SLPronouncer* fPronouncer;         // not owned
@@ -174,6 +206,12 @@ protected:
   ObRange TakeUnitWord(bool withPeriod, unsigned* whiteSpace);
   bool ReadAbbreviation(const SLSymbol* name, SLToken* t, bool dropPeriod);
   bool CarryCurrencyAcrossDash(SLToken* sign);
+  bool SplitAmountRange(SLToken* sign);
+  void AppendRangeWord(SLTokenList& list, long location, long length);
+  bool ReadCurrencyWithPeriod(SLToken* t);
+  bool ReadMeasuredNumber(SLToken* t, SLTokenList& list);
+  void ReadPlainNumber(SLToken* t, SLTokenList& list);
+  bool ReadDayOfMonth(SLToken* t, SLTokenList& list);
 
 private:
   // Raw tokens handled for one delivered token before the front token is
@@ -199,7 +237,7 @@ private:
   void HandleSimpleNumberKind(SLToken* t, SLTokenList& list);
   void FinishAlternatives(SLToken* t, SLTokenList& list, bool parts);
   void MakeAlphaNumericParts(SLToken* t, SLAlphaNumericParts& parts);
-  bool ReadAlphaNumericRange(SLToken* t, SLAlphaNumericParts& parts, SLTokenList& list);
+  bool ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list);
   void ReadAlphaNumericParts(SLToken* t, SLAlphaNumericParts& parts, SLTokenList& list);
   bool DoubleName(SLToken* a, SLToken* b);
   bool ExamineDayNumber(SLToken* x, bool* ord);

@@ -1,5 +1,6 @@
-// The small questions that every unit of the post-lexer asks of a token, in
-// one place so that no unit keeps its own copy.
+// The small questions that the units of the post-lexer ask of a token and of
+// a mark, and the insert token they make, in one place so that no unit keeps
+// its own copy.
 #pragma once
 
 #include "SLChar.h"
@@ -21,5 +22,18 @@ inline bool IsCapital(unsigned short c) { return SLChar::IsLetter(c) && !SLChar:
 
 // A punctuation token that starts with a period.
 inline bool IsPeriod(const SLToken* t) { return t && t->fType == SLToken::kPunct && First(t) == '.'; }
+
+inline bool IsOpeningBracket(unsigned short c) { return c == '(' || c == '[' || c == '{'; }
+inline bool IsClosingBracket(unsigned short c) { return c == ')' || c == ']' || c == '}'; }
+
+// A final Insert token of one mark (an opening or closing quotation, the
+// frame of a listed code).
+inline SLToken* InsertToken(unsigned short mark, unsigned flags, long location, long length) {
+  SLToken* t = new SLToken(SLToken::kInsert, flags | SLToken::kHasLookup);
+  t->SetText(&mark, 1);
+  t->fLocation = location;
+  t->fLength = length;
+  return t;
+}
 
 }  // namespace SLTokenTests

@@ -1,0 +1,111 @@
+// Shared: abbreviations written with a period (Dr., etc., St.). The period
+// goes with the word or ends the sentence; every word lookup that finds a
+// period after its word asks here.
+#include <cstring>
+
+#include "SLChar.h"
+#include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
+#include "SLPronouncer.h"
+#include "SLTag.h"
+
+using namespace SLTokenTests;
+
+void SLPostLexerImpl::AbsorbPeriod(SLToken* t) {
+  SLToken* period = Take(0);
+  if (!period) return;
+  t->fFlags |= period->fFlags & SLToken::kWhiteSpaceAfter;
+  delete period;
+}
+
+// The word takes the listed abbreviation's text (with its period) and
+// readings; its range covers the period when the period went with it.
+bool SLPostLexerImpl::TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed) {
+  if (!HasFlag(abbrev, SLToken::kHasLookup)) return false;
+  std::swap(t->fText, abbrev->fText);
+  std::swap(t->fHomograph, abbrev->fHomograph);
+  std::swap(t->fDict, abbrev->fDict);
+  t->TextChanged();
+  if (periodAbsorbed && t->fLength != 0) t->fLength += 1;
+  t->fFlags |= SLToken::kHasLookup;
+  return true;
+}
+
+// St. and Dr. stand before a name as titles (St. Louis, Dr. Smith) and after
+// one as street words (Main St., Elm Dr.): with no capitalised word after the
+// period, the street reading is meant.
+void SLPostLexerImpl::PreferStreetReading(SLToken* abbrev, SLToken* after) {
+  if (!HasFlag(abbrev, SLToken::kHasLookup) || !abbrev->HasTag(SLTagEng::kStreetAddress)) return;
+  if (after && after->fType == SLToken::kAlpha && after->TextLength() > 0 && SLChar::IsLetter(after->Char(0)) &&
+      !SLChar::IsLower(after->Char(0)))
+    return;
+  SLWordTagSet street;
+  street.push_back(SLTagEng::kStreetAddress);
+  abbrev->SelectHomographs(0xFFFFFFFFu, street);
+}
+
+bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
+  SLToken* p = Peek(0);
+  if (!p) return false;
+  SLToken* n = Peek(1);
+  std::unique_ptr<SLToken> a;
+
+  if (!HasFlag(p, SLToken::kWhiteSpaceAfter) && n) {
+    if (n->fType == SLToken::kQuote || n->fType == SLToken::kParen) {
+      const bool start = HasFlag(n, SLToken::kStart), end = HasFlag(n, SLToken::kEnd);
+      if (end && !start) return false;
+      if (!start && !end && !fOpenMarks.empty() && n->TextLength() > 0 &&
+          MatchingParenQuote(fOpenMarks.back(), n->Char(0)))
+        return false;
+      if (!(a = Probe(text))) return false;
+      const bool apostropheS = fPronouncer && fPronouncer->HasApostropheS();
+      if (n->fType == SLToken::kQuote && n->TextLength() > 0 && SLChar::IsApostrophe(n->Char(0)) && apostropheS &&
+          text.size() >= 2 && text[text.size() - 2] == 'S') {
+        // Plural abbreviation with a possessive apostrophe: the apostrophe
+        // goes with the word as well.
+        SLToken* period = Take(0);
+        SLToken* quote = Take(0);
+        t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) |
+                    ((period->fFlags | quote->fFlags) & SLToken::kWhiteSpaceAfter);
+        if (t->fLength != 0) t->fLength += 1;
+        delete period;
+        delete quote;
+        return TakeReading(t, a.get(), true);
+      }
+      AbsorbPeriod(t);
+      return TakeReading(t, a.get(), true);
+    }
+    if (n->fType == SLToken::kPunct) {
+      if ((a = Probe(text))) {
+        AbsorbPeriod(t);
+        return TakeReading(t, a.get(), true);
+      }
+      if (HasFlag(t, SLToken::kHasLookup)) {
+        if (t->HasTag(SLTag::kAbbrev)) AbsorbPeriod(t);
+        return false;
+      }
+      t->SetType(SLToken::kLTRL);
+      AbsorbPeriod(t);
+      return true;
+    }
+    if (!(a = Probe(text))) return false;
+    AbsorbPeriod(t);
+    return TakeReading(t, a.get(), true);
+  }
+
+  // The period is followed by white space (or ends the text).
+  if (HasFlag(t, SLToken::kHasLookup) && !std::strstr(t->fDict, "Morph")) {
+    if (t->fInitialCaps == 0) {
+      for (SLHomograph* h : t->fHomograph)
+        if (!h->fTags.find(SLTag::kAbbrev)) return false;  // a plain lower-case word stays a word
+    } else if (HasFlag(t, SLToken::kAllCaps) && t->HasTag(SLTag::kAllCaps)) {
+      return false;
+    }
+  }
+  if (!(a = Probe(text))) return false;
+  if (t->fInitialCaps == 1 && t->HasTag(SLTag::kName) && a->HasTag(SLTag::kAltPron)) return false;
+  PreferStreetReading(a.get(), n);
+  if (PeriodIsEndOfSentence(text, t, a.get(), n)) return TakeReading(t, a.get(), false);
+  AbsorbPeriod(t);
+  return TakeReading(t, a.get(), true);
+}

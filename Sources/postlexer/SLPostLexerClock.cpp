@@ -1,0 +1,225 @@
+// Clock times and durations: 9:30 am, 5pm, 17:00, 1:05:30, 2h 30min.
+#include <algorithm>
+#include <iterator>
+
+#include "SLBnd.h"
+#include "SLDissecter.h"
+#include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
+#include "SLPronouncer.h"
+
+using namespace SLTokenTests;
+
+namespace {
+
+// 'A' or 'P' when the letters are a meridiem (am, p.m., PM), else 0.
+char Meridiem(const std::string& upper) {
+  if (upper == "AM" || upper == "A.M." || upper == "A.M") return 'A';
+  if (upper == "PM" || upper == "P.M." || upper == "P.M") return 'P';
+  return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Clock times
+
+// The meridiem word leaves the stream; written p.m. at the end of the text or
+// paragraph its period also ended the sentence.
+void SLPostLexerImpl::TakeMeridiemWord() {
+  SLToken* word = Take(0);
+  const long n = word->TextLength();
+  const bool dotted = n > 1 && word->Char(n - 1) == '.';
+  const long end = word->fLocation + word->fLength;
+  delete word;
+  SLToken* after = Peek(0);
+  if (dotted && (!after || (after->fType == SLToken::kPara && !HasFlag(after, SLToken::kWantAltPron))))
+    EndSentenceAfter(end);
+}
+
+bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
+  if (fBehavior & 0x40) return false;
+  SLToken* word = nullptr;
+  ObRange number = ObRangeMake(0, t->TextLength());
+  ObRange meridiemPart;
+  char meridiem = 0;
+  if (HasFlag(t, SLToken::kHasUnits)) {
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectUnit(t, &unit);
+    if (unit.fDashBeforeUnit || unit.fUnitPart.length <= 0) return false;
+    const unsigned long from = (unsigned long)unit.fUnitPart.location;
+    meridiem = Meridiem(Transcribe(t, kFoldUpper, from, from + (unsigned long)unit.fUnitPart.length));
+    number = unit.fNumberPart;
+    meridiemPart = unit.fUnitPart;
+  } else {
+    word = Peek(0);
+    if (!word || !HasFlag(t, SLToken::kWhiteSpaceAfter) ||
+        (word->fType != SLToken::kAlpha && word->fType != SLToken::kAlphaNum))
+      return false;
+    meridiem = Meridiem(Transcribe(word, kFoldUpper));
+    meridiemPart = ObRangeMake(word->fLocation - t->fLocation, word->fLength);
+  }
+  if (!meridiem) return false;
+  SLDissecter::NumInfo info;
+  fDissecter->DissectNumber(t, number, &info);
+  if (info.fIntegerPart.length != number.length || info.fIntegerPart.length > 2 || info.fIntegerValue < 1 ||
+      info.fIntegerValue > 12)
+    return false;
+  SLDissecter::TimeInfo time = {};
+  time.fHour = (unsigned char)info.fIntegerValue;
+  time.fMeridiem = meridiem;
+  time.fHourPart = info.fIntegerPart;
+  time.fMeridiemPart = meridiemPart;
+  if (word) {
+    t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (word->fFlags & SLToken::kWhiteSpaceAfter);
+    TakeMeridiemWord();
+  }
+  fPronouncer->PronounceTime(t, list, time);
+  if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  delete t;
+  return true;
+}
+
+void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
+  DashToRange();
+  if (fBehavior & 0x40) {
+    t->fType = SLToken::kElapsed;
+    list.push_back(t);
+    return;
+  }
+  if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
+  SLDissecter::TimeInfo info;
+  fDissecter->DissectTime(t, &info);
+  SLToken* meridiem = nullptr;
+  if (!HasFlag(t, SLToken::kHasUnits)) {
+    SLToken* n = Peek(0);
+    if (n && (n->fType == SLToken::kAlpha || n->fType == SLToken::kAlphaNum)) {
+      const std::string word = Transcribe(n, kFoldUpper);
+      if (word == "AM" || word == "PM" || word == "A.M." || word == "P.M.") {
+        meridiem = n;
+        info.fMeridiem = word[0];
+        info.fMeridiemPart = ObRangeMake(n->fLocation - t->fLocation, n->TextLength());
+      }
+    }
+  }
+  const bool withMeridiem = info.fMeridiem == 'A' || info.fMeridiem == 'P';
+  if (info.fHour < (withMeridiem ? 13 : 25) && info.fMinute < 60 && info.fSecond < 61) {
+    long end = t->fLocation + t->fLength;
+    if (meridiem) {
+      end = meridiem->fLocation + meridiem->fLength;
+      t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (meridiem->fFlags & SLToken::kWhiteSpaceAfter);
+      TakeMeridiemWord();
+    }
+    const size_t before = list.size();
+    fPronouncer->PronounceTime(t, list, info);
+    // The words of the time stay inside the time and its meridiem word.
+    auto it = list.begin();
+    std::advance(it, (long)before);
+    for (; it != list.end(); ++it)
+      if ((*it)->fLocation + (*it)->fLength > end) (*it)->fLength = std::max(0L, end - (*it)->fLocation);
+    delete t;
+    return;
+  }
+  t->fType = (HasFlag(t, SLToken::kHasUnits) || info.fMinute > 59 || info.fSecond > 59) ? SLToken::kURL
+                                                                                        : SLToken::kElapsed;
+  list.push_back(t);
+}
+
+// ---------------------------------------------------------------------------
+// Durations
+
+void SLPostLexerImpl::HandleElapsedTime(SLToken* t, SLTokenList& list) {
+  DashToRange();
+  if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
+  SLDissecter::TimeInfo info;
+  fDissecter->DissectTime(t, &info);
+  if (info.fMinute < 60 && info.fSecond < 60) {
+    fPronouncer->PronounceElapsedTime(t, list, info);
+    if (HasFlag(t, SLToken::kHasUnits) && info.fMeridiemPart.length > 0) {
+      SLToken* letters = new SLToken(SLToken::kLTRL, t->fFlags & SLToken::kWhiteSpaceAfter);
+      letters->SetTokenRange(t, info.fMeridiemPart);
+      list.push_back(letters);
+    }
+    delete t;
+    return;
+  }
+  t->fType = SLToken::kURL;
+  list.push_back(t);
+}
+
+void SLPostLexerImpl::HandleElapsedSymbol(SLToken* t, SLTokenList& list) {
+  SLToken* n = Peek(0);
+  if (n && HasFlag(n, SLToken::kElapsedSymbol) && fDissecter) {
+    const std::string s1 = UnitText(t), s2 = UnitText(n);
+    bool fits = false;
+    unsigned long i = 0, j = 0;
+    for (unsigned long from = 0; from < 15; ++from) {
+      i = from;
+      if (!FindElapsed(s1, &i)) break;
+      j = i + 1;
+      if (!FindElapsed(s2, &j)) break;
+      if (ElapsedSequence(i, j)) {
+        fits = true;
+        break;
+      }
+      from = i;
+    }
+    if (fits) {
+      unsigned long previous = j;
+      for (unsigned long k = 1;; ++k) {
+        SLToken* x = Peek(k);
+        if (!x || !HasFlag(x, SLToken::kElapsedSymbol)) break;
+        unsigned long r = previous + 1;
+        if (!FindElapsed(UnitText(x), &r) || !ElapsedSequence(previous, r)) {
+          fits = false;
+          break;
+        }
+        previous = r;
+      }
+    }
+    if (fits) {
+      PronounceElapsed(t, i, list);
+      return;
+    }
+    for (unsigned long k = 0;; ++k) {
+      SLToken* x = Peek(k);
+      if (!x || !HasFlag(x, SLToken::kElapsedSymbol)) break;
+      x->fFlags &= ~SLToken::kElapsedSymbol;
+    }
+  }
+  t->fFlags &= ~SLToken::kElapsedSymbol;
+  list.push_back(t);
+}
+
+std::string SLPostLexerImpl::UnitText(SLToken* t) {
+  SLDissecter::UnitInfo unit;
+  fDissecter->DissectUnit(t, &unit);
+  const unsigned long from = (unsigned long)unit.fUnitPart.location;
+  return Transcribe(t, kFoldUpper, from, from + (unsigned long)unit.fUnitPart.length);
+}
+
+void SLPostLexerImpl::PronounceElapsed(SLToken* t, unsigned long row, SLTokenList& list) {
+  while (t) {
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectUnit(t, &unit);
+    const unsigned long from = (unsigned long)unit.fUnitPart.location;
+    const std::string s = Transcribe(t, kFoldUpper, from, from + (unsigned long)unit.fUnitPart.length);
+    FindElapsed(s, &row);
+    SLDissecter::NumInfo info;
+    fDissecter->DissectNumber(t, unit.fNumberPart, &info);
+    fPronouncer->PronounceNumber(t, list, info, 0, 0);
+    SLSymbol symbol;
+    ElapsedSymbol(s, row, !info.fIsOne, &symbol);
+    list.fBoundary = SLBnd::kProhibited;
+    fPronouncer->AppendSymbol(&symbol, list, t->fLocation + unit.fUnitPart.location, unit.fUnitPart.length);
+    if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+    delete t;
+    t = nullptr;
+    SLToken* n = Peek(0);
+    if (n && HasFlag(n, SLToken::kElapsedSymbol)) {
+      n->fBoundary = fPronouncer->NumericBoundary(false);
+      t = Take(0);
+      ++row;
+    }
+  }
+}

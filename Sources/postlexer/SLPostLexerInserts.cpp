@@ -1,0 +1,195 @@
+// Quotation marks, brackets and paragraphs: inserts that open and close,
+// (c) before a year, a prime that closes a quotation, quoted single
+// characters ('x'), and paragraph breaks.
+#include "SLChar.h"
+#include "SLDissecter.h"
+#include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
+
+using namespace SLTokenTests;
+
+// ---------------------------------------------------------------------------
+// Quotation marks and brackets
+
+bool SLPostLexerImpl::IsCopyright(SLToken* t, SLTokenList& list) {
+  SLToken* c = Peek(0);
+  SLToken* close = c ? Peek(1) : nullptr;
+  SLToken* year = close ? Peek(2) : nullptr;
+  if (!c || !close || !year || c->TextLength() != 1 || SLChar::ToUpper(c->Char(0)) != 'C' ||
+      HasFlag(c, SLToken::kWhiteSpaceAfter) || First(close) != ')' || close->TextLength() != 1)
+    return false;
+  bool ok = false;
+  if (year->fType == SLToken::kNumeric && year->TextLength() == 4 && !HasFlag(year, SLToken::kHasUnits)) ok = true;
+  if (year->fType == SLToken::kAlpha) {
+    if (HasFlag(year, SLToken::kRomanNumeral) && !HasFlag(year, SLToken::kHasUnits) &&
+        SLChar::ToUpper(First(year)) == 'M')
+      ok = true;
+    if (Transcribe(year, kFoldUpper) == "COPYRIGHT") ok = true;
+  }
+  if (!ok) return false;
+  SLToken* letter = Take(0);
+  SLToken* paren = Take(0);
+  t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (paren->fFlags & SLToken::kWhiteSpaceAfter);
+  delete letter;
+  delete paren;
+  t->SetType(SLToken::kLTRL);
+  t->fFlags &= ~(SLToken::kStart | SLToken::kEnd);
+  const unsigned short sign = 0x00A9;
+  t->SetText(&sign, 1);
+  t->fLength = 3;
+  list.push_back(t);
+  return true;
+}
+
+void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
+  const unsigned short mark = First(t);
+  if (mark == '(' && !HasFlag(t, SLToken::kWhiteSpaceAfter) && IsCopyright(t, list)) return;
+  SLToken* n = Peek(0);
+  if (SLChar::ClassWord(mark) == SLChar::kApostrophe && n && !HasFlag(t, SLToken::kWhiteSpaceAfter)) {
+    if (n->fType == SLToken::kNumeric && n->TextLength() == 2) {
+      // '99: an abbreviated year, unless a matching quote closes it.
+      SLToken* after = Peek(1);
+      if (!(after && after->fType == SLToken::kQuote && MatchingParenQuote(mark, First(after)))) {
+        delete t;
+        return;
+      }
+    } else if (n->fType == SLToken::kGeoLoc && HasFlag(n, SLToken::kWantAltPron) &&
+               !HasFlag(n, SLToken::kHasApostrophes) && fDissecter) {
+      SLDissecter::GeoLocInfo geo;
+      fDissecter->DissectGeoLoc(n, &geo);
+      const long at = geo.fSecondsSymbol.location;
+      if (geo.fSeconds.length == 2 && at >= 0 && at < n->TextLength() && PeekMatchingQuote(n->Char(at))) {
+        delete t;  // the apostrophe belongs to the measure that closes the quote
+        return;
+      }
+    }
+  }
+  SLTokenList closed;
+  if (SeenMatchingParenQuote(mark, HasFlag(t, SLToken::kEnd), closed)) {
+    t->fType = SLToken::kInsert;
+    if (!HasFlag(t, SLToken::kStart) && !HasFlag(t, SLToken::kEnd)) t->fFlags |= SLToken::kEnd;
+    for (SLToken* x : closed) {
+      x->fLocation = t->fLocation;
+      list.push_back(x);
+    }
+  } else if (HasFlag(t, SLToken::kEnd)) {
+    t->fFlags &= ~SLToken::kEnd;  // a closing mark with nothing to close
+  } else {
+    if (t->fType == SLToken::kQuote) SplitClosingPrime(t, mark);
+    t->fType = SLToken::kInsert;
+    t->fFlags |= SLToken::kStart;
+  }
+  t->fFlags |= SLToken::kHasLookup;
+  if (t->fType == SLToken::kInsert) {
+    unsigned short text;
+    if (HasFlag(t, SLToken::kStart) && !HasFlag(t, SLToken::kEnd))
+      text = IsOpeningBracket(mark) ? '(' : '`';
+    else
+      text = IsClosingBracket(mark) ? ')' : '\'';
+    t->SetText(&text, 1);
+    t->TextChanged();
+  }
+  list.push_back(t);
+}
+
+// An opening quote looks for its partner; a measure written with a prime
+// that stands where the partner should be (5' or 5" before the closing
+// mark) gives up its last character as the closing quote.
+void SLPostLexerImpl::SplitClosingPrime(SLToken* t, unsigned short mark) {
+  for (unsigned long i = 0; i < 100; ++i) {
+    SLToken* x = Peek(i);
+    if (!x) return;
+    if (x->fType == SLToken::kQuote && MatchingParenQuote(mark, First(x))) return;
+    if (x->fType != SLToken::kGeoLoc || !HasFlag(x, SLToken::kWantAltPron)) continue;
+    const long n = x->TextLength();
+    if (n < 2 || x->Char(n - 1) == x->Char(n - 2) || !MatchingParenQuote(mark, x->Char(n - 1))) continue;
+    if (HasFlag(t, SLToken::kHasApostrophes) && fDissecter) {
+      SLDissecter::GeoLocInfo geo;
+      fDissecter->DissectGeoLoc(x, &geo);
+      if (geo.fSeconds.length > 0) continue;
+    }
+    SLToken* quote = new SLToken(SLToken::kQuote, x->fFlags & SLToken::kWhiteSpaceAfter);
+    quote->SetTokenRange(x, ObRangeMake(n - 1, 1));
+    x->RemoveRange(ObRangeMake(n - 1, 1));
+    x->fType = SLToken::kNumeric;
+    x->fFlags = 0;
+    x->fClassified = 0;
+    insert(i + 1, quote);
+    return;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Quoted single characters: 'x'
+
+void SLPostLexerImpl::HandleCitChar(SLToken* t, SLTokenList& list) {
+  if (t->TextLength() != 3) return KeepLiteral(t, list);
+  const unsigned short open = t->Char(0), ch = t->Char(1), close = t->Char(2);
+  const bool clean = !PeekMatchingQuote(open) && MatchingParenQuote(open, close);
+  SLToken* n = Peek(0);
+  if (!clean && n && n->fType == SLToken::kAlpha && !HasFlag(t, SLToken::kWhiteSpaceAfter)) {
+    SLToken* quote = new SLToken(SLToken::kQuote, 0);
+    quote->SetText(&open, 1);
+    quote->fLocation = t->fLocation;
+    quote->fLength = 1;
+    t->SetType(SLToken::kAlpha);
+    t->fText.erase(t->fText.begin());
+    t->TextChanged();
+    t->fLocation += 1;
+    t->fLength = t->fLength > 0 ? t->fLength - 1 : 0;
+    t->fClassified = 0;
+    t->AppendToken(n);
+    delete Take(0);
+    list.push_back(quote);
+    list.push_back(t);
+    return;
+  }
+  SLToken* letter = new SLToken(SLToken::kLTRL, 0);
+  letter->SetText(&ch, 1);
+  letter->fLocation = t->fLocation + 1;
+  letter->fLength = 1;
+  SLToken* closing = new SLToken(SLToken::kQuote, (clean ? (unsigned)SLToken::kEnd : 0u) | (t->fFlags & SLToken::kWhiteSpaceAfter));
+  closing->SetText(&close, 1);
+  closing->fLocation = t->fLocation + 2;
+  closing->fLength = 1;
+  t->SetType(SLToken::kQuote);
+  t->fFlags = clean ? (unsigned)SLToken::kStart : 0u;
+  t->SetText(&open, 1);
+  t->fLength = 1;
+  list.push_back(t);
+  list.push_back(letter);
+  list.push_back(closing);
+}
+
+// ---------------------------------------------------------------------------
+// Paragraphs
+
+void SLPostLexerImpl::HandleParagraph(SLToken* t, SLTokenList& list) {
+  SLToken* n = Peek(0);
+  if (n && n->fType == SLToken::kPunct && First(n) == '\t') delete Take(0);
+  if (!HasFlag(t, SLToken::kWantAltPron)) {
+    fTabSeen = false;
+    fOpenMarks.clear();
+    t->fFlags |= SLToken::kHasLookup;
+    list.push_back(t);
+    return;
+  }
+  if (!fTabSeen) {
+    delete t;
+    return;
+  }
+  fTabSeen = false;
+  for (unsigned long i = 0;; ++i) {
+    SLToken* x = Peek(i);
+    if (!x || x->fType == SLToken::kPara) break;
+    if (x->fType == SLToken::kPunct && First(x) == '\t') {
+      // Tab-separated rows keep their line breaks.
+      t->fFlags &= ~SLToken::kWantAltPron;
+      fOpenMarks.clear();
+      t->fFlags |= SLToken::kHasLookup;
+      list.push_back(t);
+      return;
+    }
+  }
+  delete t;
+}

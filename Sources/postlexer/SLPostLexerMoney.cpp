@@ -1,0 +1,107 @@
+// Money: an amount after its currency sign or code ($5.50, EUR 15, Rs. 500),
+// with its magnitude (2.5 billion, 1.5M) and its sub-unit (cents, pence).
+#include "SLBnd.h"
+#include "SLChar.h"
+#include "SLDissecter.h"
+#include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
+#include "SLPronouncer.h"
+
+using namespace SLTokenTests;
+
+void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
+  SLToken* n = Take(0);
+  if (!n || !fPronouncer || !fDissecter) {
+    if (n) PushFront(n);
+    t->SetType(SLToken::kLTRL);
+    PushFront(t);
+    return;
+  }
+  SLToken* sep = Peek(0);
+  if (!HasFlag(n, SLToken::kWhiteSpaceAfter | SLToken::kProhibitThousandsSeparators) && sep &&
+      sep->fType == SLToken::kPunct && !HasFlag(sep, SLToken::kWhiteSpaceAfter) &&
+      First(sep) == fDissecter->fThousandsSeparator) {
+    HandleThousandsSeparators(n, '+');
+    n = Take(0);
+  }
+
+  const SLSymbol* magnitude = nullptr;
+  ObRange magnitudeRange = ObRangeMake(0, 0);
+  SLTokenCapitalization capitalization = kSLCapMixed;
+  ObRange number = ObRangeMake(0, n->TextLength());
+  if (!HasFlag(n, SLToken::kHasUnits)) {
+    SLToken* word = Peek(0);
+    if (word && word->fType == SLToken::kAlpha) {
+      if ((magnitude = FindUnit(word, 0, Length(word), '*'))) {
+        magnitudeRange = ObRangeMake(word->fLocation, word->fLength);
+        capitalization = word->Capitalization();
+        n->fFlags = (n->fFlags & ~SLToken::kWhiteSpaceAfter) | (word->fFlags & SLToken::kWhiteSpaceAfter);
+        delete Take(0);
+      }
+    }
+  } else {
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectUnit(n, &unit);
+    const unsigned long from = (unsigned long)unit.fUnitPart.location;
+    magnitude = FindUnit(n, from, from + (unsigned long)unit.fUnitPart.length, unit.fDashBeforeUnit ? '*' : '+');
+    if (!magnitude) {
+      SLDissecter::NumInfo info;
+      fDissecter->DissectNumber(n, unit.fNumberPart, &info);
+      n->SetType(info.fFractionPart.length > 0 ? SLToken::kURL : SLToken::kAlphaNum);
+      PushFront(n);
+      // The sign is read on its own once the amount is re-read.
+      t->fFlags &= ~SLToken::kCurrencySymbol;
+      PushFront(t);
+      return;
+    }
+    magnitudeRange = ObRangeMake(n->fLocation + unit.fUnitPart.location, unit.fUnitPart.length);
+    number = unit.fNumberPart;
+  }
+
+  SLDissecter::NumInfo info;
+  fDissecter->DissectNumber(n, number, &info);
+  SLTokenList list;
+  const bool subunit = info.fFractionPart.length == 2 && std::string(currency->fText).find(';') != std::string::npos;
+  if (!HasFlag(n, SLToken::kWhiteSpaceAfter)) SplitAttachedMinus(0, n->fLocation + n->fLength);
+  // An amount in dollars and cents keeps its own currency words; a plain
+  // number before the dash leaves them to the end of the range.
+  const bool carried = !magnitude && CarryCurrencyAcrossDash(t);
+  if (!magnitude && !subunit &&
+      ((info.fFractionPart.length > 0 && StartsCurrencyRange(currency, n)) || carried))
+    fPronouncer->PronounceNumber(n, list, info, 0, 0);
+  else
+    fPronouncer->PronounceMoney(currency, t, n, info, magnitude, magnitudeRange, capitalization, list);
+  if (SLToken* next = Peek(0)) next->fBoundary = SLBnd::kProhibited;
+  DashToCurrencyRange(HasFlag(n, SLToken::kWhiteSpaceAfter));
+  if (list.empty()) {
+    // No words for the amount: spell it rather than lose it.
+    n->SetType(SLToken::kLTRL);
+    list.push_back(n);
+    n = nullptr;
+  }
+  PlaceWords(list, t->fLocation);
+  push_front(list);
+  delete t;
+  delete n;
+}
+
+// Rs. 500: a currency listed with its period.
+bool SLPostLexerImpl::ReadCurrencyWithPeriod(SLToken* t) {
+  SLToken* n = Peek(0);
+  SLToken* nn = n ? Peek(1) : nullptr;
+  if (!nn || HasFlag(t, SLToken::kWhiteSpaceAfter) || n->fType != SLToken::kPunct || First(n) != '.' ||
+      nn->fType != SLToken::kNumeric)
+    return false;
+  const long oldLength = t->fLength;
+  t->AppendToken(n);
+  if (const SLSymbol* currency = FindUnit(t, 0, (unsigned long)t->TextLength(), '$')) {
+    delete Take(0);
+    HandleCurrency(currency, t);
+    return true;
+  }
+  t->fText.erase(t->fText.end() - 2);
+  t->TextChanged();
+  t->fLength = oldLength;
+  t->fFlags &= ~SLToken::kWhiteSpaceAfter;
+  return false;
+}

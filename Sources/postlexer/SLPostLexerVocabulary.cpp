@@ -1,0 +1,184 @@
+// Shared: the vocabulary of the pronouncer's symbol table as the handlers ask
+// for it. Units, unit modifiers and countable nouns, a unit written as the
+// word after its number, the magnitude of an amount, the suffix of a Roman
+// ordinal, and tokens listed whole (401K, 911).
+#include "SLChar.h"
+#include "SLDissecter.h"
+#include "SLPostLexerImpl.h"
+#include "SLPostLexerTokens.h"
+#include "SLPronouncer.h"
+#include "SLTag.h"
+#include "SLTmpLookup.h"
+
+using namespace SLTokenTests;
+
+// ---------------------------------------------------------------------------
+// Units
+
+const SLSymbol* SLPostLexerImpl::FindUnit(SLToken* t, unsigned long from, unsigned long to, char kind) {
+  if (!t || !fPronouncer || to <= from) return nullptr;
+  std::string key(1, kind);
+  key += Transcribe(t, kFoldNone, from, to);
+  if (const SLSymbol* symbol = fPronouncer->Symbol(key.c_str())) return symbol;
+  if (kind == '+' || to - from > 1 || t->Char((long)from) > 0xFF) {
+    key.assign(1, kind);
+    key += Transcribe(t, kFoldUpper, from, to);
+    if (const SLSymbol* symbol = fPronouncer->Symbol(key.c_str())) return symbol;
+    // Sept is as common a way of writing the month as Sep.
+    if (kind == '>' && key == ">SEPT") return fPronouncer->Symbol(">SEP");
+    return nullptr;
+  }
+  return nullptr;
+}
+
+const SLSymbol* SLPostLexerImpl::FindUnitModifier(SLToken* s, SLToken* u, char* modifier) {
+  *modifier = 0;
+  if (!s || s->TextLength() != 1) return nullptr;
+  switch (s->Char(0)) {
+    case '/': *modifier = '/'; break;
+    case 0x00B7:
+    case 0x22C5: *modifier = '*'; break;
+    case 0x00B2: *modifier = '2'; return nullptr;
+    case 0x00B3: *modifier = '3'; return nullptr;
+    default: return nullptr;
+  }
+  const SLSymbol* unit = nullptr;
+  if (u && !HasFlag(s, SLToken::kWhiteSpaceAfter)) {
+    unit = FindUnit(u, 0, Length(u), '|');
+    if (!unit) unit = FindUnit(u, 0, Length(u), '#');
+    if (!unit) unit = FindCommonCountable(u, 0);
+  }
+  if (!unit) *modifier = 0;
+  return unit;
+}
+
+const SLSymbol* SLPostLexerImpl::FindCommonCountable(SLToken* t, unsigned long from) {
+  if (!t || from >= Length(t)) return nullptr;
+  const std::string text = Transcribe(t, kFoldUpper, from, Length(t));
+  if (text.empty()) return nullptr;
+  SLTmpLookup probe(text, fDictLookup);
+  if (!probe.fFound || !probe.fToken->HasTag(SLTag::kCommonCountable)) return nullptr;
+  return GenerateSymbol(text, 0x7FFFFFFF, SLTag::kCommonCountable, 0);
+}
+
+void SLPostLexerImpl::AppendFullUnit(const SLSymbol* unit, SLTokenList& list, ObRange range, bool plural,
+                                     const SLSymbol* modifierUnit, char modifier) {
+  if (!fPronouncer) return;
+  bool madePlural = plural && !(modifier == '*' && modifierUnit);
+  fPronouncer->AppendUnit(unit, list, madePlural, range);
+  while (modifier != 0) {
+    const bool q = madePlural ? false : plural;
+    const bool withUnit = modifier == '/' || modifier == '*';
+    SLToken* sign = Peek(0);
+    SLToken* unitToken = withUnit ? Peek(1) : nullptr;
+    if (!sign || (withUnit && !unitToken)) break;
+    char next = 0;
+    const SLSymbol* nextUnit = nullptr;
+    if (!HasFlag(withUnit ? unitToken : sign, SLToken::kWhiteSpaceAfter)) {
+      const unsigned long after = withUnit ? 2 : 1;
+      nextUnit = FindUnitModifier(Peek(after), Peek(after + 1), &next);
+    }
+    const bool modifierPlural = q && !(next == '*' && nextUnit);
+    const SLToken* at = withUnit ? unitToken : sign;
+    fPronouncer->AppendUnitModifier(modifierUnit, modifier, modifierPlural, list,
+                                    ObRangeMake(at->fLocation, at->fLength));
+    madePlural = modifierPlural;
+    delete Take(0);
+    if (withUnit) delete Take(0);
+    modifier = next;
+    modifierUnit = nextUnit;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A unit written as the next word
+
+// The unit token has already been taken out: the period is first in the
+// lookahead. A period with nothing after it, a paragraph, or a capitalised
+// word ends the sentence and stays in the stream.
+bool SLPostLexerImpl::UnitTakesPeriod(SLToken* unit) {
+  const long n = unit->TextLength();
+  if (n == 0 || !SLChar::IsLower(unit->Char(n - 1)) || !FollowedByPeriod(unit)) return false;
+  SLToken* after = Peek(1);
+  if (!after || after->fType == SLToken::kPara) return false;
+  if (after->fType == SLToken::kAlpha && IsCapital(First(after))) return false;
+  return true;
+}
+
+// Removes the unit word at the front of the lookahead, with the period of an
+// abbreviated unit (in.) when no modifier follows; the range covers both and
+// whiteSpace is the spacing after the last one removed.
+ObRange SLPostLexerImpl::TakeUnitWord(bool withPeriod, unsigned* whiteSpace) {
+  SLToken* word = Take(0);
+  ObRange range = ObRangeMake(word->fLocation, word->fLength);
+  *whiteSpace = word->fFlags & SLToken::kWhiteSpaceAfter;
+  if (withPeriod && word->TextLength() > 0 && UnitTakesPeriod(word)) {
+    SLToken* period = Take(0);
+    *whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
+    delete period;
+    range.length += 1;
+  }
+  delete word;
+  return range;
+}
+
+// ---------------------------------------------------------------------------
+// Magnitudes and Roman ordinal suffixes
+
+// The lookahead amount at i carries a magnitude, written on it (2.5M) or as
+// the word after it (2.5 million).
+bool SLPostLexerImpl::AmountHasMagnitude(unsigned long i) {
+  SLToken* amount = Peek(i);
+  if (!amount) return false;
+  if (!HasFlag(amount, SLToken::kHasUnits)) {
+    SLToken* word = Peek(i + 1);
+    return word && FindUnit(word, 0, (unsigned long)word->TextLength(), '*');
+  }
+  if (!fDissecter) return false;
+  SLDissecter::UnitInfo unit;
+  fDissecter->DissectUnit(amount, &unit);
+  const unsigned long from = (unsigned long)unit.fUnitPart.location;
+  const unsigned long to = from + (unsigned long)unit.fUnitPart.length;
+  return FindUnit(amount, from, to, unit.fDashBeforeUnit ? '*' : '+') != nullptr;
+}
+
+bool SLPostLexerImpl::IsRomanOrdinal(SLToken* t) {
+  if (fDissecter) {
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectRoman(t, &unit);
+    const unsigned long from = (unsigned long)unit.fUnitPart.location;
+    const SLSymbol* u = FindUnit(t, from, from + (unsigned long)unit.fUnitPart.length, '#');
+    if (u && u->fText && u->fText[0] == '@') {
+      if (u->fText[1] == 0) return true;
+      const unsigned long value = fDissecter->EvaluateRoman(t, unit.fNumberPart);
+      if (u->fText[1] >= '0' && u->fText[1] <= '9' && u->fText[2] == 0 &&
+          (unsigned long)(u->fText[1] - '0') == value % 10)
+        return true;
+    }
+    if (unit.fNumberPart.length >= 2 && unit.fUnitPart.length == 1) {
+      const unsigned short c = t->Char(unit.fUnitPart.location);
+      if (c >= 'a' && c <= 'd') {
+        t->fFlags |= SLToken::kWantAltPron;
+        return true;
+      }
+    }
+  }
+  t->fFlags &= ~(SLToken::kRomanNumeral | SLToken::kHasUnits);
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Tokens listed whole
+
+bool SLPostLexerImpl::HandleURLInSymbols(SLToken* t, SLTokenList& list) {
+  if (!fPronouncer) return false;
+  const std::string key = "//" + Transcribe(t, kFoldUpper);
+  const SLSymbol* symbol = fPronouncer->Symbol(key.c_str());
+  if (!symbol) return false;
+  list.push_back(InsertToken('<', SLToken::kStart, t->fLocation, 0));
+  fPronouncer->AppendSymbol(symbol, list, t->fLocation, t->fLength);
+  list.push_back(InsertToken('>', SLToken::kEnd | (t->fFlags & SLToken::kWhiteSpaceAfter),
+                             t->fLocation + t->fLength, 0));
+  delete t;
+  return true;
+}
