@@ -79,3 +79,11 @@
 // Phrase stages
 #include "phrase/SLAgglomerate.h"
 #include "phrase/SLAgglomerateEng.h"
+
+// Phoneme notation translation
+#include "translator/SLIPATableEng.h"
+#include "translator/SLIPAVariants.h"
+#include "translator/SLIPAWriter.h"
+#include "translator/SLPhonTranslator.h"
+#include "translator/SLPhonTranslatorImpl.h"
+#include "translator/SLPhonTranslatorTablesEng.h"
