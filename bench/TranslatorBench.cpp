@@ -17,8 +17,7 @@ namespace {
 
 // IPA of everyday words with stress marks, blanks and a length mark that
 // no rule takes.
-const char kSample[] =
-    "ˈhɛloʊ ðɪs ɪz ə ˈlɔŋɚ ˌsɛntəns wɪθ ˈtʃɛɹi ˈdʒʌdʒ ˈθɪŋkɪŋ aɪ ˈɹiːd ˈbɝd kʰæt l̩ ";
+const char kSample[] = "ˈhɛloʊ ðɪs ɪz ə ˈlɔŋɚ ˌsɛntəns wɪθ ˈtʃɛɹi ˈdʒʌdʒ ˈθɪŋkɪŋ aɪ ˈɹiːd ˈbɝd kʰæt l̩ ";
 
 std::string IPAText(size_t bytes) {
   std::string text;
@@ -32,8 +31,7 @@ void BM_MapIPA(benchmark::State& state) {
       SLPhonTranslator::Create(sSLIPAMapEngRules, kSLPhonTranslatorEngByteCount, sSLIPAMapEngIndex));
   const std::string text = IPAText((size_t)state.range(0));
   std::vector<unsigned char> out(2 * text.size());
-  for (auto _ : state)
-    benchmark::DoNotOptimize(t->Map(text.size(), text.data(), out.size(), out.data()));
+  for (auto _ : state) benchmark::DoNotOptimize(t->Map(text.size(), text.data(), out.size(), out.data()));
   state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
 }
 BENCHMARK(BM_MapIPA)->Arg(1 << 10)->Arg(10 << 10)->Arg(100 << 10)->Unit(benchmark::kMicrosecond);
@@ -54,8 +52,8 @@ BENCHMARK(BM_FoldAndMapIPA)->Arg(1 << 10)->Arg(100 << 10)->Unit(benchmark::kMicr
 
 void BM_WriteIPA(benchmark::State& state) {
   typedef SLPhonEng P;
-  const unsigned char reading[] = {P::kWord, P::kStress2, P::kIH, P::kn, P::kf, P::kAX, P::kr,
-                                   P::km, P::kStress1, P::kEY, P::kSH, P::kAX, P::kn};
+  const unsigned char reading[] = {P::kWord, P::kStress2, P::kIH, P::kn,  P::kf,  P::kAX, P::kr,
+                                   P::km,    P::kStress1, P::kEY, P::kSH, P::kAX, P::kn};
   for (auto _ : state) benchmark::DoNotOptimize(SLIPAWriter::Write(reading, sizeof reading));
   state.SetItemsProcessed(state.iterations());
 }

@@ -6,6 +6,7 @@
 
 typedef SLPhonEng P;
 
+// clang-format off
 const char* const SLIPATableEng::sSymbol[SLPhonEng::kCount] = {
     "",    // SIL
     "ˈ",   // Stress1: before the syllable
@@ -84,6 +85,7 @@ const char* const SLIPATableEng::sSymbol[SLPhonEng::kCount] = {
     "",    // EmphWord
     "",    // FuncWord
 };
+// clang-format on
 
 const char* const SLIPATableEng::sRhoticSchwa = "ɚ";
 const char* const SLIPATableEng::sStressedRhoticSchwa = "ɝ";
@@ -92,6 +94,7 @@ const char* const SLIPATableEng::sSecondaryStress = "ˌ";
 const char* const SLIPATableEng::sSyllableBreak = ".";
 const char* const SLIPATableEng::sWordBreak = " ";
 
+// clang-format off
 const unsigned char SLIPATableEng::sOnsets[kOnsetCount][kOnsetLength] = {
     {P::kp, P::kl, kSLIPAEmpty},  {P::kp, P::kr, kSLIPAEmpty},  {P::kp, P::ky, kSLIPAEmpty},
     {P::kb, P::kl, kSLIPAEmpty},  {P::kb, P::kr, kSLIPAEmpty},  {P::kb, P::ky, kSLIPAEmpty},
@@ -109,7 +112,9 @@ const unsigned char SLIPATableEng::sOnsets[kOnsetCount][kOnsetLength] = {
     {P::ks, P::kk, P::kr},        {P::ks, P::kk, P::kw},        {P::ks, P::kk, P::ky},
     {P::ks, P::kk, P::kl},
 };
+// clang-format on
 
+// clang-format off
 const unsigned char SLIPATableEng::sKeptApart[kKeptApartCount][2] = {
     {P::kt, P::kSH},   // tʃ would read CH
     {P::kd, P::kZH},   // dʒ would read JH
@@ -120,12 +125,15 @@ const unsigned char SLIPATableEng::sKeptApart[kKeptApartCount][2] = {
     {P::kIH, P::kAX},  // ɪə would read IH
     {P::kUH, P::kAX},  // ʊə would read UH
 };
+// clang-format on
 
+// clang-format off
 const SLIPATableEng::Variant SLIPATableEng::sVariants[kVariantCount] = {
-    {"\u0261", "g"},       // the IPA letter g (U+0261)
-    {"\u025D", "ɚ"},       // stressed r-coloured schwa; under stress the reading is the same
-    {"\u02DE", "ɹ"},       // the rhotic hook after a vowel (ə˞, ɑ˞)
+    {"\u0261", "g"},  // the IPA letter ɡ
+    {"\u025D", "ɚ"},  // ɝ, stressed r-coloured schwa: under stress the reading is the same
+    {"\u02DE", "ɹ"},  // the rhotic hook after a vowel (ə˞, ɑ˞)
     {"\u0361", ""},   // tie bar above (t͡ʃ): the pair is the affricate the table knows
     {"\u035C", ""},   // tie bar below (d͜ʒ)
-    {"'", "ˈ"},       // an apostrophe typed for the stress mark
+    {"'", "ˈ"},        // an apostrophe typed for the stress mark
 };
+// clang-format on

@@ -9,7 +9,7 @@
 namespace {
 
 struct Variants {
-  bool fStarts[256] = {};                       // the bytes that begin some variant
+  bool fStarts[256] = {};  // the bytes that begin some variant
   std::vector<std::string_view> fFrom, fTo;
 };
 
@@ -36,7 +36,8 @@ std::string SLIPAVariants::Fold(const std::string& utf8) {
   for (size_t i = 0; i < in.size();) {
     size_t k = v.fFrom.size();
     if (v.fStarts[(unsigned char)in[i]])
-      for (k = 0; k < v.fFrom.size() && in.compare(i, v.fFrom[k].size(), v.fFrom[k]) != 0; ++k) {}
+      for (k = 0; k < v.fFrom.size() && in.compare(i, v.fFrom[k].size(), v.fFrom[k]) != 0; ++k) {
+      }
     if (k < v.fFrom.size()) {
       out += v.fTo[k];
       i += v.fFrom[k].size();

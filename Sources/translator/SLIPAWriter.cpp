@@ -15,7 +15,7 @@ typedef SLIPATableEng Table;
 // vowel.
 struct Segment {
   const char* fText;
-  unsigned char fFirst;   // its first and last phoneme
+  unsigned char fFirst;  // its first and last phoneme
   unsigned char fLast;
   bool fNucleus;          // it carries a syllable
   unsigned char fStress;  // the stress of its syllable, or 0
@@ -28,9 +28,7 @@ bool IsStress(unsigned char c) { return c == P::kStress1 || c == P::kStress2 || 
 bool IsNucleus(unsigned char c) { return c < P::kCount && (P::sFlags[c] & P::kSyllabic) != 0; }
 
 // A phoneme written as a sound of its own.
-bool IsWrittenSound(unsigned char c) {
-  return c < P::kCount && *Table::sSymbol[c] && !IsStress(c) && c != P::kSyll;
-}
+bool IsWrittenSound(unsigned char c) { return c < P::kCount && *Table::sSymbol[c] && !IsStress(c) && c != P::kSyll; }
 
 // Whether a vowel comes next after position i, stress marks aside.
 bool VowelFollows(const unsigned char* codes, unsigned long i, unsigned long end) {
@@ -125,10 +123,8 @@ void WriteWord(const std::vector<Segment>& s, std::string& out) {
     lo = v + 1;
   }
   for (size_t k = 0; k < s.size(); ++k) {
-    if (markBefore[k])
-      out += StressMark(markBefore[k]);
-    else if (k > 0 && (s[k].fBreakWritten || KeptApart(s[k - 1].fLast, s[k].fFirst)))
-      out += Table::sSyllableBreak;
+    if (markBefore[k]) out += StressMark(markBefore[k]);
+    else if (k > 0 && (s[k].fBreakWritten || KeptApart(s[k - 1].fLast, s[k].fFirst))) out += Table::sSyllableBreak;
     out += s[k].fText;
   }
 }

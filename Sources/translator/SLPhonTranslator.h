@@ -26,7 +26,7 @@ public:
     unsigned char fSource[4];  // bytes of the notation
     unsigned char fTarget[4];  // SLPhonEng codes
     float fWeight;
-    unsigned int fReserved;    // 0
+    unsigned int fReserved;  // 0
   };
   enum { kEmpty = 255, kMaxSource = 4, kMaxTarget = 4 };
 
@@ -51,11 +51,10 @@ public:
   // the caller) gets each reading's score; *best the best reading, whose
   // score is returned. Without a complete match: 0, and the best partial
   // attempt sets *best, *consumedA and *consumedB.
-  virtual float Match(SLToken* token, unsigned long lengthB, void const* b, unsigned long* best,
-                      float* scores, unsigned long* consumedA, unsigned long* consumedB) = 0;
+  virtual float Match(SLToken* token, unsigned long lengthB, void const* b, unsigned long* best, float* scores,
+                      unsigned long* consumedA, unsigned long* consumedB) = 0;
 
   // Rewrites the input into codes; writes at most capacity of them and
   // returns the number written.
-  virtual unsigned long Map(unsigned long length, void const* input, unsigned long capacity,
-                            void* output) = 0;
+  virtual unsigned long Map(unsigned long length, void const* input, unsigned long capacity, void* output) = 0;
 };

@@ -64,14 +64,13 @@ unsigned SLPhonTranslatorImpl::TargetLength(const Rule& rule) {
 // Map
 
 struct SLPhonTranslatorImpl::Cell {
-  float fScore = -1;          // below 0 until the position is reached
-  long fRule = kSkip;         // the step into this position
-  unsigned long fFrom = 0;    // the position it was taken from
+  float fScore = -1;        // below 0 until the position is reached
+  long fRule = kSkip;       // the step into this position
+  unsigned long fFrom = 0;  // the position it was taken from
   unsigned long fSteps = 0;
 };
 
-unsigned long SLPhonTranslatorImpl::Map(unsigned long length, void const* input, unsigned long capacity,
-                                        void* output) {
+unsigned long SLPhonTranslatorImpl::Map(unsigned long length, void const* input, unsigned long capacity, void* output) {
   if (!input || length == 0) return 0;
   const unsigned char* in = static_cast<const unsigned char*>(input);
   std::vector<Cell> cells(length + 1);
@@ -126,8 +125,8 @@ void SLPhonTranslatorImpl::Relax(std::vector<Cell>& cells, unsigned long to, flo
 // before the one that reaches it by step r2 from p2, comparing their steps
 // from the start: the step taken where they part decides, a rule before a
 // later row and every rule before a skip.
-bool SLPhonTranslatorImpl::Earlier(const std::vector<Cell>& cells, unsigned long p1, long r1,
-                                   unsigned long p2, long r2) const {
+bool SLPhonTranslatorImpl::Earlier(const std::vector<Cell>& cells, unsigned long p1, long r1, unsigned long p2,
+                                   long r2) const {
   for (unsigned long walked = 0; p1 != p2; ++walked) {
     if (walked == kMaxTieWalk) return false;
     if (p1 > p2) {
@@ -207,8 +206,8 @@ bool SLPhonTranslatorImpl::MatchIteration(const HypothesisSet& current, Hypothes
       if (nb && std::memcmp(rule.fTarget, h.fBPosition, nb) != 0) continue;
       const float score = rule.fWeight * h.fScore;
       if (!(score > 0)) continue;
-      const Hypothesis successor = {h.fARemaining - na, h.fAPosition + na, h.fBRemaining - nb,
-                                    h.fBPosition + nb, score, h.fTag};
+      const Hypothesis successor = {
+          h.fARemaining - na, h.fAPosition + na, h.fBRemaining - nb, h.fBPosition + nb, score, h.fTag};
       PushMatchHypothesis(next, successor);
       if (successor.fARemaining || successor.fBRemaining) progress = true;
     }
@@ -230,7 +229,7 @@ void SLPhonTranslatorImpl::MatchSearch(HypothesisSet& last, HypothesisSet& befor
 }
 
 const SLPhonTranslatorImpl::Hypothesis* SLPhonTranslatorImpl::Furthest(const HypothesisSet& set, uint64_t lengthB,
-                                                                        const std::vector<uint64_t>& lengthsA) {
+                                                                       const std::vector<uint64_t>& lengthsA) {
   const Hypothesis* best = nullptr;
   uint64_t bestA = 0, bestB = 0;
   for (const Hypothesis& h : set.fItems) {
@@ -257,8 +256,8 @@ float SLPhonTranslatorImpl::Match(unsigned long lengthA, void const* a, unsigned
   if (!a) lengthA = 0;
   if (!b) lengthB = 0;
   HypothesisSet last, before;
-  PushMatchHypothesis(before, {lengthA, static_cast<const unsigned char*>(a), lengthB,
-                               static_cast<const unsigned char*>(b), 1.0f, 0});
+  PushMatchHypothesis(
+      before, {lengthA, static_cast<const unsigned char*>(a), lengthB, static_cast<const unsigned char*>(b), 1.0f, 0});
   MatchSearch(last, before);
   if (!last.fItems.empty()) return last.fItems.front().fScore;
   const Hypothesis* h = Furthest(before, lengthB, {lengthA});
@@ -277,8 +276,8 @@ float SLPhonTranslatorImpl::Match(SLToken* token, unsigned long lengthB, void co
   for (size_t i = 0; i < readings; ++i) {
     const std::vector<unsigned char>& phonemes = token->fHomograph[i]->fPhonemes;
     lengthsA[i] = phonemes.size();
-    PushMatchHypothesis(before, {phonemes.size(), phonemes.data(), lengthB, static_cast<const unsigned char*>(b),
-                                 1.0f, i});
+    PushMatchHypothesis(before,
+                        {phonemes.size(), phonemes.data(), lengthB, static_cast<const unsigned char*>(b), 1.0f, i});
   }
   MatchSearch(last, before);
 

@@ -24,12 +24,11 @@ class SLPhonTranslatorImpl : public SLPhonTranslator {
 public:
   SLPhonTranslatorImpl(Rule const* rules, unsigned long count, short const* index);
 
-  float Match(unsigned long lengthA, void const* a, unsigned long lengthB, void const* b,
+  float Match(unsigned long lengthA, void const* a, unsigned long lengthB, void const* b, unsigned long* consumedA,
+              unsigned long* consumedB) override;
+  float Match(SLToken* token, unsigned long lengthB, void const* b, unsigned long* best, float* scores,
               unsigned long* consumedA, unsigned long* consumedB) override;
-  float Match(SLToken* token, unsigned long lengthB, void const* b, unsigned long* best,
-              float* scores, unsigned long* consumedA, unsigned long* consumedB) override;
-  unsigned long Map(unsigned long length, void const* input, unsigned long capacity,
-                    void* output) override;
+  unsigned long Map(unsigned long length, void const* input, unsigned long capacity, void* output) override;
 
   // One partial match: what is left of both sequences, its score so far and
   // the reading it belongs to (0 for the plain form).
@@ -45,9 +44,9 @@ public:
   // have left of both sequences and their reading.
   struct HypothesisSet;
 
-  Rule const* fRules;     // not owned
-  unsigned long fCount;   // bytes below this have rules
-  short const* fIndex;    // not owned
+  Rule const* fRules;    // not owned
+  unsigned long fCount;  // bytes below this have rules
+  short const* fIndex;   // not owned
 
 private:
   // Rows of the rules for one first byte: [*first, *end).
@@ -66,14 +65,12 @@ private:
   static void PushMatchHypothesis(HypothesisSet& set, const Hypothesis& h);
   // The partial attempt that got furthest into b, then into a (a's length
   // for each reading); null for an empty set.
-  static const Hypothesis* Furthest(const HypothesisSet& set, uint64_t lengthB,
-                                    const std::vector<uint64_t>& lengthsA);
+  static const Hypothesis* Furthest(const HypothesisSet& set, uint64_t lengthB, const std::vector<uint64_t>& lengthsA);
 
   // Map's lattice: one cell per input position.
   struct Cell;
-  void Relax(std::vector<Cell>& cells, unsigned long to, float score, const Cell& from,
-             unsigned long fromPosition, long rule) const;
-  bool Earlier(const std::vector<Cell>& cells, unsigned long p1, long r1, unsigned long p2,
-               long r2) const;
+  void Relax(std::vector<Cell>& cells, unsigned long to, float score, const Cell& from, unsigned long fromPosition,
+             long rule) const;
+  bool Earlier(const std::vector<Cell>& cells, unsigned long p1, long r1, unsigned long p2, long r2) const;
   static void Rescale(std::vector<Cell>& cells, unsigned long from);
 };

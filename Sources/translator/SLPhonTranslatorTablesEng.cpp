@@ -25,8 +25,7 @@ constexpr Targets T(unsigned char a, unsigned char b) { return {{a, b, kE, kE}};
 template <size_t N>
 constexpr Rule R(const char (&source)[N], Targets targets, float weight = 1.0f) {
   static_assert(N - 1 >= 1 && N - 1 <= SLPhonTranslator::kMaxSource, "a source has one to four bytes");
-  Rule rule = {{kE, kE, kE, kE}, {targets.fCode[0], targets.fCode[1], targets.fCode[2], targets.fCode[3]},
-               weight, 0};
+  Rule rule = {{kE, kE, kE, kE}, {targets.fCode[0], targets.fCode[1], targets.fCode[2], targets.fCode[3]}, weight, 0};
   for (size_t i = 0; i + 1 < N; ++i) rule.fSource[i] = (unsigned char)source[i];
   return rule;
 }
@@ -35,6 +34,7 @@ constexpr Rule R(const char (&source)[N], Targets targets, float weight = 1.0f) 
 
 // IPA. Aspiration, syllabic marks and centralisation are read; stray
 // diacritics and length marks have no rules and drop out.
+// clang-format off
 constexpr Rule sSLIPAMapEngRules[kSLIPAMapEngRuleCount] = {
     R("(h)w", T(P::kw)),
     R("(ə)", T()),
@@ -111,7 +111,9 @@ constexpr Rule sSLIPAMapEngRules[kSLIPAMapEngRuleCount] = {
     R("ˌ", T(P::kStress2)),
     R("θ", T(P::kTH)),
 };
+// clang-format on
 
+// clang-format off
 constexpr short sSLIPAMapEngIndex[kSLPhonTranslatorEngByteCount + 1] = {
      0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 00-0F
      0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 10-1F
@@ -127,9 +129,11 @@ constexpr short sSLIPAMapEngIndex[kSLPhonTranslatorEngByteCount + 1] = {
     38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38,  // B0-BF
     38, 38, 38, 38, 40, 40, 41, 41, 41, 41, 62, 71, 73, 73, 73, 74,  // C0-CF
 };
+// clang-format on
 
 // The dictionary respelling notation: capitals for the digraph consonants,
 // macrons and breves for the vowels.
+// clang-format off
 constexpr Rule sSLOxAmMapEngRules[kSLOxAmMapEngRuleCount] = {
     R("(h)w", T(P::kw)),
     R("CH", T(P::kCH)),
@@ -184,7 +188,9 @@ constexpr Rule sSLOxAmMapEngRules[kSLOxAmMapEngRuleCount] = {
     R("ˌ", T(P::kStress2)),
     R("θ", T(P::kTH)),
 };
+// clang-format on
 
+// clang-format off
 constexpr short sSLOxAmMapEngIndex[kSLPhonTranslatorEngByteCount + 1] = {
      0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 00-0F
      0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 10-1F
@@ -200,6 +206,7 @@ constexpr short sSLOxAmMapEngIndex[kSLPhonTranslatorEngByteCount + 1] = {
     40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40,  // B0-BF
     40, 40, 40, 40, 43, 46, 47, 47, 47, 47, 49, 49, 51, 51, 51, 52,  // C0-CF
 };
+// clang-format on
 
 namespace {
 

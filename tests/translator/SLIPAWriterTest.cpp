@@ -65,25 +65,25 @@ TEST(SLIPAWriter, WritesBroadAmericanIPA) {
       {"Word h AX l Stress1 OW", "həˈloʊ"},
       {"Word AX b Stress1 AW t", "əˈbaʊt"},
       {"Word Stress1 AE b s t r AE k t", "ˈæbstɹækt"},
-      {"Word k AX n s t r Stress1 AH k t", "kənˈstɹʌkt"},         // the longest onset that English allows
+      {"Word k AX n s t r Stress1 AH k t", "kənˈstɹʌkt"},  // the longest onset that English allows
       {"Word Stress1 EH k s t r AX", "ˈɛkstɹə"},
       {"Word IX k s p Stress1 l EY n", "ɨkˈspleɪn"},
       {"Word Stress2 IH n f AX r m Stress1 EY SH AX n", "ˌɪnfɚˈmeɪʃən"},
-      {"Word b Stress1 AX r d", "ˈbɝd"},                           // stressed r-coloured schwa
+      {"Word b Stress1 AX r d", "ˈbɝd"},  // stressed r-coloured schwa
       {"Word Stress1 b AH t AX r", "ˈbʌtɚ"},
-      {"Word s Stress1 EH p AX r AX t", "ˈsɛpəɹət"},               // r before a vowel begins a syllable
+      {"Word s Stress1 EH p AX r AX t", "ˈsɛpəɹət"},  // r before a vowel begins a syllable
       {"Word AX r Stress1 AY z", "əˈɹaɪz"},
-      {"Word Stress1 k AO r t SH IH p", "ˈkɔɹt.ʃɪp"},              // t.ʃ, not the affricate
-      {"Word d r Stress1 AO IH NG", "ˈdɹɔ.ɪŋ"},                    // ɔ.ɪ, not the diphthong
+      {"Word Stress1 k AO r t SH IH p", "ˈkɔɹt.ʃɪp"},  // t.ʃ, not the affricate
+      {"Word d r Stress1 AO IH NG", "ˈdɹɔ.ɪŋ"},        // ɔ.ɪ, not the diphthong
       {"Word Stress1 JH AH JH", "ˈdʒʌdʒ"},
       {"Word Stress1 SH IH NG IX NG", "ˈʃɪŋɨŋ"},
       {"Word Stress1 TH IH NG k", "ˈθɪŋk"},
-      {"Word s Stress1 IH NG AX r", "ˈsɪŋɚ"},                      // NG never begins a syllable
+      {"Word s Stress1 IH NG AX r", "ˈsɪŋɚ"},  // NG never begins a syllable
       {"Word h AX l Stress1 OW Word w Stress1 AX r l d", "həˈloʊ ˈwɝld"},
       {"Word r Stress1 OW z Syll IX z", "ˈɹoʊz.ɨz"},                // a syllable mark is written
       {"Word Stress1 h AO r s Comp Stress2 p l EY", "ˈhɔɹsˌpleɪ"},  // a compound boundary parts syllables
       {"Word y UW Stress1 EN", "juˈn̩"},
-      {"Word Stress1 IY Word Comma", "ˈi"},                         // markers write nothing
+      {"Word Stress1 IY Word Comma", "ˈi"},  // markers write nothing
       {"Word Stress1", ""},
       {"", ""},
   };
@@ -96,12 +96,8 @@ TEST(SLIPAWriter, VariantSpellingsReadAsTheTableKnowsThem) {
     const char* fIPA;
     const char* fCodes;
   } cases[] = {
-      {"\xC9\xA1u\xCB\x90s", "g UW s"},          // ɡuːs: the IPA letter g
-      {"b\xC9\x9D" "d", "b AX r d"},              // bɝd
-      {"b\xC9\x99\xCB\x9E" "d", "b AX r d"},      // bə˞d
-      {"t\xCD\xA1\xCA\x83" "a\xC9\xAA", "CH AY"}, // t͡ʃaɪ
-      {"d\xCD\x9C\xCA\x92", "JH"},                // d͜ʒ
-      {"h\xC9\x99'lo\xCA\x8A", "h AX Stress1 l OW"},
+      {"ɡuːs", "g UW s"},  // the IPA letter ɡ
+      {"bɝd", "b AX r d"}, {"bə˞d", "b AX r d"}, {"t͡ʃaɪ", "CH AY"}, {"d͜ʒ", "JH"}, {"hə'loʊ", "h AX Stress1 l OW"},
   };
   for (const Case& c : cases) EXPECT_EQ(SLTestPhonemeNames(ReadBack(c.fIPA)), c.fCodes) << c.fIPA;
 }
@@ -135,11 +131,11 @@ TEST(SLIPAWriter, LossyCodesReadBackAsDocumented) {
     const char* fPhonemes;
     const char* fBack;
   } cases[] = {
-      {"Word b ER d", "Word b AX r d"},     {"Word YU", "Word y UW"},
-      {"Word IR", "Word IY r"},             {"Word UR", "Word UH r"},
-      {"Word EL", "Word AX l"},             {"Word EN", "Word IX n"},
-      {"Word LX RX", "Word l r"},           {"Word AA DX AX", "Word AA t AX"},
-      {"Word AA QX AX", "Word AA AX"},      {"Word EmphStress AA", "Word Stress1 AA"},
+      {"Word b ER d", "Word b AX r d"}, {"Word YU", "Word y UW"},
+      {"Word IR", "Word IY r"},         {"Word UR", "Word UH r"},
+      {"Word EL", "Word AX l"},         {"Word EN", "Word IX n"},
+      {"Word LX RX", "Word l r"},       {"Word AA DX AX", "Word AA t AX"},
+      {"Word AA QX AX", "Word AA AX"},  {"Word EmphStress AA", "Word Stress1 AA"},
       {"Word DD", "Word DH"},
   };
   for (const Case& c : cases)
@@ -188,8 +184,8 @@ TEST(SLIPAWriter, EveryDictionaryReadingReadsBack) {
       const std::vector<unsigned char> back = AsStored(ReadBack(ipa));
       if (back == h->fPhonemes) continue;
       if (++mismatches <= 20)
-        shown += word + ": " + SLTestPhonemeNames(h->fPhonemes) + " -> " + ipa + " -> " +
-                 SLTestPhonemeNames(back) + "\n";
+        shown +=
+            word + ": " + SLTestPhonemeNames(h->fPhonemes) + " -> " + ipa + " -> " + SLTestPhonemeNames(back) + "\n";
     }
   }
   EXPECT_GT(words.size(), 100000u);

@@ -35,9 +35,7 @@ std::vector<unsigned char> MapCodes(SLPhonTranslator* t, const std::string& in) 
   return out;
 }
 
-std::string MapNames(SLPhonTranslator* t, const std::string& in) {
-  return SLTestPhonemeNames(MapCodes(t, in));
-}
+std::string MapNames(SLPhonTranslator* t, const std::string& in) { return SLTestPhonemeNames(MapCodes(t, in)); }
 
 // The search exactly as it is described step by step: all hypotheses move
 // one step per iteration, and a hypothesis replaces one at the same place
@@ -129,21 +127,21 @@ TEST(SLPhonTranslator, MapsIPA) {
     const char* fIPA;
     const char* fCodes;
   } cases[] = {
-      {"a\xC9\xAA", "AY"},                              // aɪ: one diphthong, not AE IH
-      {"x", "k h"},                                     // x
-      {"\xC9\x9A", "AX r"},                             // ɚ
-      {"l\xCC\xA9", "IX l"},                            // syllabic l
-      {"\xCB\x88h\xC9\x9Blo\xCA\x8A", "Stress1 h EH l OW"},  // ˈhɛloʊ
-      {"h \xC9\x9B", "h EH"},                           // a blank drops out
-      {"h\x01\xC9\x9B\xE2\x98\x83", "h EH"},            // unknown bytes and symbols drop out
-      {"k\xCA\xB0\xC3\xA6t", "k AE t"},                 // aspiration
-      {"(h)w\xC9\x9Bn", "w EH n"},
-      {"\xC9\x92", "AA"},                               // ɒ: the first of its two rules
-      {"t\xCA\x83", "CH"},                              // tʃ as one affricate
-      {"t.\xCA\x83", "t Syll SH"},                      // a syllable break keeps them apart
-      {"\xC9\x94\xC9\xAA\xC9\x99", "OY AX"},            // ɔɪə: of equal scores the earlier rule
-      {"\xC9\xAA\xCC\x88", "IX"},                       // ɪ̈
-      {"\xCA\x8D", "w"},                                // ʍ
+      {"aɪ", "AY"},  // one diphthong, not AE IH
+      {"x", "k h"},
+      {"ɚ", "AX r"},
+      {"l̩", "IX l"},  // syllabic l
+      {"ˈhɛloʊ", "Stress1 h EH l OW"},
+      {"h ɛ", "h EH"},      // a blank drops out
+      {"h\x01ɛ☃", "h EH"},  // unknown bytes and symbols drop out
+      {"kʰæt", "k AE t"},   // aspiration
+      {"(h)wɛn", "w EH n"},
+      {"ɒ", "AA"},           // the first of its two rules
+      {"tʃ", "CH"},          // one affricate
+      {"t.ʃ", "t Syll SH"},  // a syllable break keeps them apart
+      {"ɔɪə", "OY AX"},      // of equal scores the earlier rule
+      {"ɪ̈", "IX"},
+      {"ʍ", "w"},
   };
   for (const Case& c : cases) EXPECT_EQ(MapNames(ipa.get(), c.fIPA), c.fCodes) << c.fIPA;
 }
@@ -154,13 +152,8 @@ TEST(SLPhonTranslator, MapsRespelling) {
     const char* fText;
     const char* fCodes;
   } cases[] = {
-      {"\xC9\x99r", "AX r"},                  // ər
-      {"\xC9\x99", "AX"},                     // ə alone
-      {"T\xCD\x9FH", "DH"},                   // T͟H
-      {"TH", "TH"},
-      {"o\xCD\x9Do", "UH"},                   // o͝o
-      {"\xCB\x88" "f\xC5\x8D", "Stress1 f OW"},  // ˈfō
-      {"e(\xC9\x99r", "EH r"},                // e(ə as in air
+      {"ər", "AX r"}, {"ə", "AX"},                                                            // alone
+      {"T͟H", "DH"},   {"TH", "TH"}, {"o͝o", "UH"}, {"ˈfō", "Stress1 f OW"}, {"e(ər", "EH r"},  // as in air
       {"KH", "k h"},
   };
   for (const Case& c : cases) EXPECT_EQ(MapNames(ox.get(), c.fText), c.fCodes) << c.fText;
@@ -185,9 +178,8 @@ TEST(SLPhonTranslator, MapAgreesWithTheStepByStepSearch) {
     for (int k = 0; k < length; ++k) in += pieces[random() % pieces.size()];
     const bool ipaTable = i % 2 == 0;
     auto t = ipaTable ? IPA() : Respelling();
-    const std::vector<unsigned char> expected = ipaTable
-        ? StepByStepMap(sSLIPAMapEngRules, sSLIPAMapEngIndex, in)
-        : StepByStepMap(sSLOxAmMapEngRules, sSLOxAmMapEngIndex, in);
+    const std::vector<unsigned char> expected = ipaTable ? StepByStepMap(sSLIPAMapEngRules, sSLIPAMapEngIndex, in)
+                                                         : StepByStepMap(sSLOxAmMapEngRules, sSLOxAmMapEngIndex, in);
     ASSERT_EQ(SLTestPhonemeNames(MapCodes(t.get(), in)), SLTestPhonemeNames(expected))
         << (ipaTable ? "IPA " : "respelling ") << in;
   }
@@ -216,16 +208,16 @@ TEST(SLPhonTranslator, EmptyInputAndCapacity) {
 }
 
 TEST(SLPhonTranslator, OddTablesFindNothingWithoutFailing) {
-  static const Rule empty[] = {{{255, 255, 255, 255}, {3, 255, 255, 255}, 1.0f, 0},   // no source
-                               {{'a', 255, 255, 255}, {3, 255, 255, 255}, 0.0f, 0},   // weight 0
-                               {{'b', 255, 255, 255}, {3, 255, 255, 255}, -1.0f, 0}}; // negative
+  static const Rule empty[] = {{{255, 255, 255, 255}, {3, 255, 255, 255}, 1.0f, 0},    // no source
+                               {{'a', 255, 255, 255}, {3, 255, 255, 255}, 0.0f, 0},    // weight 0
+                               {{'b', 255, 255, 255}, {3, 255, 255, 255}, -1.0f, 0}};  // negative
   static const short index[4] = {0, 1, 2, 3};  // bytes 0, 1, 2 ('a' and 'b' sit in wrong rows)
   unsigned char out[8];
   std::unique_ptr<SLPhonTranslator> none(SLPhonTranslator::Create(nullptr, 207, nullptr));
   EXPECT_EQ(none->Map(3, "abc", sizeof out, out), 0u);
   EXPECT_EQ(none->Match(1, "a", 1, "\x03", nullptr, nullptr), 0.0f);
   std::unique_ptr<SLPhonTranslator> odd(SLPhonTranslator::Create(empty, 3, index));
-  EXPECT_EQ(odd->Map(4, "\x00\x01\x02" "a", sizeof out, out), 0u);
+  EXPECT_EQ(odd->Map(4, "\x00\x01\x02\x61", sizeof out, out), 0u);  // 'a' sits in the wrong row
   static const short backwards[3] = {0, 0, -2};
   std::unique_ptr<SLPhonTranslator> bad(SLPhonTranslator::Create(empty, 2, backwards));
   EXPECT_EQ(bad->Map(2, "\x01\x00", sizeof out, out), 0u);
