@@ -11,8 +11,11 @@
 
 using namespace SLTokenTests;
 
-void SLPostLexerImpl::AbsorbPeriod(SLToken* t) {
-  SLToken* period = Take(0);
+namespace {
+
+// The period after the word goes with it, and so does the spacing after it.
+void AbsorbPeriod(SLPostLexerImpl& pl, SLToken* t) {
+  SLToken* period = pl.Take(0);
   if (!period) return;
   t->fFlags |= period->fFlags & SLToken::kWhiteSpaceAfter;
   delete period;
@@ -20,7 +23,7 @@ void SLPostLexerImpl::AbsorbPeriod(SLToken* t) {
 
 // The word takes the listed abbreviation's text (with its period) and
 // readings; its range covers the period when the period went with it.
-bool SLPostLexerImpl::TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed) {
+bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed) {
   if (!HasFlag(abbrev, SLToken::kHasLookup)) return false;
   std::swap(t->fText, abbrev->fText);
   std::swap(t->fHomograph, abbrev->fHomograph);
@@ -34,7 +37,7 @@ bool SLPostLexerImpl::TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorb
 // St. and Dr. stand before a name as titles (St. Louis, Dr. Smith) and after
 // one as street words (Main St., Elm Dr.): with no capitalised word after the
 // period, the street reading is meant.
-void SLPostLexerImpl::PreferStreetReading(SLToken* abbrev, SLToken* after) {
+void PreferStreetReading(SLToken* abbrev, SLToken* after) {
   if (!HasFlag(abbrev, SLToken::kHasLookup) || !abbrev->HasTag(SLTagEng::kStreetAddress)) return;
   if (after && after->fType == SLToken::kAlpha && after->TextLength() > 0 && SLChar::IsLetter(after->Char(0)) &&
       !SLChar::IsLower(after->Char(0)))
@@ -43,6 +46,8 @@ void SLPostLexerImpl::PreferStreetReading(SLToken* abbrev, SLToken* after) {
   street.push_back(SLTagEng::kStreetAddress);
   abbrev->SelectHomographs(0xFFFFFFFFu, street);
 }
+
+}  // namespace
 
 bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
   SLToken* p = Peek(0);
@@ -72,24 +77,24 @@ bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
         delete quote;
         return TakeReading(t, a.get(), true);
       }
-      AbsorbPeriod(t);
+      AbsorbPeriod(*this, t);
       return TakeReading(t, a.get(), true);
     }
     if (n->fType == SLToken::kPunct) {
       if ((a = Probe(text))) {
-        AbsorbPeriod(t);
+        AbsorbPeriod(*this, t);
         return TakeReading(t, a.get(), true);
       }
       if (HasFlag(t, SLToken::kHasLookup)) {
-        if (t->HasTag(SLTag::kAbbrev)) AbsorbPeriod(t);
+        if (t->HasTag(SLTag::kAbbrev)) AbsorbPeriod(*this, t);
         return false;
       }
       t->SetType(SLToken::kLTRL);
-      AbsorbPeriod(t);
+      AbsorbPeriod(*this, t);
       return true;
     }
     if (!(a = Probe(text))) return false;
-    AbsorbPeriod(t);
+    AbsorbPeriod(*this, t);
     return TakeReading(t, a.get(), true);
   }
 
@@ -106,6 +111,6 @@ bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
   if (t->fInitialCaps == 1 && t->HasTag(SLTag::kName) && a->HasTag(SLTag::kAltPron)) return false;
   PreferStreetReading(a.get(), n);
   if (PeriodIsEndOfSentence(text, t, a.get(), n)) return TakeReading(t, a.get(), false);
-  AbsorbPeriod(t);
+  AbsorbPeriod(*this, t);
   return TakeReading(t, a.get(), true);
 }

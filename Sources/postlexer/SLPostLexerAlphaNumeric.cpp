@@ -73,61 +73,38 @@ std::vector<AlnumRun> SplitRuns(const SLToken* t) {
   return runs;
 }
 
-}  // namespace
-
 // The parts of a mixed token and what they say about its reading.
-struct SLAlphaNumericParts {
+struct AlphaNumericParts {
   SLTokenList fParts;
   std::vector<AlnumRun> fRuns;  // one per part
   unsigned fDigitRuns = 0;
   bool fDigitRun2 = false, fDigitRun3 = false, fSpellDigits = false, fLowerRun = false, fDotted = false;
 };
 
-void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
-  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
-  SLAlphaNumericParts p;
-  MakeAlphaNumericParts(t, p);
-  if (p.fParts.empty()) return KeepLiteral(t, list);
-  const size_t P = p.fParts.size();
-  SLToken* first = p.fParts.front();
-  SLToken* last = p.fParts.back();
-  enum { kCodeCheck, kRangeCheck, kParts, kCode } step = kCodeCheck;
-  if (p.fDigitRuns == 1 && (first->fType == SLToken::kNumeric || last->fType == SLToken::kNumeric)) {
-    p.fLowerRun = true;  // no code reading
-    if (P == 2 && first->fType == SLToken::kNumeric && first->TextLength() == 3 && last->TextLength() == 1)
-      first->fFlags |= SLToken::kWantAltPron;
-    p.fSpellDigits = false;
-  } else if (p.fDigitRuns == 2 && P == 2) {
-    step = IsHouseNumber(t) ? kCode : kRangeCheck;
-  } else if (p.fDigitRuns == 3 && P == 3 && !p.fDigitRun3) {
-    step = kRangeCheck;
-  }
-  if (step == kRangeCheck) {
-    if (ReadAlphaNumericRange(t, p.fParts, list)) {
-      FinishAlternatives(t, list, true);
-      return;
-    }
-    step = kParts;
-  }
-  if (step == kCodeCheck) step = (p.fDigitRun2 && !p.fLowerRun && !p.fDotted) ? kCode : kParts;
-  if (step == kCode) {
-    for (SLToken* x : p.fParts) delete x;
-    t->fType = SLToken::kURL;
-    if (!fOfferAlternatives) {
-      list.push_back(t);
-      return;
-    }
-    SLToken* spelled = Copy(t);
-    t->clear();
-    list.push_back(t);
-    FinishAlternatives(spelled, list, false);
+
+// The mixed token itself as the spelled alternative of its parts, or gone.
+void FinishAlternatives(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list, bool) {
+  if (!pl.fOfferAlternatives) {
+    delete t;
     return;
   }
-  ReadAlphaNumericParts(t, p, list);
-  FinishAlternatives(t, list, true);
+  list.push_front(new SLToken(SLToken::kBeginAlternatives, SLToken::kHasLookup));
+  list.push_back(new SLToken(SLToken::kAlternative, SLToken::kHasLookup));
+  t->SetType(SLToken::kLTRL);
+  list.push_back(t);
+  list.push_back(new SLToken(SLToken::kEndAlternatives, SLToken::kHasLookup));
 }
 
-void SLPostLexerImpl::MakeAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p) {
+// Two parts that are both names (a double name) share the stress.
+bool DoubleName(SLPostLexerImpl& pl, SLToken* a, SLToken* b) {
+  SLTokenList scratch;
+  std::unique_ptr<SLToken> x(pl.Copy(a)), y(pl.Copy(b));
+  if (!pl.HandleLookup(x.get(), false, scratch) || !x->HasTag(SLTag::kName)) return false;
+  scratch.clear();
+  return pl.HandleLookup(y.get(), false, scratch) && y->HasTag(SLTag::kName);
+}
+
+void MakeAlphaNumericParts(SLPostLexerImpl& pl, SLToken* t, AlphaNumericParts& p) {
   const long n = t->TextLength();
   for (const AlnumRun& r : SplitRuns(t)) {
     SLToken* previous = p.fParts.empty() ? nullptr : p.fParts.back();
@@ -148,7 +125,7 @@ void SLPostLexerImpl::MakeAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p) 
       const bool beforeDigit = r.fEnd < n && SLChar::IsDigit(t->Char(r.fEnd));
       if (previous && !(previous->fFlags & (SLToken::kWhiteSpaceAfter | SLToken::kHasUnits)) && !beforeDigit &&
           !(previous->fLocation == t->fLocation && r.fEnd == n) &&
-          FindUnit(t, (unsigned long)r.fStart, (unsigned long)r.fEnd, '#')) {
+          pl.FindUnit(t, (unsigned long)r.fStart, (unsigned long)r.fEnd, '#')) {
         // Letters that name a unit stay with the number before them (5mm-10mm).
         SLToken unit(SLToken::kAlpha, 0);
         unit.SetTokenRange(t, ObRangeMake(r.fStart, length));
@@ -187,7 +164,7 @@ void SLPostLexerImpl::MakeAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p) 
 
 // Each part in turn: emphasis on the second, digits and short capitals
 // spelled, single letters spelled unless they are words between dashes.
-void SLPostLexerImpl::ReadAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p, SLTokenList& list) {
+void ReadAlphaNumericParts(SLPostLexerImpl& pl, SLToken* t, AlphaNumericParts& p, SLTokenList& list) {
   const size_t P = p.fParts.size();
   SLToken* first = p.fParts.front();
   unsigned long k = 0;
@@ -196,7 +173,7 @@ void SLPostLexerImpl::ReadAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p, 
     SLToken* part = *it;
     const AlnumRun& r = p.fRuns[index];
     if (k == 1 && part->fType != SLToken::kNumeric) {
-      if (P != 2 || first->fType != SLToken::kAlpha || !DoubleName(first, part)) part->fEmphasis = SLEmph::kNotMinus;
+      if (P != 2 || first->fType != SLToken::kAlpha || !DoubleName(pl, first, part)) part->fEmphasis = SLEmph::kNotMinus;
     } else if (k == 1 && P != 2) {
       part->fEmphasis = SLEmph::kNotMinus;
     }
@@ -215,9 +192,9 @@ void SLPostLexerImpl::ReadAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p, 
         bool isWord = false;
         if (between) {
           if (k == 0)
-            isWord = SingleLetterWordAsPrefix(part->Char(0), capitals);
+            isWord = pl.SingleLetterWordAsPrefix(part->Char(0), capitals);
           else if (p.fDigitRuns == 0)
-            isWord = SingleLetterWordAsInfix(part->Char(0), capitals);
+            isWord = pl.SingleLetterWordAsInfix(part->Char(0), capitals);
         }
         if (isWord) {
           part->fFlags |= SLToken::kAssembled;
@@ -239,24 +216,49 @@ void SLPostLexerImpl::ReadAlphaNumericParts(SLToken* t, SLAlphaNumericParts& p, 
   p.fParts.clear();
 }
 
-// Two parts that are both names (a double name) share the stress.
-bool SLPostLexerImpl::DoubleName(SLToken* a, SLToken* b) {
-  SLTokenList scratch;
-  std::unique_ptr<SLToken> x(Copy(a)), y(Copy(b));
-  if (!HandleLookup(x.get(), false, scratch) || !x->HasTag(SLTag::kName)) return false;
-  scratch.clear();
-  return HandleLookup(y.get(), false, scratch) && y->HasTag(SLTag::kName);
-}
+}  // namespace
 
-// The mixed token itself as the spelled alternative of its parts, or gone.
-void SLPostLexerImpl::FinishAlternatives(SLToken* t, SLTokenList& list, bool) {
-  if (!fOfferAlternatives) {
-    delete t;
+void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
+  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
+  AlphaNumericParts p;
+  MakeAlphaNumericParts(*this, t, p);
+  if (p.fParts.empty()) return KeepLiteral(t, list);
+  const size_t P = p.fParts.size();
+  SLToken* first = p.fParts.front();
+  SLToken* last = p.fParts.back();
+  enum { kCodeCheck, kRangeCheck, kParts, kCode } step = kCodeCheck;
+  if (p.fDigitRuns == 1 && (first->fType == SLToken::kNumeric || last->fType == SLToken::kNumeric)) {
+    p.fLowerRun = true;  // no code reading
+    if (P == 2 && first->fType == SLToken::kNumeric && first->TextLength() == 3 && last->TextLength() == 1)
+      first->fFlags |= SLToken::kWantAltPron;
+    p.fSpellDigits = false;
+  } else if (p.fDigitRuns == 2 && P == 2) {
+    step = IsHouseNumber(t) ? kCode : kRangeCheck;
+  } else if (p.fDigitRuns == 3 && P == 3 && !p.fDigitRun3) {
+    step = kRangeCheck;
+  }
+  if (step == kRangeCheck) {
+    if (ReadAlphaNumericRange(t, p.fParts, list)) {
+      FinishAlternatives(*this, t, list, true);
+      return;
+    }
+    step = kParts;
+  }
+  if (step == kCodeCheck) step = (p.fDigitRun2 && !p.fLowerRun && !p.fDotted) ? kCode : kParts;
+  if (step == kCode) {
+    for (SLToken* x : p.fParts) delete x;
+    t->fType = SLToken::kURL;
+    if (!fOfferAlternatives) {
+      list.push_back(t);
+      return;
+    }
+    SLToken* spelled = Copy(t);
+    t->clear();
+    list.push_back(t);
+    FinishAlternatives(*this, spelled, list, false);
     return;
   }
-  list.push_front(new SLToken(SLToken::kBeginAlternatives, SLToken::kHasLookup));
-  list.push_back(new SLToken(SLToken::kAlternative, SLToken::kHasLookup));
-  t->SetType(SLToken::kLTRL);
-  list.push_back(t);
-  list.push_back(new SLToken(SLToken::kEndAlternatives, SLToken::kHasLookup));
+  ReadAlphaNumericParts(*this, t, p, list);
+  FinishAlternatives(*this, t, list, true);
 }
+

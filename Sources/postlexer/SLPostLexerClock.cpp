@@ -19,23 +19,31 @@ char Meridiem(const std::string& upper) {
   return 0;
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------------------
-// Clock times
 
 // The meridiem word leaves the stream; written p.m. at the end of the text or
 // paragraph its period also ended the sentence.
-void SLPostLexerImpl::TakeMeridiemWord() {
-  SLToken* word = Take(0);
+void TakeMeridiemWord(SLPostLexerImpl& pl) {
+  SLToken* word = pl.Take(0);
   const long n = word->TextLength();
   const bool dotted = n > 1 && word->Char(n - 1) == '.';
   const long end = word->fLocation + word->fLength;
   delete word;
-  SLToken* after = Peek(0);
+  SLToken* after = pl.Peek(0);
   if (dotted && (!after || (after->fType == SLToken::kPara && !HasFlag(after, SLToken::kWantAltPron))))
-    EndSentenceAfter(end);
+    pl.EndSentenceAfter(end);
 }
+
+std::string UnitText(SLPostLexerImpl& pl, SLToken* t) {
+  SLDissecter::UnitInfo unit;
+  pl.fDissecter->DissectUnit(t, &unit);
+  const unsigned long from = (unsigned long)unit.fUnitPart.location;
+  return pl.Transcribe(t, SLPostLexerImpl::kFoldUpper, from, from + (unsigned long)unit.fUnitPart.length);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Clock times
 
 bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
   if (fBehavior & 0x40) return false;
@@ -72,7 +80,7 @@ bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
   time.fMeridiemPart = meridiemPart;
   if (word) {
     t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (word->fFlags & SLToken::kWhiteSpaceAfter);
-    TakeMeridiemWord();
+    TakeMeridiemWord(*this);
   }
   fPronouncer->PronounceTime(t, list, time);
   if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
@@ -108,7 +116,7 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
     if (meridiem) {
       end = meridiem->fLocation + meridiem->fLength;
       t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (meridiem->fFlags & SLToken::kWhiteSpaceAfter);
-      TakeMeridiemWord();
+      TakeMeridiemWord(*this);
     }
     const size_t before = list.size();
     fPronouncer->PronounceTime(t, list, info);
@@ -150,7 +158,7 @@ void SLPostLexerImpl::HandleElapsedTime(SLToken* t, SLTokenList& list) {
 void SLPostLexerImpl::HandleElapsedSymbol(SLToken* t, SLTokenList& list) {
   SLToken* n = Peek(0);
   if (n && HasFlag(n, SLToken::kElapsedSymbol) && fDissecter) {
-    const std::string s1 = UnitText(t), s2 = UnitText(n);
+    const std::string s1 = UnitText(*this, t), s2 = UnitText(*this, n);
     bool fits = false;
     unsigned long i = 0, j = 0;
     for (unsigned long from = 0; from < 15; ++from) {
@@ -170,7 +178,7 @@ void SLPostLexerImpl::HandleElapsedSymbol(SLToken* t, SLTokenList& list) {
         SLToken* x = Peek(k);
         if (!x || !HasFlag(x, SLToken::kElapsedSymbol)) break;
         unsigned long r = previous + 1;
-        if (!FindElapsed(UnitText(x), &r) || !ElapsedSequence(previous, r)) {
+        if (!FindElapsed(UnitText(*this, x), &r) || !ElapsedSequence(previous, r)) {
           fits = false;
           break;
         }
@@ -189,13 +197,6 @@ void SLPostLexerImpl::HandleElapsedSymbol(SLToken* t, SLTokenList& list) {
   }
   t->fFlags &= ~SLToken::kElapsedSymbol;
   list.push_back(t);
-}
-
-std::string SLPostLexerImpl::UnitText(SLToken* t) {
-  SLDissecter::UnitInfo unit;
-  fDissecter->DissectUnit(t, &unit);
-  const unsigned long from = (unsigned long)unit.fUnitPart.location;
-  return Transcribe(t, kFoldUpper, from, from + (unsigned long)unit.fUnitPart.length);
 }
 
 void SLPostLexerImpl::PronounceElapsed(SLToken* t, unsigned long row, SLTokenList& list) {

@@ -10,6 +10,46 @@
 
 using namespace SLTokenTests;
 
+namespace {
+
+// A weekday or month abbreviation read as its full name in the word's
+// capitalisation; the period after it, when it belongs to the abbreviation,
+// goes with it. False, with nothing changed, when the name has no words.
+bool ReadAbbreviation(SLPostLexerImpl& pl, const SLSymbol* name, SLToken* t, bool dropPeriod) {
+  SLTokenList list;
+  pl.fPronouncer->AppendSymbol(name, list, t->fLocation, t->fLength);
+  if (list.empty()) return false;
+  list.front()->SetCapitalization(t->Capitalization());
+  if (dropPeriod) {
+    SLToken* p = pl.Take(0);
+    if (p) list.back()->fFlags |= p->fFlags & SLToken::kWhiteSpaceAfter;
+    delete p;
+  }
+  delete t;
+  pl.push_front(list);
+  return true;
+}
+
+bool ExamineDayNumber(SLPostLexerImpl& pl, SLToken* x, bool* ord) {
+  *ord = true;
+  ObRange number = ObRangeMake(0, x->TextLength());
+  if (HasFlag(x, SLToken::kHasUnits)) {
+    SLDissecter::UnitInfo unit;
+    pl.fDissecter->DissectUnit(x, &unit);
+    const unsigned long from = (unsigned long)unit.fUnitPart.location;
+    const SLSymbol* suffix = pl.FindUnit(x, from, from + (unsigned long)unit.fUnitPart.length, '#');
+    *ord = suffix && suffix->fText[0] == '@' && std::string(suffix->fText).find('+') == std::string::npos;
+    number = unit.fNumberPart;
+  }
+  SLDissecter::NumInfo info;
+  pl.fDissecter->DissectNumber(x, number, &info);
+  if (info.fFractionPart.length > 0 || info.fExponentPart.length > 0) return false;
+  if (*ord && info.fIntegerValue >= 1 && info.fIntegerValue <= 32) x->fFlags |= SLToken::kForceOrdinal;
+  return true;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Weekdays and months
 
@@ -45,43 +85,7 @@ bool SLPostLexerImpl::HandleDayAbbr(const SLSymbol* day, SLToken* t) {
       return false;
     }
   }
-  return ReadAbbreviation(day, t, period);
-}
-
-// A weekday or month abbreviation read as its full name in the word's
-// capitalisation; the period after it, when it belongs to the abbreviation,
-// goes with it. False, with nothing changed, when the name has no words.
-bool SLPostLexerImpl::ReadAbbreviation(const SLSymbol* name, SLToken* t, bool dropPeriod) {
-  SLTokenList list;
-  fPronouncer->AppendSymbol(name, list, t->fLocation, t->fLength);
-  if (list.empty()) return false;
-  list.front()->SetCapitalization(t->Capitalization());
-  if (dropPeriod) {
-    SLToken* p = Take(0);
-    if (p) list.back()->fFlags |= p->fFlags & SLToken::kWhiteSpaceAfter;
-    delete p;
-  }
-  delete t;
-  push_front(list);
-  return true;
-}
-
-bool SLPostLexerImpl::ExamineDayNumber(SLToken* x, bool* ord) {
-  *ord = true;
-  ObRange number = ObRangeMake(0, x->TextLength());
-  if (HasFlag(x, SLToken::kHasUnits)) {
-    SLDissecter::UnitInfo unit;
-    fDissecter->DissectUnit(x, &unit);
-    const unsigned long from = (unsigned long)unit.fUnitPart.location;
-    const SLSymbol* suffix = FindUnit(x, from, from + (unsigned long)unit.fUnitPart.length, '#');
-    *ord = suffix && suffix->fText[0] == '@' && std::string(suffix->fText).find('+') == std::string::npos;
-    number = unit.fNumberPart;
-  }
-  SLDissecter::NumInfo info;
-  fDissecter->DissectNumber(x, number, &info);
-  if (info.fFractionPart.length > 0 || info.fExponentPart.length > 0) return false;
-  if (*ord && info.fIntegerValue >= 1 && info.fIntegerValue <= 32) x->fFlags |= SLToken::kForceOrdinal;
-  return true;
+  return ReadAbbreviation(*this, day, t, period);
 }
 
 bool SLPostLexerImpl::HandleMonthAbbr(const SLSymbol* month, SLToken* t) {
@@ -109,7 +113,7 @@ bool SLPostLexerImpl::HandleMonthAbbr(const SLSymbol* month, SLToken* t) {
       if (x->fType == SLToken::kNumeric) {
         dropPeriod = true;
         bool ord;
-        ExamineDayNumber(x, &ord);
+        ExamineDayNumber(*this, x, &ord);
       } else if (x->fType == SLToken::kAlpha && HasFlag(x, SLToken::kRomanNumeral)) {
         if (romanCandidate(x)) {
           x->fType = SLToken::kRoman;
@@ -120,7 +124,7 @@ bool SLPostLexerImpl::HandleMonthAbbr(const SLSymbol* month, SLToken* t) {
       }
     } else if (x && x->fType == SLToken::kNumeric) {
       bool ord;
-      ExamineDayNumber(x, &ord);
+      ExamineDayNumber(*this, x, &ord);
     }
   } else {
     if (!x) return false;
@@ -131,14 +135,14 @@ bool SLPostLexerImpl::HandleMonthAbbr(const SLSymbol* month, SLToken* t) {
       dropPeriod = period;
     } else if (x->fType == SLToken::kNumeric) {
       bool ord;
-      if (!ExamineDayNumber(x, &ord) || !ord) return false;
+      if (!ExamineDayNumber(*this, x, &ord) || !ord) return false;
       dropPeriod = period;
     } else {
       return false;
     }
   }
 
-  return ReadAbbreviation(month, t, dropPeriod);
+  return ReadAbbreviation(*this, month, t, dropPeriod);
 }
 
 // ---------------------------------------------------------------------------

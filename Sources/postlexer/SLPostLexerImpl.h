@@ -35,15 +35,14 @@
 #include <string>
 #include <vector>
 
+#include "SLDissecter.h"
 #include "SLLexerBuffer.h"
 #include "SLPostLexer.h"
 #include "SLSymbol.h"
 #include "SLToken.h"
 
-#include "SLDissecter.h"
 class SLPhonTranslator;
 struct SLHomograph;
-struct SLAlphaNumericParts;
 
 class SLPostLexerImpl : public SLPostLexer, public SLLexerBuffer {
 public:
@@ -85,7 +84,7 @@ public:
   // t is deleted. The neutral stage knows no names.
   virtual bool NameCharacter(SLToken* t, SLTokenList& list);
 
-  // --- Frame (SLPostLexerImpl.cpp, SLPostLexerDispatch.cpp) ---
+  // --- Frame services (SLPostLexerImpl.cpp) ---
   void clear();
   void Classify(SLToken* t);
   void push_front(const SLTokenList& list);
@@ -93,6 +92,32 @@ public:
   std::string Transcribe(SLToken* t, Fold fold, unsigned long from, unsigned long to);
   std::string Transcribe(SLToken* t, Fold fold);  // the whole text
   const SLSymbol* GenerateSymbol(const std::string& text, unsigned pos, unsigned short tag1, unsigned short tag2);
+  // The i-th lookahead token (pulling from upstream), or null.
+  SLToken* Peek(unsigned long i) { return SLLexerBuffer::operator[](i); }
+  // Takes the token at position i out of the lookahead (it must be there).
+  SLToken* Take(unsigned long i);
+  // Puts one token at the front of the lookahead.
+  void PushFront(SLToken* t);
+  // A token of the same kind, text, range and readings.
+  static SLToken* Copy(const SLToken* t);
+  // A token that cannot be read here goes on as literal text, spelled later.
+  static void KeepLiteral(SLToken* t, SLTokenList& list);
+  // Words made without a place of their own sit where the word before them
+  // ended, never before the token they were read from.
+  static void PlaceWords(SLTokenList& list, long start);
+  // A dotted abbreviation written as one token that ends the text or the
+  // paragraph still ends its sentence.
+  void EndSentenceAfter(long end);
+  // Dictionary access that tolerates missing parts of the dictionary set.
+  bool LookupMain(const std::string& s, SLToken* into);
+  bool LookupPrefix(const std::string& s, SLToken* into);
+  bool LookupFallback(const std::string& s, SLToken* into);
+  // Whether the prefix dictionary lists this exact form: a scratch token
+  // with its readings, or null.
+  std::unique_ptr<SLToken> Probe(const std::string& s);
+  bool FollowedByPeriod(SLToken* t);
+
+  // --- The frame's dispatch (SLPostLexerDispatch.cpp) ---
   // Which family reads a word, and which a number.
   void HandleAlpha(SLToken* t);
   void HandleNumber(SLToken* t, SLTokenList& list);
@@ -103,7 +128,6 @@ public:
   bool HandleTokenInDictionary(SLToken* t);
   bool HandleNameInitial(const std::string& s, SLToken* t, SLTokenList& list);
   static bool LooksLikeName(SLToken* t, bool lenient);
-  bool FollowedByPeriod(SLToken* t);
   bool FollowedByAllCaps();
   // Abbreviations with their period (SLPostLexerAbbreviations.cpp).
   bool HandleAbbreviation(const std::string& text, SLToken* t);
@@ -113,6 +137,12 @@ public:
   const SLSymbol* FindCommonCountable(SLToken* t, unsigned long from);
   void AppendFullUnit(const SLSymbol* unit, SLTokenList& list, ObRange range, bool plural,
                       const SLSymbol* modifierUnit, char modifier);
+  // Removes the unit word at the front of the lookahead, with the period of
+  // an abbreviated unit (in.) when asked and the period does not end the
+  // sentence; returns the range of both, whiteSpace the spacing after them.
+  ObRange TakeUnitWord(bool withPeriod, unsigned* whiteSpace);
+  // The amount at lookahead position i carries a magnitude (2.5M, 2.5 million).
+  bool AmountHasMagnitude(unsigned long i);
   bool IsRomanOrdinal(SLToken* t);
   bool HandleURLInSymbols(SLToken* t, SLTokenList& list);
   // Possessives and matching marks (SLPostLexerMarks.cpp).
@@ -122,18 +152,34 @@ public:
   bool HasApostrophe(SLToken* t);
   bool SeenMatchingParenQuote(unsigned short mark, bool closingOnly, SLTokenList& list);
   bool PeekMatchingQuote(unsigned short mark);
-  // Ranges (SLPostLexerRanges.cpp).
+  // Ranges (SLPostLexerRanges.cpp): the dash of a range, read TO; the dash
+  // after a time, after an amount or inside one marked as a range.
   void HandleRange(SLToken* t, SLTokenList& list);
+  void AppendRangeWord(SLTokenList& list, long location, long length);
+  void DashToRange();
+  void DashToCurrencyRange(bool spaceBefore);
+  void SplitAttachedMinus(unsigned long i, long end);
+  bool CarryCurrencyAcrossDash(SLToken* sign);
+  bool SplitAmountRange(SLToken* sign);
+  bool ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list);
   // Groups of long numbers (SLPostLexerAmounts.cpp).
   void HandleThousandsSeparators(SLToken* t, char kind);
 
   // --- Handler families, called by the frame ---
   // Words (SLPostLexerWords.cpp).
   void HandleApostrophes(SLToken* t, SLTokenList& list);
+  bool HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn);
+  // Addresses (SLPostLexerAddresses.cpp).
+  enum StateCode { kStateNoCode, kStateNotFound, kStateRead };
+  StateCode HandleStateCode(SLToken* t, SLToken* n);
   // Numbers (SLPostLexerNumbers.cpp).
+  bool ReadMeasuredNumber(SLToken* t, SLTokenList& list);
+  void ReadPlainNumber(SLToken* t, SLTokenList& list);
+  bool HandleSlashFraction(SLToken* t, SLTokenList& list);
   void HandleFraction(SLToken* t);
   void HandleNumericBullet(SLToken* t, SLTokenList& list);
   void HandleDottedNumbers(SLToken* t, SLTokenList& list);
+  void HandleSimpleNumberKind(SLToken* t, SLTokenList& list);
   // Mixed letters and digits (SLPostLexerAlphaNumeric.cpp).
   void HandleAlphaNumeric(SLToken* t, SLTokenList& list);
   // Roman numerals (SLPostLexerRoman.cpp).
@@ -141,17 +187,21 @@ public:
   void PredictRomanNumeral(SLToken* candidate, SLToken* before, SLToken* probeAfter);
   // Money (SLPostLexerMoney.cpp).
   void HandleCurrency(const SLSymbol* currency, SLToken* t);
+  bool ReadCurrencyWithPeriod(SLToken* t);
   // Dates (SLPostLexerDates.cpp).
   bool HandleDayAbbr(const SLSymbol* day, SLToken* t);
   bool HandleMonthAbbr(const SLSymbol* month, SLToken* t);
+  bool ReadDayOfMonth(SLToken* t, SLTokenList& list);
   void HandleDate(SLToken* t, SLTokenList& list);
   // Clock times and durations (SLPostLexerClock.cpp).
+  bool HandleClockHour(SLToken* t, SLTokenList& list);
   void HandleTime(SLToken* t, SLTokenList& list);
   void HandleElapsedTime(SLToken* t, SLTokenList& list);
   void HandleElapsedSymbol(SLToken* t, SLTokenList& list);
   void PronounceElapsed(SLToken* t, unsigned long row, SLTokenList& list);
   // Compass points and positions (SLPostLexerPositions.cpp).
   void HandleGeoLoc(SLToken* t, SLTokenList& list);
+  bool SplitDegreesCompass(SLToken* t);
   // Quotation marks, brackets and paragraphs (SLPostLexerInserts.cpp).
   bool IsCopyright(SLToken* t, SLTokenList& list);
   void HandleInsert(SLToken* t, SLTokenList& list);
@@ -184,35 +234,6 @@ public:
   SLSymbol fSymbolRing[4] = {};
   std::string fSymbolText[4];
 
-protected:
-  // The i-th lookahead token (pulling from upstream), or null.
-  SLToken* Peek(unsigned long i) { return SLLexerBuffer::operator[](i); }
-  // Takes the token at position i out of the lookahead (it must be there).
-  SLToken* Take(unsigned long i);
-  // Puts one token at the front of the lookahead.
-  void PushFront(SLToken* t);
-
-  // Dictionary access that tolerates missing parts of the dictionary set.
-  bool LookupMain(const std::string& s, SLToken* into);
-  bool LookupPrefix(const std::string& s, SLToken* into);
-  bool LookupFallback(const std::string& s, SLToken* into);
-  // Whether the prefix dictionary lists this exact form: a scratch token
-  // with its readings, or null.
-  std::unique_ptr<SLToken> Probe(const std::string& s);
-  // A token of the same kind, text, range and readings.
-  static SLToken* Copy(const SLToken* t);
-  static void KeepLiteral(SLToken* t, SLTokenList& list);
-  bool AmountHasMagnitude(unsigned long i);
-  ObRange TakeUnitWord(bool withPeriod, unsigned* whiteSpace);
-  bool ReadAbbreviation(const SLSymbol* name, SLToken* t, bool dropPeriod);
-  bool CarryCurrencyAcrossDash(SLToken* sign);
-  bool SplitAmountRange(SLToken* sign);
-  void AppendRangeWord(SLTokenList& list, long location, long length);
-  bool ReadCurrencyWithPeriod(SLToken* t);
-  bool ReadMeasuredNumber(SLToken* t, SLTokenList& list);
-  void ReadPlainNumber(SLToken* t, SLTokenList& list);
-  bool ReadDayOfMonth(SLToken* t, SLTokenList& list);
-
 private:
   // Raw tokens handled for one delivered token before the front token is
   // delivered as it is.
@@ -222,45 +243,4 @@ private:
   SLToken* Finish(SLToken* t, bool* again);
   SLToken* Echo(SLToken* t);
   void EndOfInput();
-
-  bool HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn);
-  bool SplitDegreesCompass(SLToken* t);
-  enum StateCode { kStateNoCode, kStateNotFound, kStateRead };
-  StateCode HandleStateCode(SLToken* t, SLToken* n);
-  bool HandleFound(SLToken* t, const std::string& s, SLTokenList& list, bool restoreCamel);
-  void HandleUnknownWord(SLToken* t, const std::string& s, bool compounds, SLTokenList& list);
-  bool HandleCompound(SLToken* t, const std::string& s, SLTokenList& list);
-  void HandleLetterToSound(SLToken* t, const std::string& s, SLTokenList& list);
-  void AbsorbPeriod(SLToken* t);
-  bool HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign, SLTokenList& list);
-  bool HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& list);
-  void HandleSimpleNumberKind(SLToken* t, SLTokenList& list);
-  void FinishAlternatives(SLToken* t, SLTokenList& list, bool parts);
-  void MakeAlphaNumericParts(SLToken* t, SLAlphaNumericParts& parts);
-  bool ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list);
-  void ReadAlphaNumericParts(SLToken* t, SLAlphaNumericParts& parts, SLTokenList& list);
-  bool DoubleName(SLToken* a, SLToken* b);
-  bool ExamineDayNumber(SLToken* x, bool* ord);
-  void DashToRange();
-  void DashToCurrencyRange(bool spaceBefore);
-  void SplitClosingPrime(SLToken* t, unsigned short mark);
-  std::string UnitText(SLToken* t);
-  // Words made without a place of their own sit where the word before them
-  // ended, never before the token they were read from.
-  static void PlaceWords(SLTokenList& list, long start);
-  // Whether a unit abbreviation may take the period after it: not when the
-  // period ends the sentence.
-  bool UnitTakesPeriod(SLToken* unit);
-  // A dotted abbreviation written as one token that ends the text or the
-  // paragraph still ends its sentence.
-  void EndSentenceAfter(long end);
-  // 9 am, 5pm: an hour with a meridiem is a clock time.
-  bool HandleClockHour(SLToken* t, SLTokenList& list);
-  void TakeMeridiemWord();
-  bool HandleSlashFraction(SLToken* t, SLTokenList& list);
-  bool IsSlashFraction(SLToken* t, unsigned long slashAt, SLDissecter::NumInfo* numerator,
-                       SLDissecter::NumInfo* denominator);
-  void SplitAttachedMinus(unsigned long i, long end);
-  bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed);
-  void PreferStreetReading(SLToken* abbrev, SLToken* after);
 };

@@ -8,6 +8,37 @@
 
 using namespace SLTokenTests;
 
+namespace {
+
+// An opening quote looks for its partner; a measure written with a prime
+// that stands where the partner should be (5' or 5" before the closing
+// mark) gives up its last character as the closing quote.
+void SplitClosingPrime(SLPostLexerImpl& pl, SLToken* t, unsigned short mark) {
+  for (unsigned long i = 0; i < 100; ++i) {
+    SLToken* x = pl.Peek(i);
+    if (!x) return;
+    if (x->fType == SLToken::kQuote && pl.MatchingParenQuote(mark, First(x))) return;
+    if (x->fType != SLToken::kGeoLoc || !HasFlag(x, SLToken::kWantAltPron)) continue;
+    const long n = x->TextLength();
+    if (n < 2 || x->Char(n - 1) == x->Char(n - 2) || !pl.MatchingParenQuote(mark, x->Char(n - 1))) continue;
+    if (HasFlag(t, SLToken::kHasApostrophes) && pl.fDissecter) {
+      SLDissecter::GeoLocInfo geo;
+      pl.fDissecter->DissectGeoLoc(x, &geo);
+      if (geo.fSeconds.length > 0) continue;
+    }
+    SLToken* quote = new SLToken(SLToken::kQuote, x->fFlags & SLToken::kWhiteSpaceAfter);
+    quote->SetTokenRange(x, ObRangeMake(n - 1, 1));
+    x->RemoveRange(ObRangeMake(n - 1, 1));
+    x->fType = SLToken::kNumeric;
+    x->fFlags = 0;
+    x->fClassified = 0;
+    pl.insert(i + 1, quote);
+    return;
+  }
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Quotation marks and brackets
 
@@ -75,7 +106,7 @@ void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
   } else if (HasFlag(t, SLToken::kEnd)) {
     t->fFlags &= ~SLToken::kEnd;  // a closing mark with nothing to close
   } else {
-    if (t->fType == SLToken::kQuote) SplitClosingPrime(t, mark);
+    if (t->fType == SLToken::kQuote) SplitClosingPrime(*this, t, mark);
     t->fType = SLToken::kInsert;
     t->fFlags |= SLToken::kStart;
   }
@@ -90,33 +121,6 @@ void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
     t->TextChanged();
   }
   list.push_back(t);
-}
-
-// An opening quote looks for its partner; a measure written with a prime
-// that stands where the partner should be (5' or 5" before the closing
-// mark) gives up its last character as the closing quote.
-void SLPostLexerImpl::SplitClosingPrime(SLToken* t, unsigned short mark) {
-  for (unsigned long i = 0; i < 100; ++i) {
-    SLToken* x = Peek(i);
-    if (!x) return;
-    if (x->fType == SLToken::kQuote && MatchingParenQuote(mark, First(x))) return;
-    if (x->fType != SLToken::kGeoLoc || !HasFlag(x, SLToken::kWantAltPron)) continue;
-    const long n = x->TextLength();
-    if (n < 2 || x->Char(n - 1) == x->Char(n - 2) || !MatchingParenQuote(mark, x->Char(n - 1))) continue;
-    if (HasFlag(t, SLToken::kHasApostrophes) && fDissecter) {
-      SLDissecter::GeoLocInfo geo;
-      fDissecter->DissectGeoLoc(x, &geo);
-      if (geo.fSeconds.length > 0) continue;
-    }
-    SLToken* quote = new SLToken(SLToken::kQuote, x->fFlags & SLToken::kWhiteSpaceAfter);
-    quote->SetTokenRange(x, ObRangeMake(n - 1, 1));
-    x->RemoveRange(ObRangeMake(n - 1, 1));
-    x->fType = SLToken::kNumeric;
-    x->fFlags = 0;
-    x->fClassified = 0;
-    insert(i + 1, quote);
-    return;
-  }
 }
 
 // ---------------------------------------------------------------------------

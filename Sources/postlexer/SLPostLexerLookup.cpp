@@ -37,111 +37,37 @@ SLToken* AlternativesMarker(unsigned char type, const SLToken* at) {
   return marker;
 }
 
-}  // namespace
 
-// ---------------------------------------------------------------------------
-// HandleLookup
-
-bool SLPostLexerImpl::HandleLookup(SLToken* t, bool deliver, SLTokenList& list) {
-  Classify(t);
-  bool restoreCamel = false;
-  std::string s;
-  if (HasFlag(t, SLToken::kCamelCase)) {
-    s = Transcribe(t, kFoldNone);
-    if (LookupMain(s, t)) return HandleFound(t, s, list, false);
-    t->fFlags &= ~SLToken::kCamelCase;
-    restoreCamel = true;
-  }
-  s = Transcribe(t, kFoldUpper);
+void HandleLetterToSound(SLPostLexerImpl& pl, SLToken* t, const std::string& s, SLTokenList& list) {
   const long length = t->TextLength();
-  if (HasFlag(t, SLToken::kDiacritics)) {
-    if (LookupMain(s, t)) return HandleFound(t, s, list, restoreCamel);
-    if (length == 1) {
-      if (restoreCamel) t->fFlags |= SLToken::kCamelCase;
-      t->SetType(SLToken::kLTRL);
+  const bool prohibited = HasFlag(t, SLToken::kProhibitLetterToSound);
+  if (!pl.fOfferAlternatives || prohibited || length > 50) {
+    if (!prohibited && !HasFlag(t, SLToken::kAllCaps) && length <= 50 && pl.LookupFallback(s, t)) {
       list.push_back(t);
-      return true;
-    }
-    s = Transcribe(t, kFoldAll);
-  }
-
-  bool compounds = false;
-  if (HasFlag(t, SLToken::kAllCaps) && length >= 2 && length <= 4) {
-    // A short word in capitals is an acronym unless the dictionary says it
-    // is written so, or it stands in capitalised running text.
-    if (LookupPrefix(s, t)) {
-      if (length == 4 || t->HasTag(SLTag::kEmphatic) || t->HasTag(SLTag::kAllCaps) || fPrevAllCaps ||
-          FollowedByAllCaps())
-        return HandleFound(t, s, list, restoreCamel);
-      t->fFlags &= ~SLToken::kHasLookup;
-      t->clear();
-      t->fDict = "(None)";
-    }
-  } else {
-    if (LookupMain(s, t)) return HandleFound(t, s, list, restoreCamel);
-    compounds = true;
-  }
-  if (restoreCamel) t->fFlags |= SLToken::kCamelCase;
-  if (!deliver) return false;
-  HandleUnknownWord(t, s, compounds, list);
-  return true;
-}
-
-bool SLPostLexerImpl::HandleFound(SLToken* t, const std::string& s, SLTokenList& list, bool restoreCamel) {
-  if (t->HasTag(SLTag::kRomanNumeral)) {
-    // Numeral readings when numerals are spelled, else the barbarian ones;
-    // a word whose every reading carries the tag keeps them all.
-    const unsigned short tag = (fBehavior & 0x80) ? SLTag::kRomanNumeral : SLTag::kBarbarian;
-    bool other = false;
-    for (const SLHomograph* h : t->fHomograph)
-      if (!h->fTags.find(tag)) other = true;
-    if (other && t->HasTag(tag)) {
-      SLWordTagSet exclude;
-      exclude.push_back(tag);
-      t->ExcludeHomographs(exclude);
-    }
-  }
-  if (FollowedByPeriod(t)) HandleAbbreviation(s + ".", t);
-  list.push_back(t);
-  if (HasFlag(t, SLToken::kNumberBefore) && t->HasTag(SLTag::kCommonCountable) &&
-      t->fBoundary != SLBnd::kAgglomerated && t->fBoundary != SLBnd::kProhibited) {
-    if (t->fBoundary != 0) list.fBoundary = t->fBoundary;
-    t->fBoundary = SLBnd::kProhibited;
-  }
-  if (restoreCamel) t->fFlags |= SLToken::kCamelCase;
-  return true;
-}
-
-// Every unknown word leaves with a reading: the stem of an acronym's
-// possessive, joined words, an abbreviation, a name after an initial, a
-// compound, letter-to-sound, or spelled letters.
-void SLPostLexerImpl::HandleUnknownWord(SLToken* t, const std::string& s, bool compounds, SLTokenList& list) {
-  const long length = t->TextLength();
-  const bool apostropheS = fPronouncer && fPronouncer->HasApostropheS();
-  if (t->fApostrophes != 0 && apostropheS && s.size() >= 2 && s.compare(s.size() - 2, 2, "'S") == 0 &&
-      length - 2 == (long)t->fInitialCaps) {
-    StripPossessive(t, list);
-    return;
-  }
-  if ((HasFlag(t, SLToken::kCamelCase) || t->fApostrophes != 0) && fPronouncer) {
-    const size_t before = list.size();
-    fPronouncer->PronounceWordByWord(t, list);
-    if (list.size() != before) {
-      delete t;
       return;
     }
-  }
-  if (FollowedByPeriod(t) && HandleAbbreviation(s + ".", t)) {
+    // No rule can read it: spell it.
+    t->SetType(SLToken::kLTRL);
     list.push_back(t);
     return;
   }
-  if (HasFlag(t, SLToken::kPartOfURL) && length > 3 && HandleNameInitial(s, t, list)) return;
-  if (compounds && HandleCompound(t, s, list)) return;
-  HandleLetterToSound(t, s, list);
+  t->clear();
+  SLToken* spelled = pl.Copy(t);
+  spelled->SetType(SLToken::kLTRL);
+  if (!pl.LookupFallback(s, t)) {
+    delete t;
+    list.push_back(spelled);
+    return;
+  }
+  list.push_back(AlternativesMarker(SLToken::kBeginAlternatives, t));
+  list.push_back(t);
+  list.push_back(AlternativesMarker(SLToken::kAlternative, t));
+  list.push_back(spelled);
+  list.push_back(AlternativesMarker(SLToken::kEndAlternatives, t));
 }
 
-bool SLPostLexerImpl::HandleCompound(SLToken* t, const std::string& s, SLTokenList& list) {
-  SLAgglomerate* splitter = fDictLookup ? fDictLookup->Agglomerate() : nullptr;
+bool HandleCompound(SLPostLexerImpl& pl, SLToken* t, const std::string& s, SLTokenList& list) {
+  SLAgglomerate* splitter = pl.fDictLookup ? pl.fDictLookup->Agglomerate() : nullptr;
   if (!splitter) return false;
   const bool url = HasFlag(t, SLToken::kPartOfURL);
   SLTokenList parts;
@@ -149,7 +75,7 @@ bool SLPostLexerImpl::HandleCompound(SLToken* t, const std::string& s, SLTokenLi
 
   SLToken* qualifying = nullptr;
   for (SLToken* part : parts) {
-    if (EmphasizeAgglomeratedWord(part)) {
+    if (pl.EmphasizeAgglomeratedWord(part)) {
       qualifying = part;
       break;
     }
@@ -173,32 +99,107 @@ bool SLPostLexerImpl::HandleCompound(SLToken* t, const std::string& s, SLTokenLi
   return true;
 }
 
-void SLPostLexerImpl::HandleLetterToSound(SLToken* t, const std::string& s, SLTokenList& list) {
+// Every unknown word leaves with a reading: the stem of an acronym's
+// possessive, joined words, an abbreviation, a name after an initial, a
+// compound, letter-to-sound, or spelled letters.
+void HandleUnknownWord(SLPostLexerImpl& pl, SLToken* t, const std::string& s, bool compounds, SLTokenList& list) {
   const long length = t->TextLength();
-  const bool prohibited = HasFlag(t, SLToken::kProhibitLetterToSound);
-  if (!fOfferAlternatives || prohibited || length > 50) {
-    if (!prohibited && !HasFlag(t, SLToken::kAllCaps) && length <= 50 && LookupFallback(s, t)) {
-      list.push_back(t);
+  const bool apostropheS = pl.fPronouncer && pl.fPronouncer->HasApostropheS();
+  if (t->fApostrophes != 0 && apostropheS && s.size() >= 2 && s.compare(s.size() - 2, 2, "'S") == 0 &&
+      length - 2 == (long)t->fInitialCaps) {
+    pl.StripPossessive(t, list);
+    return;
+  }
+  if ((HasFlag(t, SLToken::kCamelCase) || t->fApostrophes != 0) && pl.fPronouncer) {
+    const size_t before = list.size();
+    pl.fPronouncer->PronounceWordByWord(t, list);
+    if (list.size() != before) {
+      delete t;
       return;
     }
-    // No rule can read it: spell it.
-    t->SetType(SLToken::kLTRL);
+  }
+  if (pl.FollowedByPeriod(t) && pl.HandleAbbreviation(s + ".", t)) {
     list.push_back(t);
     return;
   }
-  t->clear();
-  SLToken* spelled = Copy(t);
-  spelled->SetType(SLToken::kLTRL);
-  if (!LookupFallback(s, t)) {
-    delete t;
-    list.push_back(spelled);
-    return;
+  if (HasFlag(t, SLToken::kPartOfURL) && length > 3 && pl.HandleNameInitial(s, t, list)) return;
+  if (compounds && HandleCompound(pl, t, s, list)) return;
+  HandleLetterToSound(pl, t, s, list);
+}
+
+bool HandleFound(SLPostLexerImpl& pl, SLToken* t, const std::string& s, SLTokenList& list, bool restoreCamel) {
+  if (t->HasTag(SLTag::kRomanNumeral)) {
+    // Numeral readings when numerals are spelled, else the barbarian ones;
+    // a word whose every reading carries the tag keeps them all.
+    const unsigned short tag = (pl.fBehavior & 0x80) ? SLTag::kRomanNumeral : SLTag::kBarbarian;
+    bool other = false;
+    for (const SLHomograph* h : t->fHomograph)
+      if (!h->fTags.find(tag)) other = true;
+    if (other && t->HasTag(tag)) {
+      SLWordTagSet exclude;
+      exclude.push_back(tag);
+      t->ExcludeHomographs(exclude);
+    }
   }
-  list.push_back(AlternativesMarker(SLToken::kBeginAlternatives, t));
+  if (pl.FollowedByPeriod(t)) pl.HandleAbbreviation(s + ".", t);
   list.push_back(t);
-  list.push_back(AlternativesMarker(SLToken::kAlternative, t));
-  list.push_back(spelled);
-  list.push_back(AlternativesMarker(SLToken::kEndAlternatives, t));
+  if (HasFlag(t, SLToken::kNumberBefore) && t->HasTag(SLTag::kCommonCountable) &&
+      t->fBoundary != SLBnd::kAgglomerated && t->fBoundary != SLBnd::kProhibited) {
+    if (t->fBoundary != 0) list.fBoundary = t->fBoundary;
+    t->fBoundary = SLBnd::kProhibited;
+  }
+  if (restoreCamel) t->fFlags |= SLToken::kCamelCase;
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// HandleLookup
+
+bool SLPostLexerImpl::HandleLookup(SLToken* t, bool deliver, SLTokenList& list) {
+  Classify(t);
+  bool restoreCamel = false;
+  std::string s;
+  if (HasFlag(t, SLToken::kCamelCase)) {
+    s = Transcribe(t, kFoldNone);
+    if (LookupMain(s, t)) return HandleFound(*this, t, s, list, false);
+    t->fFlags &= ~SLToken::kCamelCase;
+    restoreCamel = true;
+  }
+  s = Transcribe(t, kFoldUpper);
+  const long length = t->TextLength();
+  if (HasFlag(t, SLToken::kDiacritics)) {
+    if (LookupMain(s, t)) return HandleFound(*this, t, s, list, restoreCamel);
+    if (length == 1) {
+      if (restoreCamel) t->fFlags |= SLToken::kCamelCase;
+      t->SetType(SLToken::kLTRL);
+      list.push_back(t);
+      return true;
+    }
+    s = Transcribe(t, kFoldAll);
+  }
+
+  bool compounds = false;
+  if (HasFlag(t, SLToken::kAllCaps) && length >= 2 && length <= 4) {
+    // A short word in capitals is an acronym unless the dictionary says it
+    // is written so, or it stands in capitalised running text.
+    if (LookupPrefix(s, t)) {
+      if (length == 4 || t->HasTag(SLTag::kEmphatic) || t->HasTag(SLTag::kAllCaps) || fPrevAllCaps ||
+          FollowedByAllCaps())
+        return HandleFound(*this, t, s, list, restoreCamel);
+      t->fFlags &= ~SLToken::kHasLookup;
+      t->clear();
+      t->fDict = "(None)";
+    }
+  } else {
+    if (LookupMain(s, t)) return HandleFound(*this, t, s, list, restoreCamel);
+    compounds = true;
+  }
+  if (restoreCamel) t->fFlags |= SLToken::kCamelCase;
+  if (!deliver) return false;
+  HandleUnknownWord(*this, t, s, compounds, list);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -33,55 +33,44 @@ bool IsSlash(const SLToken* t) {
   return t && t->fType == SLToken::kPunct && t->TextLength() == 1 && t->Char(0) == '/';
 }
 
-}  // namespace
 
-// ---------------------------------------------------------------------------
-// Numbers with units, unit words and groups
-
-// A percent sign, a unit or suffix, a unit word or a thousands separator
-// after the number. False, with nothing taken, when there is none.
-bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
-  SLToken* next = Peek(0);
-  const bool attached = !HasFlag(t, SLToken::kWhiteSpaceAfter);
-  const bool punct = next && next->fType == SLToken::kPunct && attached;
-  const bool sign = punct && (next->TextLength() == 0 || First(next) == '%' || First(next) == '+');
-  const bool word = next && !attached && (next->fType == SLToken::kAlpha || next->fType == SLToken::kLTRL);
-  if (sign && First(next) == '%' && !HasFlag(next, SLToken::kWhiteSpaceAfter))
-    SplitAttachedMinus(1, next->fLocation + next->fLength);
-
-  if (HasFlag(t, SLToken::kHasUnits)) {
-    if (HandleNumberWithUnits(t, next, sign, list)) return true;
-    SLDissecter::UnitInfo unit;
-    fDissecter->DissectUnit(t, &unit);
-    SLDissecter::NumInfo info;
-    fDissecter->DissectNumber(t, unit.fNumberPart, &info);
-    t->fType = info.fFractionPart.length > 0 ? SLToken::kURL : SLToken::kAlphaNum;
-    t->fFlags &= ~SLToken::kHasUnits;
-    PushFront(t);
-    return true;
+// 1/2, 3/10: a proper fraction written with a slash is read as one, with the
+// denominator as a (plural) ordinal: ONE HALF, THREE TENTHS.
+bool IsSlashFraction(SLPostLexerImpl& pl, SLToken* t, unsigned long slashAt, SLDissecter::NumInfo* numerator,
+                                      SLDissecter::NumInfo* denominator) {
+  if (!t || t->fType != SLToken::kNumeric ||
+      HasFlag(t, SLToken::kHasUnits | SLToken::kForceOrdinal | SLToken::kWhiteSpaceAfter | SLToken::kPartOfURL))
+    return false;
+  SLToken* slash = pl.Peek(slashAt);
+  if (!IsSlash(slash) || HasFlag(slash, SLToken::kWhiteSpaceAfter) || slash->fLocation != t->fLocation + t->fLength)
+    return false;
+  SLToken* d = pl.Peek(slashAt + 1);
+  if (!d || d->fType != SLToken::kNumeric || HasFlag(d, SLToken::kHasUnits | SLToken::kForceOrdinal) ||
+      d->fLocation != slash->fLocation + slash->fLength)
+    return false;
+  if (!HasFlag(d, SLToken::kWhiteSpaceAfter)) {
+    // 1/2/3 and 1/2.5 are something else.
+    SLToken* after = pl.Peek(slashAt + 2);
+    if (after && (after->fType == SLToken::kPunct && (IsSlash(after) || First(after) == '.') &&
+                  pl.Peek(slashAt + 3) && pl.Peek(slashAt + 3)->fType == SLToken::kNumeric))
+      return false;
   }
-  if (!HasFlag(t, SLToken::kForceOrdinal) && (word || (punct && First(next) == '#')) &&
-      HandleUnitWord(t, next, list))
-    return true;
-  const SLSymbol* separator = fPronouncer->SymbolByKey(kRowThousands);
-  if (!HasFlag(t, SLToken::kProhibitThousandsSeparators) && punct && separator && separator->fText &&
-      First(next) == (unsigned char)separator->fText[0] && !HasFlag(next, SLToken::kWhiteSpaceAfter)) {
-    HandleThousandsSeparators(t, '#');
-    return true;
-  }
-  return false;
+  pl.fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), numerator);
+  pl.fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength()), denominator);
+  return IsWholeNumber(t, *numerator) && IsWholeNumber(d, *denominator) && numerator->fIntegerValue >= 1 &&
+         numerator->fIntegerValue < denominator->fIntegerValue && IsFractionDenominator(denominator->fIntegerValue);
 }
 
 // 5kg, 10th, 1960s, 50ish. False when no suffix or unit reads the letters.
-bool SLPostLexerImpl::HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign, SLTokenList& list) {
+bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool sign, SLTokenList& list) {
   SLDissecter::UnitInfo unit;
-  fDissecter->DissectUnit(t, &unit);
+  pl.fDissecter->DissectUnit(t, &unit);
   const unsigned long from = (unsigned long)unit.fUnitPart.location;
   const unsigned long to = from + (unsigned long)unit.fUnitPart.length;
   if (to <= from || to > Length(t)) return false;
   char modifier = 0;
   const SLSymbol* modifierUnit = nullptr;
-  if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) modifierUnit = FindUnitModifier(next, next ? Peek(1) : nullptr, &modifier);
+  if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) modifierUnit = pl.FindUnitModifier(next, next ? pl.Peek(1) : nullptr, &modifier);
 
   const SLSymbol* s = nullptr;
   if (modifier == 0 && (!unit.fDashBeforeUnit || to - from == 1)) {
@@ -93,16 +82,16 @@ bool SLPostLexerImpl::HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign
       if (unit.fDashBeforeUnit && cut > 0) --cut;
       t->RemoveRange(ObRangeMake(cut, t->TextLength() - cut));
       t->fFlags &= ~(SLToken::kWhiteSpaceAfter | SLToken::kHasUnits);
-      PushFront(letter);
-      PushFront(t);
+      pl.PushFront(letter);
+      pl.PushFront(t);
       return true;
     }
-    s = FindUnit(t, from, to, '#');
-    if (!s && to - from == 1) s = FindUnit(t, from, to, '|');
+    s = pl.FindUnit(t, from, to, '#');
+    if (!s && to - from == 1) s = pl.FindUnit(t, from, to, '|');
   } else {
-    s = FindUnit(t, from, to, '|');
-    if (!s) s = FindUnit(t, from, to, '#');
-    if (!s && unit.fDashBeforeUnit) s = FindCommonCountable(t, from);
+    s = pl.FindUnit(t, from, to, '|');
+    if (!s) s = pl.FindUnit(t, from, to, '#');
+    if (!s && unit.fDashBeforeUnit) s = pl.FindCommonCountable(t, from);
   }
   if (!s || !s->fText) return false;
 
@@ -125,23 +114,23 @@ bool SLPostLexerImpl::HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign
     flags |= SLPronouncer::kPronouncePlural;
   }
   SLDissecter::NumInfo info;
-  fDissecter->DissectNumber(t, unit.fNumberPart, &info);
+  pl.fDissecter->DissectNumber(t, unit.fNumberPart, &info);
   if ((kind == kOrdinal || kind == kPlural || HasFlag(t, SLToken::kForceOrdinal)) &&
       (unit.fDashBeforeUnit || info.fExponentPart.length > 0))
     return false;
 
   if (kind == kUnitWord) {
-    fPronouncer->PronounceNumber(t, list, info, 0, 0);
-    AppendFullUnit(s, list, ObRangeMake(t->fLocation + (long)from, (long)(to - from)),
+    pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
+    pl.AppendFullUnit(s, list, ObRangeMake(t->fLocation + (long)from, (long)(to - from)),
                    !info.fIsOne && !unit.fDashBeforeUnit, modifierUnit, modifier);
-  } else if (kind == kPlural && !(flags & SLPronouncer::kPronounceOrdinal) && !(fBehavior & 0x40) && !sign &&
+  } else if (kind == kPlural && !(flags & SLPronouncer::kPronounceOrdinal) && !(pl.fBehavior & 0x40) && !sign &&
              unit.fNumberPart.length == 4 && IsYear(info)) {
-    fPronouncer->PronounceYear(t, list, info.fIntegerPart, flags, to - from);
+    pl.fPronouncer->PronounceYear(t, list, info.fIntegerPart, flags, to - from);
   } else {
-    fPronouncer->PronounceNumber(t, list, info, flags, to - from);
+    pl.fPronouncer->PronounceNumber(t, list, info, flags, to - from);
     if (kind == kMorph && !list.empty()) {
       SLToken* last = list.back();
-      AppendMorph(last, t->Text() + from, t->Text() + to);
+      pl.AppendMorph(last, t->Text() + from, t->Text() + to);
       last->fFlags &= ~SLToken::kHasLookup;
       last->fFlags |= SLToken::kAssembled;
       last->fClassified = 0;
@@ -153,29 +142,68 @@ bool SLPostLexerImpl::HandleNumberWithUnits(SLToken* t, SLToken* next, bool sign
 }
 
 // 5 kg, 5 in.: a unit written as a separate word.
-bool SLPostLexerImpl::HandleUnitWord(SLToken* t, SLToken* next, SLTokenList& list) {
-  if (fBehavior & 0x100) return false;
+bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList& list) {
+  if (pl.fBehavior & 0x100) return false;
   if (HasFlag(t, SLToken::kWhiteSpaceAfter) && HasFlag(t, SLToken::kNonFinal) && next->TextLength() == 1)
     return false;
-  const SLSymbol* s = FindUnit(next, 0, Length(next), '|');
-  if (!s) s = FindUnit(next, 0, Length(next), '#');
+  const SLSymbol* s = pl.FindUnit(next, 0, Length(next), '|');
+  if (!s) s = pl.FindUnit(next, 0, Length(next), '#');
   if (!s || !s->fText || s->fText[0] == '+' || s->fText[0] == '-' || s->fText[0] == '@') return false;
   char modifier = 0;
   const SLSymbol* modifierUnit = nullptr;
-  if (!HasFlag(next, SLToken::kWhiteSpaceAfter)) modifierUnit = FindUnitModifier(Peek(1), Peek(2), &modifier);
+  if (!HasFlag(next, SLToken::kWhiteSpaceAfter)) modifierUnit = pl.FindUnitModifier(pl.Peek(1), pl.Peek(2), &modifier);
   if (modifier == 0 && s->fText[0] == '!') {
-    SLToken* after = Peek(1);
+    SLToken* after = pl.Peek(1);
     if (after && after->fType != SLToken::kPunct) return false;  // 5 in the box
   }
   unsigned whiteSpace = 0;
-  const ObRange range = TakeUnitWord(modifier == 0, &whiteSpace);
+  const ObRange range = pl.TakeUnitWord(modifier == 0, &whiteSpace);
   SLDissecter::NumInfo info;
-  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
-  fPronouncer->PronounceNumber(t, list, info, 0, 0);
-  AppendFullUnit(s, list, range, !info.fIsOne, modifierUnit, modifier);
+  pl.fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
+  pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
+  pl.AppendFullUnit(s, list, range, !info.fIsOne, modifierUnit, modifier);
   if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
   delete t;
   return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Numbers with units, unit words and groups
+
+// A percent sign, a unit or suffix, a unit word or a thousands separator
+// after the number. False, with nothing taken, when there is none.
+bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
+  SLToken* next = Peek(0);
+  const bool attached = !HasFlag(t, SLToken::kWhiteSpaceAfter);
+  const bool punct = next && next->fType == SLToken::kPunct && attached;
+  const bool sign = punct && (next->TextLength() == 0 || First(next) == '%' || First(next) == '+');
+  const bool word = next && !attached && (next->fType == SLToken::kAlpha || next->fType == SLToken::kLTRL);
+  if (sign && First(next) == '%' && !HasFlag(next, SLToken::kWhiteSpaceAfter))
+    SplitAttachedMinus(1, next->fLocation + next->fLength);
+
+  if (HasFlag(t, SLToken::kHasUnits)) {
+    if (HandleNumberWithUnits(*this, t, next, sign, list)) return true;
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectUnit(t, &unit);
+    SLDissecter::NumInfo info;
+    fDissecter->DissectNumber(t, unit.fNumberPart, &info);
+    t->fType = info.fFractionPart.length > 0 ? SLToken::kURL : SLToken::kAlphaNum;
+    t->fFlags &= ~SLToken::kHasUnits;
+    PushFront(t);
+    return true;
+  }
+  if (!HasFlag(t, SLToken::kForceOrdinal) && (word || (punct && First(next) == '#')) &&
+      HandleUnitWord(*this, t, next, list))
+    return true;
+  const SLSymbol* separator = fPronouncer->SymbolByKey(kRowThousands);
+  if (!HasFlag(t, SLToken::kProhibitThousandsSeparators) && punct && separator && separator->fText &&
+      First(next) == (unsigned char)separator->fText[0] && !HasFlag(next, SLToken::kWhiteSpaceAfter)) {
+    HandleThousandsSeparators(t, '#');
+    return true;
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -198,7 +226,7 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kPronounceDigitPlusTwo;
   SLDissecter::NumInfo numerator, denominator;
   if (next && !attached && info.fFractionPart.length == 0 && info.fExponentPart.length == 0 &&
-      IsSlashFraction(next, 1, &numerator, &denominator))
+      IsSlashFraction(*this, next, 1, &numerator, &denominator))
     next->fFlags |= SLToken::kWantAltPron;  // 2 1/2: TWO AND A HALF
   if (t->TextLength() == 4 && flags == 0 && !(fBehavior & 0x40) && !sign && IsYear(info)) {
     fPronouncer->PronounceYear(t, list, info.fIntegerPart, 0, 0);
@@ -212,36 +240,9 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
 // ---------------------------------------------------------------------------
 // Fractions
 
-// 1/2, 3/10: a proper fraction written with a slash is read as one, with the
-// denominator as a (plural) ordinal: ONE HALF, THREE TENTHS.
-bool SLPostLexerImpl::IsSlashFraction(SLToken* t, unsigned long slashAt, SLDissecter::NumInfo* numerator,
-                                      SLDissecter::NumInfo* denominator) {
-  if (!t || t->fType != SLToken::kNumeric ||
-      HasFlag(t, SLToken::kHasUnits | SLToken::kForceOrdinal | SLToken::kWhiteSpaceAfter | SLToken::kPartOfURL))
-    return false;
-  SLToken* slash = Peek(slashAt);
-  if (!IsSlash(slash) || HasFlag(slash, SLToken::kWhiteSpaceAfter) || slash->fLocation != t->fLocation + t->fLength)
-    return false;
-  SLToken* d = Peek(slashAt + 1);
-  if (!d || d->fType != SLToken::kNumeric || HasFlag(d, SLToken::kHasUnits | SLToken::kForceOrdinal) ||
-      d->fLocation != slash->fLocation + slash->fLength)
-    return false;
-  if (!HasFlag(d, SLToken::kWhiteSpaceAfter)) {
-    // 1/2/3 and 1/2.5 are something else.
-    SLToken* after = Peek(slashAt + 2);
-    if (after && (after->fType == SLToken::kPunct && (IsSlash(after) || First(after) == '.') &&
-                  Peek(slashAt + 3) && Peek(slashAt + 3)->fType == SLToken::kNumeric))
-      return false;
-  }
-  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), numerator);
-  fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength()), denominator);
-  return IsWholeNumber(t, *numerator) && IsWholeNumber(d, *denominator) && numerator->fIntegerValue >= 1 &&
-         numerator->fIntegerValue < denominator->fIntegerValue && IsFractionDenominator(denominator->fIntegerValue);
-}
-
 bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   SLDissecter::NumInfo numerator, denominator;
-  if (!IsSlashFraction(t, 0, &numerator, &denominator)) return false;
+  if (!IsSlashFraction(*this, t, 0, &numerator, &denominator)) return false;
   SLToken* d = Peek(1);
   const bool plural = numerator.fIntegerValue != 1;
   if (HasFlag(t, SLToken::kWantAltPron)) {

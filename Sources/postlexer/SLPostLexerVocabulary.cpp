@@ -12,6 +12,22 @@
 
 using namespace SLTokenTests;
 
+namespace {
+
+// The unit token has already been taken out: the period is first in the
+// lookahead. A period with nothing after it, a paragraph, or a capitalised
+// word ends the sentence and stays in the stream.
+bool UnitTakesPeriod(SLPostLexerImpl& pl, SLToken* unit) {
+  const long n = unit->TextLength();
+  if (n == 0 || !SLChar::IsLower(unit->Char(n - 1)) || !pl.FollowedByPeriod(unit)) return false;
+  SLToken* after = pl.Peek(1);
+  if (!after || after->fType == SLToken::kPara) return false;
+  if (after->fType == SLToken::kAlpha && IsCapital(First(after))) return false;
+  return true;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Units
 
@@ -93,18 +109,6 @@ void SLPostLexerImpl::AppendFullUnit(const SLSymbol* unit, SLTokenList& list, Ob
 // ---------------------------------------------------------------------------
 // A unit written as the next word
 
-// The unit token has already been taken out: the period is first in the
-// lookahead. A period with nothing after it, a paragraph, or a capitalised
-// word ends the sentence and stays in the stream.
-bool SLPostLexerImpl::UnitTakesPeriod(SLToken* unit) {
-  const long n = unit->TextLength();
-  if (n == 0 || !SLChar::IsLower(unit->Char(n - 1)) || !FollowedByPeriod(unit)) return false;
-  SLToken* after = Peek(1);
-  if (!after || after->fType == SLToken::kPara) return false;
-  if (after->fType == SLToken::kAlpha && IsCapital(First(after))) return false;
-  return true;
-}
-
 // Removes the unit word at the front of the lookahead, with the period of an
 // abbreviated unit (in.) when no modifier follows; the range covers both and
 // whiteSpace is the spacing after the last one removed.
@@ -112,7 +116,7 @@ ObRange SLPostLexerImpl::TakeUnitWord(bool withPeriod, unsigned* whiteSpace) {
   SLToken* word = Take(0);
   ObRange range = ObRangeMake(word->fLocation, word->fLength);
   *whiteSpace = word->fFlags & SLToken::kWhiteSpaceAfter;
-  if (withPeriod && word->TextLength() > 0 && UnitTakesPeriod(word)) {
+  if (withPeriod && word->TextLength() > 0 && UnitTakesPeriod(*this, word)) {
     SLToken* period = Take(0);
     *whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
     delete period;

@@ -20,7 +20,9 @@ rules checked with --check:
 A call to a virtual operation declared in one of the --hooks headers is a
 call into the frame, whichever unit implements it: the frame declares the
 hook and the language class answers it. File-local functions (static or in
-an anonymous namespace) resolve only inside their own unit. Without --check
+an anonymous namespace) resolve only inside their own unit. A call through
+an object (pl.Take(0), the helpers' way of reaching the class) counts like
+an unqualified one; names that only other classes define resolve nowhere. Without --check
 the script prints the edges, one line each: caller unit, callee unit, the
 functions called. --self-test runs the check on a small fixture that breaks
 the rules and fails unless every fault is found. --local lists the member functions that only their own
@@ -77,7 +79,7 @@ def strip_code(text):
 
 
 DEFINITION = re.compile(r"((?:\w+::)*~?\w+)\s*\($")
-CALL = re.compile(r"(?<![\w.>])((?:\w+::)?\w+)\s*\(")
+CALL = re.compile(r"(?<![\w])((?:\w+::)?\w+)\s*\(")
 
 
 def definitions(code):
@@ -210,7 +212,8 @@ SELF_TEST = {
     "Frame.cpp": "void SLX::Dispatch(int t) {\n  if (Hook(t)) HandleA(t);\n  HandleB(t);\n}\n",
     "Shared.cpp": "namespace {\nint Local(int t) { return t; }\n}  // namespace\n"
                   "int SLX::Lookup(int t) { return Local(t); }\n",
-    "A.cpp": "// HandleB( in a comment is no call\nvoid SLX::HandleA(int t) {\n  Lookup(t);\n  HandleB(t);\n}\n",
+    "A.cpp": "// HandleB( in a comment is no call\nvoid SLX::HandleA(int t) {\n  Lookup(t);\n  Helper(*this, t);\n}\n"
+             "namespace {\nvoid Helper(SLX& x, int t) {\n  x.HandleB(t);\n}\n}  // namespace\n",
     "B.cpp": "void SLX::HandleB(int t) {\n  const char* s = \"HandleA(\";\n  Lookup(t);\n}\n"
              "bool SLX::Hook(int t) { return t > 0; }\n",
     "Dead.cpp": "void SLX::Unused(int t) {\n  Lookup(t);\n}\n",
