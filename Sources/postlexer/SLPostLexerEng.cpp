@@ -10,6 +10,8 @@
 #include "SLDissecter.h"
 #include "SLPOSEng.h"
 #include "SLPhonEng.h"
+#include "SLPhonTranslator.h"
+#include "SLPhonTranslatorTablesEng.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
 #include "SLTag.h"
@@ -21,13 +23,18 @@ SLPostLexer* SLCreatePostLexerEng(SLLexer* source, SLDictLookup* lookup, SLProno
   return new SLPostLexerEng(source, lookup, pronouncer, options);
 }
 
-// The phoneme translators for IPA and respelling input join here once the
-// translator exists; until then those words are dropped as in a language
-// without translators.
+// English reads words given in IPA and in the dictionary respelling.
 SLPostLexerEng::SLPostLexerEng(SLLexer* source, SLDictLookup* lookup, SLPronouncer* pronouncer, unsigned options)
-    : SLPostLexerImpl(source, lookup, pronouncer, options) {}
+    : SLPostLexerImpl(source, lookup, pronouncer, options) {
+  fIPATranslator = SLPhonTranslator::Create(sSLIPAMapEngRules, kSLPhonTranslatorEngByteCount, sSLIPAMapEngIndex);
+  fOxAmTranslator = SLPhonTranslator::Create(sSLOxAmMapEngRules, kSLPhonTranslatorEngByteCount, sSLOxAmMapEngIndex);
+}
 
-SLPostLexerEng::~SLPostLexerEng() {}
+SLPostLexerEng::~SLPostLexerEng() {
+  delete fIPATranslator;
+  delete fOxAmTranslator;
+  fIPATranslator = fOxAmTranslator = nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // Single letters

@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "ObBase.h"
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLEmph.h"
+#include "SLIPAVariants.h"
+#include "SLPhonTranslator.h"
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
@@ -164,6 +167,32 @@ void SLPostLexerImpl::HandleEmoji(SLToken* t, SLTokenList& list) {
 // ---------------------------------------------------------------------------
 // Words in phonetic notation
 
+namespace {
+
+// One word in phonetic notation gets its reading; false when the language
+// has no translator for the notation.
+bool ReadPhoneticWord(SLPostLexerImpl& pl, SLToken* t) {
+  SLPhonTranslator* translator = HasFlag(t, SLToken::kWantAltPron) ? pl.fOxAmTranslator : pl.fIPATranslator;
+  const long n = t->TextLength();
+  if (!translator || n < 2) return false;
+  // IPA is written in many ways: the variants the rules know under another
+  // letter are folded first. The respelling's marks mean other things.
+  std::string source = pl.Transcribe(t, SLPostLexerImpl::kFoldNone, 1, (unsigned long)(n - 1));
+  if (translator == pl.fIPATranslator) source = SLIPAVariants::Fold(source);
+  std::vector<unsigned char> codes(2 * source.size());
+  codes.resize(translator->Map(source.size(), source.data(), codes.size(), codes.data()));
+  SLHomograph* reading = pl.CreateIPAHomograph(codes.data(), codes.size());
+  if (!reading) return false;
+  t->fHomograph.push_back(reading);
+  t->fFlags |= SLToken::kHasLookup;
+  // The word's range leaves out its delimiters.
+  t->fLocation += 1;
+  t->fLength = t->fLength >= 2 ? t->fLength - 2 : 0;
+  return true;
+}
+
+}  // namespace
+
 void SLPostLexerImpl::HandleIPA(SLToken* t, SLTokenList& list) {
   // Several words between one pair of delimiters: the first word keeps the
   // delimiters, a comma between words becomes a pause, the rest is a new
@@ -203,8 +232,8 @@ void SLPostLexerImpl::HandleIPA(SLToken* t, SLTokenList& list) {
       return;
     }
   }
-  // Without a phoneme translator the notation cannot be read.
-  delete t;
+  if (ReadPhoneticWord(*this, t)) list.push_back(t);
+  else delete t;
 }
 
 // ---------------------------------------------------------------------------
