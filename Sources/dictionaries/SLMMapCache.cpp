@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "ObBundle.h"
@@ -29,7 +30,10 @@ SLMMapCacheEntry* FindFile(SLMMapCacheEntry* head, const struct stat& status) {
 }
 
 void* MapDescriptor(int descriptor, uint64_t length) {
-  if (length == 0 || length > (uint64_t)SIZE_MAX) return SLMMapCache::Failed();
+  if (length == 0 || length > (uint64_t)SIZE_MAX) {
+    errno = EINVAL;
+    return SLMMapCache::Failed();
+  }
   return mmap(nullptr, (size_t)length, PROT_READ, MAP_SHARED, descriptor, 0);
 }
 
@@ -38,6 +42,11 @@ void* MapDescriptor(int descriptor, uint64_t length) {
 void* SLMMapCache::Map(const char* path, SLMMapHint* hint) {
   struct stat status;
   if (!path || stat(path, &status) != 0) return Failed();
+  // Only a regular file can be mapped; opening a FIFO would wait for a writer.
+  if (!S_ISREG(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
+    return Failed();
+  }
   std::lock_guard<std::mutex> lock(sMapCacheMutex);
 
   if (SLMMapCacheEntry* e = FindFile(sMappedFiles, status)) {
@@ -52,6 +61,11 @@ void* SLMMapCache::Map(const char* path, SLMMapHint* hint) {
 
   uint64_t fileSize = (uint64_t)status.st_size;
   int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+  // Failing here keeps the open's errno ("Permission denied") for the caller.
+  if (descriptor < 0) {
+    if (hint) hint->fDescriptor = -1;
+    return Failed();
+  }
   uint64_t length = fileSize;
   void* address;
   if (hint) {
@@ -61,13 +75,17 @@ void* SLMMapCache::Map(const char* path, SLMMapHint* hint) {
     hint->fMappedSize = length;
     address = MapDescriptor(descriptor, length);
     if (address == Failed()) {
-      if (descriptor >= 0) close(descriptor);
+      const int error = errno;
+      close(descriptor);
       hint->fDescriptor = -1;
+      errno = error;
       return Failed();
     }
   } else {
     address = MapDescriptor(descriptor, length);
-    if (descriptor >= 0) close(descriptor);
+    const int error = errno;
+    close(descriptor);
+    errno = error;
     if (address == Failed()) return Failed();
   }
 
@@ -83,16 +101,25 @@ void* SLMMapCache::Map(const char* path, SLMMapHint* hint) {
   return address;
 }
 
-void* SLMMapCache::Map(ObURL url, SLMMapHint* hint) {
-  if (!url) return Failed();
+bool SLMMapCache::FileSystemPath(ObURL url, std::string& out) {
+  if (!url) return false;
   ObString path = ObURLCopyFileSystemPath(url);
-  if (!path) return Failed();
+  if (!path) return false;
   // A UTF-16 unit takes at most three bytes of UTF-8.
   std::vector<char> buffer((size_t)ObStringGetLength(path) * 3 + 1);
   bool converted = ObStringGetFileSystemRepresentation(path, buffer.data(), (long)buffer.size());
   ObRelease(path);
-  if (!converted) return Failed();
-  return Map(buffer.data(), hint);
+  if (converted) out = buffer.data();
+  return converted;
+}
+
+void* SLMMapCache::Map(ObURL url, SLMMapHint* hint) {
+  std::string path;
+  if (!FileSystemPath(url, path)) {
+    errno = EINVAL;
+    return Failed();
+  }
+  return Map(path.c_str(), hint);
 }
 
 void SLMMapCache::Unmap(void* address) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include "ObBase.h"
 
@@ -42,8 +43,12 @@ public:
   // The failure address: all ones, as the platform's mapping call reports it.
   static void* Failed() { return (void*)(intptr_t)-1; }
 
+  // A file that is not a regular file is refused before it is opened. On
+  // failure errno says why.
   static void* Map(const char* path, SLMMapHint* hint);
   static void* Map(ObURL url, SLMMapHint* hint);
+  // The POSIX path of a file URL; false when it has none.
+  static bool FileSystemPath(ObURL url, std::string& path);
   // Drops one reference to the mapping that starts at address.
   static void Unmap(void* address);
   static bool IsFileAlreadyMapped(const char* path);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <thread>
 
 #include "ObBundle.h"
@@ -24,6 +25,23 @@ protected:
   SLTestResourceFolder fFolder;
   std::string fPath;
 };
+
+TEST_F(SLMMapCacheTest, OnlyRegularFilesAreMappedAndFailuresSayWhy) {
+  // A FIFO is refused before it is opened: opening it would wait for a writer.
+  ASSERT_TRUE(fFolder.MakeFifo("Fifo"));
+  SLMMapHint hint;
+  errno = 0;
+  EXPECT_EQ(SLMMapCache::Map((fFolder.Path() + "/Fifo").c_str(), &hint), SLMMapCache::Failed());
+  EXPECT_EQ(errno, ENODEV);
+  EXPECT_EQ(hint.fDescriptor, -1);
+  EXPECT_EQ(SLMMapCache::Map(fFolder.Path().c_str(), nullptr), SLMMapCache::Failed());
+  EXPECT_EQ(errno, EISDIR);
+  EXPECT_EQ(SLMMapCache::Map((fFolder.Path() + "/none").c_str(), nullptr), SLMMapCache::Failed());
+  EXPECT_EQ(errno, ENOENT);
+  ASSERT_TRUE(fFolder.WriteFile("Empty", {}));
+  EXPECT_EQ(SLMMapCache::Map((fFolder.Path() + "/Empty").c_str(), nullptr), SLMMapCache::Failed());
+  EXPECT_EQ(errno, EINVAL);
+}
 
 TEST_F(SLMMapCacheTest, OneFileIsMappedOnceAndReleasedWithItsLastReference) {
   void* a = SLMMapCache::Map(fPath.c_str(), nullptr);

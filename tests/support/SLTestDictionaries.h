@@ -16,6 +16,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -179,7 +180,7 @@ public:
     setenv("TOLVANE_RESOURCES", fPath.c_str(), 1);
   }
   ~SLTestResourceFolder() {
-    for (const std::string& f : fFiles) unlink(f.c_str());
+    for (const std::string& f : fFiles) std::remove(f.c_str());  // files, FIFOs and empty folders
     rmdir(fPath.c_str());
     if (fHadOld) setenv("TOLVANE_RESOURCES", fOld.c_str(), 1);
     else unsetenv("TOLVANE_RESOURCES");
@@ -194,7 +195,16 @@ public:
     fFiles.push_back(path);
     return SLTestWriteFile(path, bytes);
   }
-  bool Remove(const std::string& name) { return unlink((fPath + "/" + name).c_str()) == 0; }
+  bool Remove(const std::string& name) { return std::remove((fPath + "/" + name).c_str()) == 0; }
+  // Something that is not a regular file in a resource's place.
+  bool MakeFifo(const std::string& name) {
+    fFiles.push_back(fPath + "/" + name);
+    return mkfifo(fFiles.back().c_str(), 0600) == 0;
+  }
+  bool MakeFolder(const std::string& name) {
+    fFiles.push_back(fPath + "/" + name);
+    return mkdir(fFiles.back().c_str(), 0700) == 0;
+  }
   bool WritePrefixDictionary(const std::vector<SLTestWord>& words) {
     std::vector<unsigned char> bytes = SLTestPrefixBytes(words);
     return !bytes.empty() && WriteFile("PrefixDictionaryEng", bytes);
