@@ -3,10 +3,12 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "ObBundle.h"
 #include "ObString.h"
@@ -49,46 +51,78 @@ std::string InstalledResources() {
   return IsFolder(configured) ? configured : std::string();
 }
 
-std::string ResourceFolder() {
-  const char* named = std::getenv("TOLVANE_RESOURCES");
-  if (named && IsFolder(named)) return named;
-  if (IsFolder(TOLVANE_BUILD_RESOURCES)) return TOLVANE_BUILD_RESOURCES;
-  return InstalledResources();
+const char kFolderVariable[] = "TOLVANE_RESOURCES";
+
+// The folder to use and, when there is none, why.
+struct FolderChoice {
+  std::string fFolder;
+  std::string fProblem;
+};
+
+// A folder named by TOLVANE_RESOURCES is used or refused, never passed
+// over: a mistyped name must not quietly give the build tree's resources.
+FolderChoice ChooseFolder() {
+  FolderChoice choice;
+  if (const char* named = std::getenv(kFolderVariable)) {
+    struct stat status;
+    if (!*named)
+      choice.fProblem = std::string(kFolderVariable) + " is set but empty";
+    else if (stat(named, &status) != 0)
+      choice.fProblem = std::string(kFolderVariable) + "=" + named + ": " + std::strerror(errno);
+    else if (!S_ISDIR(status.st_mode))
+      choice.fProblem = std::string(kFolderVariable) + "=" + named + ": " + std::strerror(ENOTDIR);
+    else
+      choice.fFolder = named;
+    return choice;
+  }
+  choice.fFolder = IsFolder(TOLVANE_BUILD_RESOURCES) ? std::string(TOLVANE_BUILD_RESOURCES) : InstalledResources();
+  if (choice.fFolder.empty())
+    choice.fProblem = std::string("no resource folder: ") + kFolderVariable +
+                      " is not set and neither the build tree's Resources nor the installed share/tolvane/Resources exists";
+  return choice;
 }
 
 std::mutex sBundleMutex;
 
+// One bundle for each folder used, never destroyed: a bundle handed out
+// stays valid (callers borrow it) when the folder changes and even during
+// exit, and a folder used again gets its bundle back.
+ObBundle BundleOfFolder(const std::string& folder) {
+  static auto* sBundles = new std::map<std::string, ObBundle>;
+  auto known = sBundles->find(folder);
+  if (known != sBundles->end()) return known->second;
+  ObString path = ObStringCreateWithCString(folder.c_str());
+  ObBundle created = ObBundleCreateWithPath(path);
+  ObRelease(path);
+  if (created) (*sBundles)[folder] = created;
+  return created;
+}
+
 }  // namespace
 
 ObBundle SLGetTolvaneBundle() {
-  std::string folder = ResourceFolder();
-  if (folder.empty()) return nullptr;
+  const FolderChoice choice = ChooseFolder();
+  if (choice.fFolder.empty()) return nullptr;
   std::lock_guard<std::mutex> lock(sBundleMutex);
   ObString identifier = ObStringCreateWithCString(kBundleIdentifier);
   ObBundle bundle = ObBundleGetBundleWithIdentifier(identifier);
   char current[4096];
-  if (bundle && ObStringGetFileSystemRepresentation(ObBundleGetPath(bundle), current, sizeof current) &&
-      folder == current) {
-    ObRelease(identifier);
-    return bundle;
-  }
-  // The folder changed (or this is the first call): register a bundle over
-  // the new one. Bundles handed out earlier stay alive, since callers hold
-  // them without a reference of their own.
-  static std::vector<ObBundle> sEarlierBundles;
-  ObString path = ObStringCreateWithCString(folder.c_str());
-  ObBundle created = ObBundleCreateWithPath(path);
-  ObRelease(path);
-  if (created) {
-    if (bundle) sEarlierBundles.push_back((ObBundle)ObRetain(bundle));
-    ObBundleRegister(identifier, created);
-    ObRelease(created);
-    bundle = ObBundleGetBundleWithIdentifier(identifier);
-  } else {
-    bundle = nullptr;
+  const bool same = bundle && ObStringGetFileSystemRepresentation(ObBundleGetPath(bundle), current, sizeof current) &&
+                    choice.fFolder == current;
+  if (!same) {
+    // The folder changed (or this is the first call).
+    bundle = BundleOfFolder(choice.fFolder);
+    if (bundle) ObBundleRegister(identifier, bundle);
   }
   ObRelease(identifier);
   return bundle;
+}
+
+std::string SLResourceFolderProblem() {
+  FolderChoice choice = ChooseFolder();
+  if (choice.fProblem.empty() && !SLGetTolvaneBundle())
+    choice.fProblem = "the resource folder " + choice.fFolder + " cannot be used";
+  return choice.fProblem;
 }
 
 ObURL CopyLocalizedResourceURL(ObBundle bundle, ObString name, ObString) {
