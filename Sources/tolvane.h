@@ -50,6 +50,7 @@
 #include "dictionaries/SLMMapCache.h"
 #include "dictionaries/SLMappedFileDict.h"
 #include "dictionaries/SLPrefixDict.h"
+#include "dictionaries/SLResourceCheck.h"
 #include "dictionaries/SLResources.h"
 #include "dictionaries/SLSplitCartDict.h"
 #include "dictionaries/SLTmpLookup.h"

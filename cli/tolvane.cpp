@@ -34,15 +34,11 @@ namespace {
 const int kFailure = 1;
 const int kBadArguments = 2;
 
-// The resource folder the library chose, or the places it searched.
+// The resource folder the library chose, or "" when it found none.
 std::string ResourceFolder() {
-  if (ObBundle bundle = SLGetTolvaneBundle()) {
-    char path[4096];
-    if (ObStringGetFileSystemRepresentation(ObBundleGetPath(bundle), path, sizeof path)) return path;
-  }
-  std::string folders;
-  if (const char* env = std::getenv("TOLVANE_RESOURCES")) folders = std::string(env) + " (TOLVANE_RESOURCES), ";
-  return folders + "the build tree's Resources folder and the installed share/tolvane/Resources";
+  char path[4096];
+  ObBundle bundle = SLGetTolvaneBundle();
+  return bundle && ObStringGetFileSystemRepresentation(ObBundleGetPath(bundle), path, sizeof path) ? path : "";
 }
 
 void WarnOfInvalidInput(long long offset) {
@@ -108,12 +104,16 @@ int Run(int argc, char** argv) {
 
   ObLocale locale = ObLocaleCreate("en_US");
   if (!locale) throw std::bad_alloc();  // a fixed, known locale fails only without memory
-  std::unique_ptr<SLDictLookup> lookup(SLDictLookup::Create(locale));
+  std::string problem;
+  std::unique_ptr<SLDictLookup> lookup(SLDictLookup::Create(locale, &problem));
   std::unique_ptr<SLPronouncer> pronouncer(lookup ? SLPronouncer::Create(locale, lookup.get()) : nullptr);
   int status = kFailure;
   if (!lookup) {
-    std::fprintf(stderr, "tolvane: the dictionary resources could not be loaded from %s\n",
-                 ResourceFolder().c_str());
+    const std::string folder = ResourceFolder();
+    if (folder.empty())
+      std::fprintf(stderr, "tolvane: cannot load the resources: %s\n", problem.c_str());
+    else
+      std::fprintf(stderr, "tolvane: cannot load the resources in %s: %s\n", folder.c_str(), problem.c_str());
   } else if (!pronouncer) {
     std::fputs("tolvane: the pronouncer could not be built\n", stderr);
   } else {

@@ -6,6 +6,7 @@
 
 #include "SLLocale.h"
 #include "SLMMapCache.h"
+#include "SLResourceCheck.h"
 #include "SLWordBuilder.h"
 
 namespace {
@@ -88,12 +89,17 @@ bool SLCartDict::Read(const void* file, unsigned long size) {
   fTrees.clear();
   fLetters = nullptr;
   const unsigned char* base = (const unsigned char*)file;
-  if (!base || file == SLMMapCache::Failed() || size < kHeaderSize) return false;
+  fDefect = "no file";
+  if (!base || file == SLMMapCache::Failed()) return false;
+  fDefect = "shorter than its header";
+  if (size < kHeaderSize) return false;
   const unsigned char* end = base + size;
   uint32_t* fields[] = {&fHeader.fUnused0, &fHeader.fNullLabel, &fHeader.fWindow, &fHeader.fUnused12,
                         &fHeader.fTreeCount};
   for (int i = 0; i < 5; ++i) *fields[i] = ReadBE32(base + 4 * i);
+  fDefect = "not a letter-to-sound tree file (no window size)";
   if (fHeader.fWindow == 0 || fHeader.fWindow > kMaxWindow) return false;
+  fDefect = "damaged (its trees or tables do not fit the file)";
   uint32_t trees = fHeader.fTreeCount;
   // The letters string and its NUL come before the tables, and every tree
   // takes at least its record.
@@ -129,11 +135,15 @@ bool SLCartDict::Read(const void* file, unsigned long size) {
     tree.fNodes = cursor + kTreeRecordSize;
     size_t nodes = kNodeSize * ((size_t)tree.fQuestionCount + tree.fSecondCount);
     if ((size_t)(end - tree.fNodes) < nodes) return false;
-    if (!CheckNodes(tree)) return false;
+    if (!CheckNodes(tree)) {
+      fDefect = "damaged (a tree node points outside its tree)";
+      return false;
+    }
     fTrees.push_back(tree);
     cursor = tree.fNodes + nodes;
   }
   fValid = true;
+  fDefect = nullptr;
   return true;
 }
 
@@ -286,8 +296,9 @@ unsigned char SLCartDict::VowelQuality(unsigned char) { return 0; }
 unsigned char SLCartDict::PimpMySchwa(unsigned char phoneme) { return phoneme; }
 
 SLCartMappedFileDict::SLCartMappedFileDict(ObURL url) {
-  void* address = SetMappedFile(url);
-  if (address != SLMMapCache::Failed()) Read(address, MappedLength());
+  if (!MapResource(url, SLResourceCheck::kCart)) return;
+  Read(fMappedFile, MappedLength());
+  if (Defect()) SetProblem(Defect());
 }
 
 SLCartDictEng::SLCartDictEng(ObURL url) : SLCartMappedFileDict(url) {

@@ -70,6 +70,8 @@ public:
   // tree records; the nodes stay in the file. False for a bad file.
   bool Read(const void* file, unsigned long size);
   bool IsValid() const { return fValid; }
+  // Why the file did not check out, or null.
+  const char* Defect() const { return fDefect; }
 
   bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder,
               SLDictionary* recursion) override;
@@ -104,11 +106,15 @@ private:
   bool CheckNodes(const Tree& tree) const;
 
   bool fValid = false;
+  const char* fDefect = "no file";
   short fTreeOfLetter[256] = {};           // -1: no tree
   std::vector<uint64_t> fQuestionBits;     // 4 words per question set
 };
 
-// A letter-to-sound dictionary over a mapped tree file.
+// A letter-to-sound dictionary over a mapped tree file, checked first
+// (SLMappedFileDict::MapResource, with the checksum trailer of
+// SLResourceCheck after the trees); Problem() says why a file that cannot
+// be read gave a dictionary that answers false.
 class SLCartMappedFileDict : public SLMappedFileDict, public SLCartDict {
 public:
   explicit SLCartMappedFileDict(ObURL url);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ObBundle.h"
 #include "ObContainers.h"
@@ -16,6 +17,7 @@
 #include "SLMorphRules.h"
 #include "SLObArrayBuilder.h"
 #include "SLPrefixDict.h"
+#include "SLResourceCheck.h"
 #include "SLResources.h"
 #include "SLSplitCartDict.h"
 #include "SLTokenBuilder.h"
@@ -41,6 +43,60 @@ ObURL CopyResource(ObBundle bundle, const char* name) {
   ObRelease(string);
   return url;
 }
+
+// Why the bundle gave no URL for a resource: the file's own state (a
+// folder in its place, say) where it can be told, else that it is missing.
+std::string MissingResource(ObBundle bundle, const char* name) {
+  const std::string file = std::string(name) + "Eng";
+  char folder[4096];
+  if (!ObStringGetFileSystemRepresentation(ObBundleGetPath(bundle), folder, sizeof folder))
+    return file + ": not found";
+  const std::string state = SLResourceCheck::CheckPath((std::string(folder) + "/" + file).c_str());
+  return file + ": " + (state.empty() ? "not found" : state);
+}
+
+// What a mapped dictionary says about its file: the problem, or a warning
+// on the standard error stream when the file has no checksum.
+std::string ProblemOf(SLMappedFileDict const* dictionary) {
+  if (!dictionary->Problem().empty()) return dictionary->Problem();
+  if (dictionary->Unverified())
+    std::fprintf(stderr, "SLDictLookup::Create: %s has no checksum; it is read unverified.\n",
+                 dictionary->ResourceName().c_str());
+  return "";
+}
+
+// The URLs of the three dictionary resources of one bundle.
+struct SLResourceSet {
+  explicit SLResourceSet(ObBundle bundle)
+      : fBundle(bundle),
+        fPrefix(CopyResource(bundle, "PrefixDictionary")),
+        fLite(CopyResource(bundle, "CartLite")),
+        fNames(CopyResource(bundle, "CartNames")) {}
+  ~SLResourceSet() {
+    ObRelease(fPrefix);
+    ObRelease(fLite);
+    ObRelease(fNames);
+  }
+  SLResourceSet(SLResourceSet const&) = delete;
+  SLResourceSet& operator=(SLResourceSet const&) = delete;
+
+  // The first thing wrong with the dictionaries made from them, or "".
+  std::string Problem(SLPrefixMappedFileDict const* prefix, SLCartDict const* names,
+                      SLCartDict const* general) const {
+    if (!fPrefix) return MissingResource(fBundle, "PrefixDictionary");
+    if (!fLite) return MissingResource(fBundle, "CartLite");
+    if (!fNames) return MissingResource(fBundle, "CartNames");
+    std::string problem = ProblemOf(prefix);
+    for (SLCartDict const* trees : {general, names}) {
+      auto mapped = dynamic_cast<SLMappedFileDict const*>(trees);
+      if (problem.empty() && mapped) problem = ProblemOf(mapped);
+    }
+    return problem;
+  }
+
+  ObBundle fBundle;
+  ObURL fPrefix, fLite, fNames;
+};
 
 inline short ReadBE16(const unsigned char* p) { return (short)(p[0] << 8 | p[1]); }
 
@@ -88,35 +144,42 @@ SLDictLookup::~SLDictLookup() {
 }
 
 SLDictLookup* SLDictLookup::Create(ObLocale locale) {
+  std::string problem;
+  SLDictLookup* lookup = Create(locale, &problem);
+  if (!lookup && SLIsEnglishLocale(locale)) std::fprintf(stderr, "SLDictLookup::Create: %s.\n", problem.c_str());
+  return lookup;
+}
+
+SLDictLookup* SLDictLookup::Create(ObLocale locale, std::string* problem) {
+  std::string ignored;
+  std::string& why = problem ? *problem : ignored;
+  why.clear();
   if (!SLIsEnglishLocale(locale)) {
     std::fputs("SLDictLookup::Create unable to handle this locale.\n", stderr);
+    why = "unable to handle this locale";
     return nullptr;
   }
   ObBundle bundle = SLGetTolvaneBundle();
-  if (!bundle) return nullptr;
-  ObURL prefixURL = CopyResource(bundle, "PrefixDictionary");
-  ObURL cartLiteURL = CopyResource(bundle, "CartLite");
-  ObURL cartNamesURL = CopyResource(bundle, "CartNames");
-
+  if (!bundle) {
+    why = SLResourceFolderProblem();
+    return nullptr;
+  }
+  SLResourceSet resources(bundle);
   SLEncyclopedia* mainSet = new SLEncyclopedia;
   SLEncyclopedia* fallbackSet = new SLEncyclopedia;
-  SLPrefixMappedFileDict* prefix = nullptr;
-  if (prefixURL) {
-    prefix = new SLPrefixMappedFileDict(prefixURL);
-    mainSet->PushFront(prefix);
-  }
+  SLPrefixMappedFileDict* prefix = resources.fPrefix ? new SLPrefixMappedFileDict(resources.fPrefix) : nullptr;
+  if (prefix) mainSet->PushFront(prefix);
   AddMorphRules(mainSet, locale, prefix);
-  if (cartLiteURL && cartNamesURL) {
-    SLCartDict* names = SLCartDict::Create(locale, cartNamesURL);
-    SLCartDict* general = SLCartDict::Create(locale, cartLiteURL);
-    fallbackSet->PushBack(new SLSplitCartDict(names, general));
-  }
-  bool complete = prefixURL && cartLiteURL && cartNamesURL;
-  ObRelease(prefixURL);
-  ObRelease(cartLiteURL);
-  ObRelease(cartNamesURL);
+  SLCartDict* names = resources.fNames ? SLCartDict::Create(locale, resources.fNames) : nullptr;
+  SLCartDict* general = resources.fLite ? SLCartDict::Create(locale, resources.fLite) : nullptr;
+  if (names && general) fallbackSet->PushBack(new SLSplitCartDict(names, general));
 
-  if (!complete) {
+  why = resources.Problem(prefix, names, general);
+  if (!(names && general)) {
+    delete names;
+    delete general;
+  }
+  if (!why.empty()) {
     delete mainSet;
     delete fallbackSet;
     return nullptr;
@@ -143,13 +206,10 @@ ObArray SLDictLookup::CreatePhonemeSymbols(ObLocale locale) {
   if (!bundle) return nullptr;
   ObURL url = CopyResource(bundle, "PhonemeSymbols");
   if (!url) return nullptr;
-  void* address = SLMMapCache::Map(url, nullptr);
+  SLMappedFileDict file;  // unmaps when it goes
+  const bool mapped = file.MapResource(url, SLResourceCheck::kPhonemeSymbols);
   ObRelease(url);
-  if (address == SLMMapCache::Failed()) return nullptr;
-
-  ObArray result = CreatePhonemeSymbols(address, SLMMapCache::MappedLength(address));
-  SLMMapCache::Unmap(address);
-  return result;
+  return mapped ? CreatePhonemeSymbols(file.fMappedFile, file.MappedLength()) : nullptr;
 }
 
 ObArray SLDictLookup::CreatePhonemeSymbols(const void* bytes, unsigned long size) {

@@ -7,6 +7,8 @@
 // number of threads.
 #pragma once
 
+#include <string>
+
 #include "ObBase.h"
 #include "SLEncyclopedia.h"
 #include "SLToken.h"
@@ -25,8 +27,15 @@ extern const ObString kSLPhonemeInfoHiliteEndKey;    // ObNumber: where it ends
 class SLDictLookup {
 public:
   // None for a language other than English, without the resource bundle, or
-  // without one of the dictionary resources.
+  // when one of the dictionary resources is missing or cannot be read (not a
+  // regular file, unreadable, a checksum mismatch, damaged); the reason,
+  // naming the file ("PrefixDictionaryEng: checksum mismatch"), goes to the
+  // standard error stream. A resource without a checksum is read with a
+  // warning there.
   static SLDictLookup* Create(ObLocale locale);
+  // The same, but the reason a resource could not be read is left in
+  // problem instead of being written out.
+  static SLDictLookup* Create(ObLocale locale, std::string* problem);
 
   // Looks text (UTF-8) up in one dictionary into token (its readings are
   // replaced); with recurse, derived-word rules may look stems up again in
@@ -36,7 +45,8 @@ public:
                      bool recurse);
 
   // The phoneme-symbol list for the host's phoneme interface: an ObArray of
-  // ObDictionary, one per phoneme (caller releases), or none.
+  // ObDictionary, one per phoneme (caller releases), or none (also when the
+  // file fails the checks of SLMappedFileDict::MapResource).
   static ObArray CreatePhonemeSymbols(ObLocale locale);
   // The same list read from a phoneme-symbol file's bytes; none when the
   // records do not fit in size bytes or a text overflows its field.

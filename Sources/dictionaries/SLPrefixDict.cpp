@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "SLMMapCache.h"
+#include "SLResourceCheck.h"
 #include "SLWordBuilder.h"
 
 namespace {
@@ -135,9 +136,13 @@ void SLPrefixDict::SetFileInfo(void* address, int descriptor, unsigned long size
   fSize = size;
   fHeader = nullptr;
   fSwap = false;
-  if (!fFile || address == SLMMapCache::Failed() || size < sizeof(SLPDHeader)) return;
+  fDefect = "no file";
+  if (!fFile || address == SLMMapCache::Failed()) return;
+  fDefect = "shorter than its header";
+  if (size < sizeof(SLPDHeader)) return;
   uint32_t magic;
   std::memcpy(&magic, fFile, 4);
+  fDefect = "not a prefix dictionary (no SLPD magic)";
   if (magic != kMagic && magic != kSwappedMagic) return;
   fSwap = magic == kSwappedMagic;
   // Bytes 0-3 and 8-11 are copied as they are.
@@ -148,7 +153,9 @@ void SLPrefixDict::SetFileInfo(void* address, int descriptor, unsigned long size
   uint32_t* offsets[] = {&fHeaderCopy.fNameOffset, &fHeaderCopy.fIndexOffset, &fHeaderCopy.fPageOffset,
                          &fHeaderCopy.fPOSOffset, &fHeaderCopy.fTagOffset};
   for (int i = 0; i < 5; ++i) *offsets[i] = Read32(fFile + 24 + 4 * i);
+  fDefect = "damaged (its index or pages lie outside the file)";
   if (!CheckFile()) return;
+  fDefect = nullptr;
   fHeader = &fHeaderCopy;
   BuildSearchTables();
 }
@@ -510,6 +517,7 @@ bool SLPrefixDict::Decoder::FoundWord(const char* text, unsigned long length, co
 }
 
 SLPrefixMappedFileDict::SLPrefixMappedFileDict(ObURL url) {
-  void* address = SetMappedFile(url);
-  if (address != SLMMapCache::Failed()) SetFileInfo(address, 0, MappedLength());
+  if (!MapResource(url, SLResourceCheck::kPrefixDictionary)) return;
+  SetFileInfo(fMappedFile, 0, MappedLength());
+  if (Defect()) SetProblem(Defect());
 }

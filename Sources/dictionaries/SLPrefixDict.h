@@ -57,6 +57,8 @@ public:
               SLDictionary* recursion) override;
 
   bool IsValid() const { return fHeader != nullptr; }
+  // Why the attached file gave no header ("not a prefix dictionary ..."), or null.
+  const char* Defect() const { return fDefect; }
   // The name given to every word found ("" without a valid file).
   const char* Name() const;
 
@@ -96,6 +98,7 @@ public:
   bool fSwap = false;
   int fDescriptor = -1;
   unsigned long fSize = 0;
+  const char* fDefect = "no file";
 
 private:
   bool CheckFile();
@@ -152,7 +155,9 @@ private:
 };
 
 // A prefix dictionary over a resource file, mapped through the map cache for
-// the dictionary's lifetime.
+// the dictionary's lifetime. The file is checked first (SLMappedFileDict::
+// MapResource; its checksum trailer follows the format above); Problem()
+// says why a file that cannot be read gave a dictionary that finds nothing.
 class SLPrefixMappedFileDict : public SLPrefixDict, public SLMappedFileDict {
 public:
   explicit SLPrefixMappedFileDict(ObURL url);

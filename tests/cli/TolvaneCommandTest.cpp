@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommandRun.h"
+#include "SLTestDictionaries.h"
 
 namespace {
 
@@ -121,6 +122,27 @@ TEST(TolvaneCommand, AnUnreadableInputIsAReadError) {
   close(folder);
   EXPECT_EQ(run.fStatus, 1);
   EXPECT_EQ(run.fErr, "tolvane: read error: Is a directory\n");
+}
+
+TEST(TolvaneCommand, ResourcesThatCannotBeLoadedAreAnErrorNamingFileAndReason) {
+  SLTestResourceFolder folder;
+  std::vector<unsigned char> prefix = SLTestPrefixBytes({{"DOG", {{"d Stress1 AO g"}}}});
+  prefix[prefix.size() / 2] ^= 1;
+  ASSERT_TRUE(folder.WritePrefixDictionary({{"DOG", {{"d Stress1 AO g"}}}}));
+  ASSERT_TRUE(folder.WriteLetterToSound());
+  EXPECT_EQ(RunCommand({"dog"}).fStatus, 0);
+  ASSERT_TRUE(folder.WriteFile("PrefixDictionaryEng", prefix));
+  CommandRun damaged = RunCommand({"dog"});
+  EXPECT_EQ(damaged.fStatus, 1);
+  EXPECT_EQ(damaged.fErr, "tolvane: cannot load the resources in " + folder.Path() +
+                              ": PrefixDictionaryEng: checksum mismatch\n");
+
+  CommandSetup elsewhere;
+  elsewhere.fEnvironment = {{"TOLVANE_RESOURCES", folder.Path() + "/none"}};
+  CommandRun missing = RunCommand({"dog"}, elsewhere);
+  EXPECT_EQ(missing.fStatus, 1);
+  EXPECT_EQ(missing.fErr, "tolvane: cannot load the resources: TOLVANE_RESOURCES=" + folder.Path() +
+                              "/none: No such file or directory\n");
 }
 
 }  // namespace

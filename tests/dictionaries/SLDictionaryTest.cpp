@@ -9,6 +9,7 @@
 #include "ObLocale.h"
 #include "SLAgglomerate.h"
 #include "SLDictLookup.h"
+#include "SLResourceCheck.h"
 #include "SLDictionaryRecursion.h"
 #include "SLPhonemeSymbolsWriter.h"
 #include "SLSplitCartDict.h"
@@ -191,18 +192,6 @@ TEST_F(SLDictLookupFolder, CreateRefusesOtherLanguagesAndMissingDictionaries) {
   ObRelease(french);
 }
 
-TEST_F(SLDictLookupFolder, ADamagedPrefixDictionaryFindsNothing) {
-  SLTestResourceFolder folder;
-  std::vector<unsigned char> bytes = SLTestPrefixBytes(FolderWords());
-  bytes.resize(bytes.size() / 2);
-  ASSERT_TRUE(folder.WriteFile("PrefixDictionaryEng", bytes));
-  ASSERT_TRUE(folder.WriteLetterToSound());
-  std::unique_ptr<SLDictLookup> lookup(SLDictLookup::Create(fLocale));
-  ASSERT_NE(lookup, nullptr);
-  SLTestTokenPtr t(new SLToken(SLToken::kAlpha, 0));
-  EXPECT_FALSE(SLDictLookup::Lookup(lookup->MainSet(), "DOG", 3, t.get(), true));
-}
-
 // ---- Phoneme symbols ----
 
 struct SymbolRecord {
@@ -240,7 +229,7 @@ TEST_F(SLDictLookupFolder, PhonemeSymbolsComeBackInFileOrder) {
   std::vector<unsigned char> bytes;
   std::string error;
   ASSERT_TRUE(SLWritePhonemeSymbols({{6, "AE", "bat", 1, 2}, {44, "S", "shin", 0, 2}}, bytes, error));
-  ASSERT_EQ(bytes.size(), 2u + 2 * 54);
+  ASSERT_EQ(bytes.size(), 2u + 2 * 54 + SLResourceCheck::kTrailerSize);
   ASSERT_TRUE(folder.WriteFile("PhonemeSymbolsEng", bytes));
   ObArray array = SLDictLookup::CreatePhonemeSymbols(fLocale);
   ASSERT_NE(array, nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "SLFormatBytes.h"
+#include "SLResourceCheck.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ bool SLCartWriter::Write(std::vector<unsigned char>& out) {
       file.Put16(BranchValue(n.fNo));
     }
   }
+  file.PutChecksumTrailer(SLResourceCheck::kCart);
   out = std::move(file.Bytes());
   return true;
 }

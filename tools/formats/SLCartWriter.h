@@ -1,5 +1,6 @@
 // Writes letter-to-sound tree files (resources "CartLite" and "CartNames",
-// read by SLCartDict). All numbers are written most significant byte first.
+// read by SLCartDict). All numbers are written most significant byte first;
+// the file ends with the checksum trailer of SLResourceCheck (format "CART").
 //
 // A file holds one decision tree per letter. A tree is a list of question
 // nodes; the walk starts at node 0. Each node asks whether the byte at one

@@ -1,5 +1,6 @@
 // A growable byte buffer that writes multi-byte numbers in a chosen byte
-// order, shared by the resource writers.
+// order, shared by the resource writers. Every resource file ends with a
+// checksum trailer (PutChecksumTrailer).
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,9 @@ public:
   void Align(size_t alignment) {
     while (fBytes.size() % alignment) fBytes.push_back(0);
   }
+  // Ends the file with the checksum trailer of SLResourceCheck (format,
+  // version, CRC-32 of everything before), always most significant byte first.
+  void PutChecksumTrailer(uint32_t format);
 
   void Patch16(size_t at, unsigned value) {
     if (fBigEndian) {

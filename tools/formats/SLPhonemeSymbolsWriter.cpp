@@ -1,6 +1,7 @@
 #include "SLPhonemeSymbolsWriter.h"
 
 #include "SLFormatBytes.h"
+#include "SLResourceCheck.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ bool SLWritePhonemeSymbols(const std::vector<SLPhonemeSymbolRecord>& records,
     file.Put16(r.fHiliteStart);
     file.Put16(r.fHiliteEnd);
   }
+  file.PutChecksumTrailer(SLResourceCheck::kPhonemeSymbols);
   out = std::move(file.Bytes());
   return true;
 }

@@ -1,6 +1,7 @@
 // Writes the phoneme-symbol file (resource "PhonemeSymbols", read by
 // SLDictLookup::CreatePhonemeSymbols): a 16-bit record count, then one
-// 54-byte record per phoneme, all numbers most significant byte first.
+// 54-byte record per phoneme, all numbers most significant byte first, then
+// the checksum trailer of SLResourceCheck (format "PHSY").
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "SLFormatBytes.h"
+#include "SLResourceCheck.h"
 
 namespace {
 
@@ -364,6 +365,7 @@ bool SLPrefixDictWriter::Write(std::vector<unsigned char>& out) {
   std::vector<unsigned short> tagTable(layout.fTagIndex.size() + 1, 0);
   for (auto& t : layout.fTagIndex) tagTable[t.second] = t.first;
   for (unsigned short tag : tagTable) file.Put16(tag);
+  file.PutChecksumTrailer(SLResourceCheck::kPrefixDictionary);
 
   fStats.fWords = fWords.size();
   fStats.fKeys = order.size();

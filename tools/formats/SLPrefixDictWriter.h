@@ -1,5 +1,6 @@
 // Writes prefix dictionary files (resource "PrefixDictionary", read by
-// SLPrefixDict).
+// SLPrefixDict), ending with the checksum trailer of SLResourceCheck
+// (format "SLPD").
 //
 // Input: words (UTF-8 byte strings, normally upper case, without NUL bytes),
 // each with one or more homographs in preference order:

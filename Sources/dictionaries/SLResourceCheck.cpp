@@ -1,0 +1,74 @@
+#include "SLResourceCheck.h"
+
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+uint32_t ReadBE32(const unsigned char* p) {
+  return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
+}
+
+std::string FormatName(uint32_t format) {
+  switch (format) {
+    case SLResourceCheck::kPrefixDictionary: return "a prefix dictionary";
+    case SLResourceCheck::kCart: return "a letter-to-sound tree file";
+    case SLResourceCheck::kPhonemeSymbols: return "a phoneme-symbol file";
+    default: return "a resource of an unknown format";
+  }
+}
+
+}  // namespace
+
+uint32_t SLResourceCheck::Checksum(const void* bytes, size_t size) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  const Bytef* p = (const Bytef*)bytes;
+  // zlib takes lengths of at most UINT_MAX at a time.
+  while (size > 0) {
+    const uInt piece = size > UINT_MAX ? UINT_MAX : (uInt)size;
+    crc = crc32(crc, p, piece);
+    p += piece;
+    size -= piece;
+  }
+  return (uint32_t)crc;
+}
+
+SLResourceCheck::Result SLResourceCheck::Verify(const unsigned char* bytes, uint64_t size, uint32_t format) {
+  Result result;
+  result.fContentSize = size;
+  if (!bytes || size < kTrailerSize || ReadBE32(bytes + size - kTrailerSize) != kTrailerMark) return result;
+  const unsigned char* trailer = bytes + size - kTrailerSize;
+  const uint32_t found = ReadBE32(trailer + kFormatField);
+  const unsigned version = (unsigned)trailer[kVersionField] << 8 | trailer[kVersionField + 1];
+  if (found != format) {
+    result.fProblem = "not " + FormatName(format) + " (it is " + FormatName(found) + ")";
+  } else if (version != kVersion) {
+    result.fProblem = "format version " + std::to_string(version) + ", but this library reads version " +
+                      std::to_string(kVersion);
+  } else if (Checksum(bytes, (size_t)(size - kTrailerSize + kChecksumField)) != ReadBE32(trailer + kChecksumField)) {
+    result.fProblem = "checksum mismatch";
+  }
+  result.fContentSize = size - kTrailerSize;
+  result.fVerified = result.fProblem.empty();
+  return result;
+}
+
+std::string SLResourceCheck::CheckPath(const char* path) {
+  struct stat status;
+  if (!path) return "no path";
+  if (stat(path, &status) != 0) return std::strerror(errno);
+  if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(status.st_mode)) return "not a regular file";
+  if (status.st_size == 0) return "empty file";
+  return "";
+}
+
+std::string SLResourceCheck::FileName(const char* path) {
+  if (!path) return "";
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
