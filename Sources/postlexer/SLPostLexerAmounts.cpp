@@ -6,6 +6,7 @@
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLSymbolRowsEng.h"
 
 using namespace SLTokenTests;
 

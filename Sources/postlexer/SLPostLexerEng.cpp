@@ -14,6 +14,7 @@
 #include "SLPhonTranslatorTablesEng.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLSymbolRowsEng.h"
 #include "SLTag.h"
 
 using namespace SLTokenTests;
@@ -42,8 +43,6 @@ SLPostLexerEng::~SLPostLexerEng() {
 namespace {
 
 unsigned short Upper(unsigned short c) { return SLChar::ToUpper(c); }
-
-const unsigned long kRowMinus = 214;
 
 }  // namespace
 

@@ -8,12 +8,11 @@
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLSymbolRowsEng.h"
 
 using namespace SLTokenTests;
 
 namespace {
-
-const unsigned long kRowThousands = 207;
 
 bool IsYear(const SLDissecter::NumInfo& info) {
   return info.fIntegerPart.length == 4 && info.fIntegerValue >= 1100 && info.fIntegerValue <= 2099;
@@ -197,7 +196,7 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
   if (!HasFlag(t, SLToken::kForceOrdinal) && (word || (punct && First(next) == '#')) &&
       HandleUnitWord(*this, t, next, list))
     return true;
-  const SLSymbol* separator = fPronouncer->SymbolByKey(kRowThousands);
+  const SLSymbol* separator = fPronouncer->SymbolByKey(kRowThousandsSeparator);
   if (!HasFlag(t, SLToken::kProhibitThousandsSeparators) && punct && separator && separator->fText &&
       First(next) == (unsigned char)separator->fText[0] && !HasFlag(next, SLToken::kWhiteSpaceAfter)) {
     HandleThousandsSeparators(t, '#');

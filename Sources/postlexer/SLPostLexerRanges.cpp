@@ -7,12 +7,11 @@
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLSymbolRowsEng.h"
 
 using namespace SLTokenTests;
 
 namespace {
-
-const unsigned long kRowTo = 215;
 
 // The position of the dash in an amount range such as 5-10 or 1.5-2, else 0.
 long AmountRangeDash(const SLToken* t) {

@@ -7,6 +7,7 @@
 #include "SLBnd.h"
 #include "SLPOSEng.h"
 #include "SLPhonEng.h"
+#include "SLSymbolRowsEng.h"
 #include "SLTag.h"
 
 SLPronouncer* SLCreatePronouncerEng(SLDictLookup const* lookup) { return new SLPronouncerEng(lookup); }
@@ -40,7 +41,7 @@ unsigned char SLPronouncerEng::URLBoundary(URLBndType type) {
 
 SLSymbol const* SLPronouncerEng::Month(unsigned long month) {
   if (month < 1 || month > 12) return nullptr;
-  return SymbolByKey(354 + month);
+  return SymbolByKey(kRowJanuary + (month - 1));
 }
 
 namespace {

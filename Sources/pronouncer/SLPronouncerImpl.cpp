@@ -7,6 +7,7 @@
 
 #include "SLBnd.h"
 #include "SLDictLookup.h"
+#include "SLSymbolRowsEng.h"
 #include "SLTag.h"
 
 SLPronouncerImpl::SLPronouncerImpl(SLDictLookup const* lookup) : fLookup(lookup) {}

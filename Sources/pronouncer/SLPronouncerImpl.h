@@ -89,50 +89,6 @@ public:
   void PronounceURLSymbol(unsigned short c, SLTokenList& list, long position);
 
 protected:
-  // Row numbers of the symbol table that the readers fetch.
-  enum Row : unsigned long {
-    kRowAmpersandN = 118,
-    kRowDiacritic = 118,  // + diacritic kind 1..7
-    kRowDigit = 126,
-    kRowOh = 136,
-    kRowTeen = 137,
-    kRowTens = 147,       // + (tens digit - 2)
-    kRowHundred = 155,    // + scale for THOUSAND .. DECILLION
-    kRowThousand = 156,
-    kRowOrdinalDigit = 167,
-    kRowOrdinalTeen = 177,
-    kRowOrdinalTens = 187,
-    kRowHundredth = 195,  // + scale
-    kRowThousandsSeparator = 207,
-    kRowDecimalPoint = 208,
-    kRowPoint = 209,
-    kRowAnd = 210,
-    kRowN = 211,
-    kRowBy = 212,
-    kRowTimesTenToThe = 213,
-    kRowMinus = 214,
-    kRowTo = 215,
-    kRowPlus = 216,
-    kRowPound = 217,
-    kRowCountryCode = 218,
-    kRowThe = 219,
-    kRowAM = 220,
-    kRowPM = 221,
-    kRowDegree = 222,
-    kRowMinute = 223,
-    kRowSecond = 224,
-    kRowFoot = 225,
-    kRowInch = 226,
-    kRowOf = 227,
-    kRowPer = 228,
-    kRowSquared = 229,
-    kRowCubed = 230,
-    kRowMac = 231,
-    kRowUnitAnd = 339,
-    kRowEmpty = 1167,
-    kRowDot = 81
-  };
-
   // AppendSymbol of a row fetched by number.
   void AppendRow(unsigned long row, SLTokenList& list, long start, long length);
   // The word looked up in the main set with recursion, then in the fallback set.

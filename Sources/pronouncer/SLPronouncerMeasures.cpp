@@ -5,6 +5,7 @@
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLPronouncerImpl.h"
+#include "SLSymbolRowsEng.h"
 
 namespace {
 

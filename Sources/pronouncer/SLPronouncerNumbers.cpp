@@ -9,6 +9,7 @@
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLPronouncerImpl.h"
+#include "SLSymbolRowsEng.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ void SLPronouncerImpl::PronounceInteger(SLToken* token, ObRange range, SLTokenLi
     // The words that only join the digits' words sit, without characters
     // of their own, right after the hundreds digit.
     AppendRow(kRowHundred, list, p + 1, 0);
-    AppendRow(t == '0' ? kRowN : kRowEmpty, list, p + 1, 0);
+    if (t == '0') AppendRow(kRowN, list, p + 1, 0);
   } else if (saidScale && t == '0') {
     AppendRow(kRowN, list, p + 1, 0);
   }

@@ -11,6 +11,7 @@
 #include "SLChar.h"
 #include "SLDictLookup.h"
 #include "SLPronouncerImpl.h"
+#include "SLSymbolRowsEng.h"
 #include "SLTag.h"
 
 namespace {
@@ -80,7 +81,8 @@ void SLPronouncerImpl::AppendAccentedCharacterSpelling(unsigned short c, SLToken
   }
   AppendCharacterSpelling(base, list, start, length, IsLowerLetter(c));
   unsigned kind = DiacriticKind(c);
-  if (kind >= 1 && kind <= 7) AppendRow(kRowDiacritic + kind, list, 0, 0);
+  // The names of the diacritic kinds 1 to 7 run from the umlaut.
+  if (kind >= 1 && kind <= 7) AppendRow(kRowUmlaut + (kind - 1), list, 0, 0);
 }
 
 void SLPronouncerImpl::PronounceCharByChar(SLToken* token, SLTokenList& list, unsigned long flags) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SLPronouncerEng.h"
+#include "SLSymbolRowsEng.h"
 #include "SLTag.h"
 
 namespace {
@@ -158,6 +159,28 @@ TEST(SymbolTable, NumberMonthAndDiacriticRunsAreComplete) {
   for (unsigned long m = 1; m <= 12; ++m) EXPECT_STREQ(Row(354 + m).fText, kMonths[m - 1]);
   const char* kDiacritics[] = {"UMLAUT", "GRAVE", "ACUTE", "CIRCUMFLEX", "CEDILLA", "TILDE", "RING"};
   for (unsigned long k = 1; k <= 7; ++k) EXPECT_STREQ(Row(118 + k).fText, kDiacritics[k - 1]);
+}
+
+// The names the readers use for rows, generated from the same data, stand at
+// the rows that say their words: a name left behind when rows move shows here.
+TEST(SymbolTable, NamedRowsSayTheirWords) {
+  const struct {
+    unsigned long row;
+    const char* text;
+  } kNamed[] = {
+      {kRowDot, "DOT"},           {kRowAmpersandN, "'N'"},      {kRowUmlaut + 6, "RING"},
+      {kRowDigit + 7, "SEVEN"},   {kRowOh, "OH~"},              {kRowTeen + 9, "NINETEEN"},
+      {kRowTens + 7, "NINETY"},   {kRowHundred + 2, "MILLION"}, {kRowThousand, "THOUSAND"},
+      {kRowOrdinalDigit + 3, "THIRD"}, {kRowOrdinalTeen, "TENTH"}, {kRowOrdinalTens, "TWENTIETH"},
+      {kRowHundredth + 1, "THOUSANDTH"}, {kRowThousandsSeparator, ","}, {kRowPoint, "POINT"},
+      {kRowMinus, "MINUS"},       {kRowTo, "TO"},               {kRowPer, "PER"},
+      {kRowInch, "INCH|INCHES"},  {kRowUnitAnd, "AND"},         {kRowJanuary + 11, "DECEMBER"},
+  };
+  for (const auto& c : kNamed) {
+    ASSERT_NE(Row(c.row).fText, nullptr) << c.row;
+    EXPECT_STREQ(Row(c.row).fText, c.text) << c.row;
+  }
+  EXPECT_EQ(RowOfKey("$."), (long)kRowUnitAnd);
 }
 
 struct MaskCase {
