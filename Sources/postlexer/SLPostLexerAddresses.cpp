@@ -13,7 +13,7 @@ SLPostLexerImpl::StateCode SLPostLexerImpl::HandleStateCode(SLToken* t, SLToken*
   const bool code = n->fType == SLToken::kAlphaNum && n->TextLength() == 10;
   const bool zip = n->fType == SLToken::kNumeric && !HasFlag(n, SLToken::kHasUnits) && n->TextLength() == 5;
   if (!code && !zip) return kStateNoCode;
-  const SLSymbol* state = FindUnit(t, 0, 2, ':');
+  const SLSymbol* state = FindUnit(t, 0, 2, kSLKeyState);
   if (!state) return kStateNotFound;
   if (code) {
     for (long i = 0; i < 10; ++i) {

@@ -125,7 +125,7 @@ void MakeAlphaNumericParts(SLPostLexerImpl& pl, SLToken* t, AlphaNumericParts& p
       const bool beforeDigit = r.fEnd < n && SLChar::IsDigit(t->Char(r.fEnd));
       if (previous && !(previous->fFlags & (SLToken::kWhiteSpaceAfter | SLToken::kHasUnits)) && !beforeDigit &&
           !(previous->fLocation == t->fLocation && r.fEnd == n) &&
-          pl.FindUnit(t, (unsigned long)r.fStart, (unsigned long)r.fEnd, '#')) {
+          pl.FindUnit(t, (unsigned long)r.fStart, (unsigned long)r.fEnd, kSLKeyUnit)) {
         // Letters that name a unit stay with the number before them (5mm-10mm).
         SLToken unit(SLToken::kAlpha, 0);
         unit.SetTokenRange(t, ObRangeMake(r.fStart, length));

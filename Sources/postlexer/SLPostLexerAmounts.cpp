@@ -10,15 +10,11 @@
 
 using namespace SLTokenTests;
 
-namespace {
-
-const unsigned long kRowThousands = 207;
-
-}  // namespace
-
-// 1,234,567: the scanner's groups joined into one number.
+// 1,234,567: the scanner's groups joined into one number. kind is the key
+// prefix of a unit on the last group: kSLKeyUnit after a plain number,
+// kSLKeyMagnitudeLetter in an amount of money (1,000K).
 void SLPostLexerImpl::HandleThousandsSeparators(SLToken* t, char kind) {
-  const SLSymbol* row = fPronouncer ? fPronouncer->SymbolByKey(kRowThousands) : nullptr;
+  const SLSymbol* row = fPronouncer ? fPronouncer->SymbolByKey(kRowThousandsSeparator) : nullptr;
   const unsigned short separator = row && row->fText && row->fText[0] ? (unsigned char)row->fText[0] : ',';
   SLDissecter::NumInfo info;
   fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
@@ -40,7 +36,7 @@ void SLPostLexerImpl::HandleThousandsSeparators(SLToken* t, char kind) {
           SLDissecter::UnitInfo unit;
           fDissecter->DissectUnit(g, &unit);
           const unsigned long from = (unsigned long)unit.fUnitPart.location;
-          const char k = kind == '+' && unit.fDashBeforeUnit ? '*' : kind;
+          const char k = kind == kSLKeyMagnitudeLetter && unit.fDashBeforeUnit ? static_cast<char>(kSLKeyMagnitudeWord) : kind;
           if (!FindUnit(g, from, from + (unsigned long)unit.fUnitPart.length, k)) {
             last = 0;
             break;

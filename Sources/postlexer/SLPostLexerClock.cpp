@@ -46,7 +46,7 @@ std::string UnitText(SLPostLexerImpl& pl, SLToken* t) {
 // Clock times
 
 bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
-  if (fBehavior & 0x40) return false;
+  if (fBehavior & kSLBehaviorTimeAsNumber) return false;
   SLToken* word = nullptr;
   ObRange number = ObRangeMake(0, t->TextLength());
   ObRange meridiemPart;
@@ -90,7 +90,7 @@ bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
 
 void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
   DashToRange();
-  if (fBehavior & 0x40) {
+  if (fBehavior & kSLBehaviorTimeAsNumber) {
     t->fType = SLToken::kElapsed;
     list.push_back(t);
     return;

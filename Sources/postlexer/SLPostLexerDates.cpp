@@ -37,7 +37,7 @@ bool ExamineDayNumber(SLPostLexerImpl& pl, SLToken* x, bool* ord) {
     SLDissecter::UnitInfo unit;
     pl.fDissecter->DissectUnit(x, &unit);
     const unsigned long from = (unsigned long)unit.fUnitPart.location;
-    const SLSymbol* suffix = pl.FindUnit(x, from, from + (unsigned long)unit.fUnitPart.length, '#');
+    const SLSymbol* suffix = pl.FindUnit(x, from, from + (unsigned long)unit.fUnitPart.length, kSLKeyUnit);
     *ord = suffix && suffix->fText[0] == '@' && std::string(suffix->fText).find('+') == std::string::npos;
     number = unit.fNumberPart;
   }
@@ -77,7 +77,7 @@ bool SLPostLexerImpl::HandleDayAbbr(const SLSymbol* day, SLToken* t) {
       if (!x) return false;
     }
     if (!x) return false;
-    if (x->fType == SLToken::kAlpha && FindUnit(x, 0, Length(x), '>')) {
+    if (x->fType == SLToken::kAlpha && FindUnit(x, 0, Length(x), kSLKeyMonth)) {
       SLToken* y = Peek(i + 1);
       if (y && IsPeriod(y) && x->TextLength() == 3 && !HasFlag(x, SLToken::kWhiteSpaceAfter)) y = Peek(i + 2);
       if (!y || y->fType != SLToken::kNumeric) return false;
@@ -157,7 +157,7 @@ bool SLPostLexerImpl::ReadDayOfMonth(SLToken* t, SLTokenList& list) {
   SLDissecter::NumInfo info;
   fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
   if (info.fIntegerValue < 1 || info.fIntegerValue > 32 || info.fFractionPart.length != 0) return false;
-  const SLSymbol* month = FindUnit(next, 0, Length(next), '>');
+  const SLSymbol* month = FindUnit(next, 0, Length(next), kSLKeyMonth);
   if (!month) return false;
   SLToken* m = Take(0);
   if (!HandleMonthAbbr(month, m)) {

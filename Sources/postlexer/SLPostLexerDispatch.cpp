@@ -105,16 +105,16 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
   const unsigned long length = (unsigned long)t->TextLength();
   if (length == 3) {
     if (n && n->fType == SLToken::kNumeric) {
-      if (const SLSymbol* currency = FindUnit(t, 0, 3, '$')) {
+      if (const SLSymbol* currency = FindUnit(t, 0, 3, kSLKeyCurrency)) {
         HandleCurrency(currency, t);
         return;
       }
     }
-    if (const SLSymbol* day = FindUnit(t, 0, length, '<'))
+    if (const SLSymbol* day = FindUnit(t, 0, length, kSLKeyWeekday))
       if (HandleDayAbbr(day, t)) return;
   }
   if (length >= 3 && (n || HasFlag(t, SLToken::kNumberBefore))) {
-    if (const SLSymbol* month = FindUnit(t, 0, length, '>'))
+    if (const SLSymbol* month = FindUnit(t, 0, length, kSLKeyMonth))
       if (HandleMonthAbbr(month, t)) return;
   }
   if (length == 2) {
@@ -124,7 +124,7 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
       case kStateNoCode: break;
     }
     if (n && n->fType == SLToken::kNumeric) {
-      if (const SLSymbol* currency = FindUnit(t, 0, 2, '$')) {
+      if (const SLSymbol* currency = FindUnit(t, 0, 2, kSLKeyCurrency)) {
         HandleCurrency(currency, t);
         return;
       }
@@ -147,7 +147,7 @@ word:
 // or code listed as written, a clock hour, a fraction, a measure or a day
 // before its month before it is read as a plain number.
 void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
-  if ((fBehavior & 0x20) || !fPronouncer || !fDissecter) {
+  if ((fBehavior & kSLBehaviorDigits) || !fPronouncer || !fDissecter) {
     if (HasPossessive(t)) {
       SLToken* s = Take(0);
       t->AppendToken(s);
@@ -196,13 +196,13 @@ bool SLPostLexerImpl::EmphasizeAgglomeratedWord(SLToken* part) { return !part->H
 void SLPostLexerImpl::HandlePunct(SLToken* t) {
   SLToken* n = Peek(0);
   if (n && n->fType == SLToken::kNumeric && HasFlag(t, SLToken::kCurrencySymbol)) {
-    if (const SLSymbol* currency = FindUnit(t, 0, (unsigned long)t->TextLength(), '$')) {
+    if (const SLSymbol* currency = FindUnit(t, 0, (unsigned long)t->TextLength(), kSLKeyCurrency)) {
       HandleCurrency(currency, t);
       return;
     }
   }
   if (n && n->fType == SLToken::kAlphaNum && HasFlag(t, SLToken::kCurrencySymbol) &&
-      !HasFlag(t, SLToken::kWhiteSpaceAfter) && FindUnit(t, 0, (unsigned long)t->TextLength(), '$') &&
+      !HasFlag(t, SLToken::kWhiteSpaceAfter) && FindUnit(t, 0, (unsigned long)t->TextLength(), kSLKeyCurrency) &&
       SplitAmountRange(t))
     return;
   if (First(t) == '-') {

@@ -134,7 +134,7 @@ bool SLPostLexerEng::StartsCurrencyRange(const SLSymbol* currency, SLToken*) {
   if (!to || to->fType != SLToken::kAlpha || Transcribe(to, kFoldUpper) != "TO") return false;
   SLToken* sign = Peek(1);
   SLToken* amount = Peek(2);
-  if (!sign || !amount || FindUnit(sign, 0, (unsigned long)sign->TextLength(), '$') != currency) return false;
+  if (!sign || !amount || FindUnit(sign, 0, (unsigned long)sign->TextLength(), kSLKeyCurrency) != currency) return false;
   return AmountHasMagnitude(2);
 }
 
@@ -367,7 +367,7 @@ bool SLPostLexerEng::IsHouseNumber(SLToken*) {
         if (!x) break;
         Classify(x);
         const bool compass = x->fType == SLToken::kAlpha && HasFlag(x, SLToken::kAllCaps) && IsCompassDirection(x);
-        const SLSymbol* name = compass ? FindUnit(x, 0, (unsigned long)x->TextLength(), '^') : nullptr;
+        const SLSymbol* name = compass ? FindUnit(x, 0, (unsigned long)x->TextLength(), kSLKeyCompass) : nullptr;
         if (!name || !fPronouncer) {
           list.push_back(x);
           continue;

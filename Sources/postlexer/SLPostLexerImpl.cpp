@@ -26,8 +26,8 @@ SLPostLexerImpl::SLPostLexerImpl(SLLexer* source, SLDictLookup* lookup, SLPronou
       fDictLookup(lookup),
       fPronouncer(pronouncer),
       fDissecter(SLDissecter::Create(pronouncer)),
-      fEchoRaw((options & 1) != 0),
-      fOfferAlternatives((options & 2) != 0) {}
+      fEchoRaw((options & kSLLexerEchoRaw) != 0),
+      fOfferAlternatives((options & kSLLexerSpelledAlternative) != 0) {}
 
 SLPostLexerImpl::~SLPostLexerImpl() { delete fDissecter; }
 
@@ -203,7 +203,7 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
 
   // A single letter spelled gives the same letter back: it stays a word.
   const long letters = t->TextLength() - (t->TextLength() > 0 && t->Char(t->TextLength() - 1) == '.' ? 1 : 0);
-  if ((fBehavior & 0x100) && t->HasTag(SLTag::kAbbrev) && letters > 1) {
+  if ((fBehavior & kSLBehaviorSpellAbbrev) && t->HasTag(SLTag::kAbbrev) && letters > 1) {
     SLWordTagSet plain;
     plain.push_back(SLTag::kNotAbbrev);
     if (!t->SelectHomographs(0xFFFFFFFFu, plain)) {

@@ -131,7 +131,7 @@ bool HandleFound(SLPostLexerImpl& pl, SLToken* t, const std::string& s, SLTokenL
   if (t->HasTag(SLTag::kRomanNumeral)) {
     // Numeral readings when numerals are spelled, else the barbarian ones;
     // a word whose every reading carries the tag keeps them all.
-    const unsigned short tag = (pl.fBehavior & 0x80) ? SLTag::kRomanNumeral : SLTag::kBarbarian;
+    const unsigned short tag = (pl.fBehavior & kSLBehaviorSpellRoman) ? SLTag::kRomanNumeral : SLTag::kBarbarian;
     bool other = false;
     for (const SLHomograph* h : t->fHomograph)
       if (!h->fTags.find(tag)) other = true;

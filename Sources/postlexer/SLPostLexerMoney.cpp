@@ -21,7 +21,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
   if (!HasFlag(n, SLToken::kWhiteSpaceAfter | SLToken::kProhibitThousandsSeparators) && sep &&
       sep->fType == SLToken::kPunct && !HasFlag(sep, SLToken::kWhiteSpaceAfter) &&
       First(sep) == fDissecter->fThousandsSeparator) {
-    HandleThousandsSeparators(n, '+');
+    HandleThousandsSeparators(n, kSLKeyMagnitudeLetter);
     n = Take(0);
   }
 
@@ -32,7 +32,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
   if (!HasFlag(n, SLToken::kHasUnits)) {
     SLToken* word = Peek(0);
     if (word && word->fType == SLToken::kAlpha) {
-      if ((magnitude = FindUnit(word, 0, Length(word), '*'))) {
+      if ((magnitude = FindUnit(word, 0, Length(word), kSLKeyMagnitudeWord))) {
         magnitudeRange = ObRangeMake(word->fLocation, word->fLength);
         capitalization = word->Capitalization();
         n->fFlags = (n->fFlags & ~SLToken::kWhiteSpaceAfter) | (word->fFlags & SLToken::kWhiteSpaceAfter);
@@ -43,7 +43,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
     SLDissecter::UnitInfo unit;
     fDissecter->DissectUnit(n, &unit);
     const unsigned long from = (unsigned long)unit.fUnitPart.location;
-    magnitude = FindUnit(n, from, from + (unsigned long)unit.fUnitPart.length, unit.fDashBeforeUnit ? '*' : '+');
+    magnitude = FindUnit(n, from, from + (unsigned long)unit.fUnitPart.length, unit.fDashBeforeUnit ? kSLKeyMagnitudeWord : kSLKeyMagnitudeLetter);
     if (!magnitude) {
       SLDissecter::NumInfo info;
       fDissecter->DissectNumber(n, unit.fNumberPart, &info);
@@ -94,7 +94,7 @@ bool SLPostLexerImpl::ReadCurrencyWithPeriod(SLToken* t) {
     return false;
   const long oldLength = t->fLength;
   t->AppendToken(n);
-  if (const SLSymbol* currency = FindUnit(t, 0, (unsigned long)t->TextLength(), '$')) {
+  if (const SLSymbol* currency = FindUnit(t, 0, (unsigned long)t->TextLength(), kSLKeyCurrency)) {
     delete Take(0);
     HandleCurrency(currency, t);
     return true;

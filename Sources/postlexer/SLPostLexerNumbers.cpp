@@ -85,11 +85,11 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
       pl.PushFront(t);
       return true;
     }
-    s = pl.FindUnit(t, from, to, '#');
-    if (!s && to - from == 1) s = pl.FindUnit(t, from, to, '|');
+    s = pl.FindUnit(t, from, to, kSLKeyUnit);
+    if (!s && to - from == 1) s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
   } else {
-    s = pl.FindUnit(t, from, to, '|');
-    if (!s) s = pl.FindUnit(t, from, to, '#');
+    s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
+    if (!s) s = pl.FindUnit(t, from, to, kSLKeyUnit);
     if (!s && unit.fDashBeforeUnit) s = pl.FindCommonCountable(t, from);
   }
   if (!s || !s->fText) return false;
@@ -122,8 +122,8 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
     pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
     pl.AppendFullUnit(s, list, ObRangeMake(t->fLocation + (long)from, (long)(to - from)),
                    !info.fIsOne && !unit.fDashBeforeUnit, modifierUnit, modifier);
-  } else if (kind == kPlural && !(flags & SLPronouncer::kPronounceOrdinal) && !(pl.fBehavior & 0x40) && !sign &&
-             unit.fNumberPart.length == 4 && IsYear(info)) {
+  } else if (kind == kPlural && !(flags & SLPronouncer::kPronounceOrdinal) &&
+             !(pl.fBehavior & kSLBehaviorTimeAsNumber) && !sign && unit.fNumberPart.length == 4 && IsYear(info)) {
     pl.fPronouncer->PronounceYear(t, list, info.fIntegerPart, flags, to - from);
   } else {
     pl.fPronouncer->PronounceNumber(t, list, info, flags, to - from);
@@ -142,11 +142,11 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
 
 // 5 kg, 5 in.: a unit written as a separate word.
 bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList& list) {
-  if (pl.fBehavior & 0x100) return false;
+  if (pl.fBehavior & kSLBehaviorSpellAbbrev) return false;
   if (HasFlag(t, SLToken::kWhiteSpaceAfter) && HasFlag(t, SLToken::kNonFinal) && next->TextLength() == 1)
     return false;
-  const SLSymbol* s = pl.FindUnit(next, 0, Length(next), '|');
-  if (!s) s = pl.FindUnit(next, 0, Length(next), '#');
+  const SLSymbol* s = pl.FindUnit(next, 0, Length(next), kSLKeyCaseUnit);
+  if (!s) s = pl.FindUnit(next, 0, Length(next), kSLKeyUnit);
   if (!s || !s->fText || s->fText[0] == '+' || s->fText[0] == '-' || s->fText[0] == '@') return false;
   char modifier = 0;
   const SLSymbol* modifierUnit = nullptr;
@@ -199,7 +199,7 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
   const SLSymbol* separator = fPronouncer->SymbolByKey(kRowThousandsSeparator);
   if (!HasFlag(t, SLToken::kProhibitThousandsSeparators) && punct && separator && separator->fText &&
       First(next) == (unsigned char)separator->fText[0] && !HasFlag(next, SLToken::kWhiteSpaceAfter)) {
-    HandleThousandsSeparators(t, '#');
+    HandleThousandsSeparators(t, kSLKeyUnit);
     return true;
   }
   return false;
@@ -227,7 +227,7 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
   if (next && !attached && info.fFractionPart.length == 0 && info.fExponentPart.length == 0 &&
       IsSlashFraction(*this, next, 1, &numerator, &denominator))
     next->fFlags |= SLToken::kWantAltPron;  // 2 1/2: TWO AND A HALF
-  if (t->TextLength() == 4 && flags == 0 && !(fBehavior & 0x40) && !sign && IsYear(info)) {
+  if (t->TextLength() == 4 && flags == 0 && !(fBehavior & kSLBehaviorTimeAsNumber) && !sign && IsYear(info)) {
     fPronouncer->PronounceYear(t, list, info.fIntegerPart, 0, 0);
   } else {
     fPronouncer->PronounceNumber(t, list, info, flags, 0);
@@ -246,7 +246,7 @@ bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   const bool plural = numerator.fIntegerValue != 1;
   if (HasFlag(t, SLToken::kWantAltPron)) {
     // After a whole number: TWO AND A HALF, TWO AND THREE QUARTERS.
-    fPronouncer->AppendSymbol(GenerateSymbol(plural ? "AND" : "AND A", 0x7FFFFFFF, 0, 0), list, t->fLocation, 0);
+    fPronouncer->AppendSymbol(GenerateSymbol(plural ? "AND" : "AND A", kSLSymbolAnyPOS, 0, 0), list, t->fLocation, 0);
     list.fBoundary = SLBnd::kProhibited;
   }
   if (!HasFlag(t, SLToken::kWantAltPron) || plural) fPronouncer->PronounceNumber(t, list, numerator, 0, 0);
@@ -283,8 +283,8 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
     char modifier = 0;
     const SLSymbol* modifierUnit = nullptr;
     if (next && next->fType == SLToken::kAlpha) {
-      unit = FindUnit(next, 0, Length(next), '|');
-      if (!unit) unit = FindUnit(next, 0, Length(next), '#');
+      unit = FindUnit(next, 0, Length(next), kSLKeyCaseUnit);
+      if (!unit) unit = FindUnit(next, 0, Length(next), kSLKeyUnit);
       if (unit && !(next->fFlags & SLToken::kWhiteSpaceAfter))
         modifierUnit = FindUnitModifier(Peek(1), Peek(2), &modifier);
       if (unit && (!unit->fText || (modifier == 0 && unit->fText[0] == '!' && Peek(1) &&
@@ -313,8 +313,8 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
   char modifier = 0;
   const SLSymbol* modifierUnit = nullptr;
   if (!(t->fFlags & SLToken::kWhiteSpaceAfter)) modifierUnit = FindUnitModifier(Peek(0), Peek(1), &modifier);
-  const SLSymbol* unit = to > from ? FindUnit(t, from, to, '|') : nullptr;
-  if (!unit && to > from) unit = FindUnit(t, from, to, '#');
+  const SLSymbol* unit = to > from ? FindUnit(t, from, to, kSLKeyCaseUnit) : nullptr;
+  if (!unit && to > from) unit = FindUnit(t, from, to, kSLKeyUnit);
   SLToken* rest = nullptr;
   if (!unit || !unit->fText || unit->fText[0] == '+' || unit->fText[0] == '-' || unit->fText[0] == '@') {
     // The letters after the fraction (and a dash) are a word of their own.

@@ -32,7 +32,7 @@ void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
   // Two- and three-letter points (40°NE, 12°SSW) are heard as their names as
   // well; the compass test itself keeps ordinary words out.
   if (!alt && letter && letter->fType == SLToken::kAlpha && letter->TextLength() <= 3 && IsCompassDirection(letter)) {
-    if (const SLSymbol* direction = FindUnit(letter, 0, static_cast<unsigned long>(letter->TextLength()), '^')) {
+    if (const SLSymbol* direction = FindUnit(letter, 0, static_cast<unsigned long>(letter->TextLength()), kSLKeyCompass)) {
       Take(0);
       fPronouncer->AppendUnit(direction, list, false, ObRangeMake(letter->fLocation, letter->fLength));
       delete letter;
@@ -48,7 +48,7 @@ bool SLPostLexerImpl::SplitDegreesCompass(SLToken* t) {
   std::unique_ptr<SLToken> letters(new SLToken(SLToken::kAlpha, 0));
   letters->SetTokenRange(t, ObRangeMake(1, n - 1));
   if (!IsCompassDirection(letters.get())) return false;
-  const SLSymbol* direction = FindUnit(letters.get(), 0, (unsigned long)(n - 1), '^');
+  const SLSymbol* direction = FindUnit(letters.get(), 0, (unsigned long)(n - 1), kSLKeyCompass);
   if (!direction) return false;
   SLTokenList list;
   fPronouncer->AppendUnit(direction, list, false, ObRangeMake(letters->fLocation, letters->fLength));

@@ -11,7 +11,7 @@
 using namespace SLTokenTests;
 
 void SLPostLexerImpl::HandleRomanNumeral(SLToken* t, SLTokenList& list) {
-  if ((fBehavior & 0x80) || !fPronouncer || !fDissecter) return KeepLiteral(t, list);
+  if ((fBehavior & kSLBehaviorSpellRoman) || !fPronouncer || !fDissecter) return KeepLiteral(t, list);
   if (HasFlag(t, SLToken::kHasApostrophes)) {
     t->fFlags &= ~SLToken::kHasApostrophes;
     Classify(t);

@@ -31,17 +31,21 @@ bool UnitTakesPeriod(SLPostLexerImpl& pl, SLToken* unit) {
 // ---------------------------------------------------------------------------
 // Units
 
+// The key is the prefix kind (an SLSymbolKeyPrefix: kSLKeyUnit, kSLKeyCurrency,
+// kSLKeyMonth ...) and the characters from..to as written; failing that, for a
+// magnitude letter, for more than one character or for a character beyond
+// Latin-1, the same upper-cased (#KG, $EUR, >SEP).
 const SLSymbol* SLPostLexerImpl::FindUnit(SLToken* t, unsigned long from, unsigned long to, char kind) {
   if (!t || !fPronouncer || to <= from) return nullptr;
   std::string key(1, kind);
   key += Transcribe(t, kFoldNone, from, to);
   if (const SLSymbol* symbol = fPronouncer->Symbol(key.c_str())) return symbol;
-  if (kind == '+' || to - from > 1 || t->Char((long)from) > 0xFF) {
+  if (kind == kSLKeyMagnitudeLetter || to - from > 1 || t->Char((long)from) > 0xFF) {
     key.assign(1, kind);
     key += Transcribe(t, kFoldUpper, from, to);
     if (const SLSymbol* symbol = fPronouncer->Symbol(key.c_str())) return symbol;
     // Sept is as common a way of writing the month as Sep.
-    if (kind == '>' && key == ">SEPT") return fPronouncer->Symbol(">SEP");
+    if (kind == kSLKeyMonth && key == ">SEPT") return fPronouncer->Symbol(">SEP");
     return nullptr;
   }
   return nullptr;
@@ -60,8 +64,8 @@ const SLSymbol* SLPostLexerImpl::FindUnitModifier(SLToken* s, SLToken* u, char* 
   }
   const SLSymbol* unit = nullptr;
   if (u && !HasFlag(s, SLToken::kWhiteSpaceAfter)) {
-    unit = FindUnit(u, 0, Length(u), '|');
-    if (!unit) unit = FindUnit(u, 0, Length(u), '#');
+    unit = FindUnit(u, 0, Length(u), kSLKeyCaseUnit);
+    if (!unit) unit = FindUnit(u, 0, Length(u), kSLKeyUnit);
     if (!unit) unit = FindCommonCountable(u, 0);
   }
   if (!unit) *modifier = 0;
@@ -74,7 +78,7 @@ const SLSymbol* SLPostLexerImpl::FindCommonCountable(SLToken* t, unsigned long f
   if (text.empty()) return nullptr;
   SLTmpLookup probe(text, fDictLookup);
   if (!probe.fFound || !probe.fToken->HasTag(SLTag::kCommonCountable)) return nullptr;
-  return GenerateSymbol(text, 0x7FFFFFFF, SLTag::kCommonCountable, 0);
+  return GenerateSymbol(text, kSLSymbolAnyPOS, SLTag::kCommonCountable, 0);
 }
 
 void SLPostLexerImpl::AppendFullUnit(const SLSymbol* unit, SLTokenList& list, ObRange range, bool plural,
@@ -136,14 +140,14 @@ bool SLPostLexerImpl::AmountHasMagnitude(unsigned long i) {
   if (!amount) return false;
   if (!HasFlag(amount, SLToken::kHasUnits)) {
     SLToken* word = Peek(i + 1);
-    return word && FindUnit(word, 0, (unsigned long)word->TextLength(), '*');
+    return word && FindUnit(word, 0, (unsigned long)word->TextLength(), kSLKeyMagnitudeWord);
   }
   if (!fDissecter) return false;
   SLDissecter::UnitInfo unit;
   fDissecter->DissectUnit(amount, &unit);
   const unsigned long from = (unsigned long)unit.fUnitPart.location;
   const unsigned long to = from + (unsigned long)unit.fUnitPart.length;
-  return FindUnit(amount, from, to, unit.fDashBeforeUnit ? '*' : '+') != nullptr;
+  return FindUnit(amount, from, to, unit.fDashBeforeUnit ? kSLKeyMagnitudeWord : kSLKeyMagnitudeLetter) != nullptr;
 }
 
 bool SLPostLexerImpl::IsRomanOrdinal(SLToken* t) {
@@ -151,7 +155,7 @@ bool SLPostLexerImpl::IsRomanOrdinal(SLToken* t) {
     SLDissecter::UnitInfo unit;
     fDissecter->DissectRoman(t, &unit);
     const unsigned long from = (unsigned long)unit.fUnitPart.location;
-    const SLSymbol* u = FindUnit(t, from, from + (unsigned long)unit.fUnitPart.length, '#');
+    const SLSymbol* u = FindUnit(t, from, from + (unsigned long)unit.fUnitPart.length, kSLKeyUnit);
     if (u && u->fText && u->fText[0] == '@') {
       if (u->fText[1] == 0) return true;
       const unsigned long value = fDissecter->EvaluateRoman(t, unit.fNumberPart);

@@ -53,7 +53,7 @@ void SLPronouncerImpl::AppendSymbol(SLSymbol const* symbol, SLTokenList& list, l
   SLWordTagSet tags;
   if (symbol->fTag1) tags.push_back(symbol->fTag1);
   if (symbol->fTag2) tags.push_back(symbol->fTag2);
-  bool narrow = !(symbol->fPOS == 0x7FFFFFFF && tags.fCount == 0);
+  bool narrow = !(symbol->fPOS == kSLSymbolAnyPOS && tags.fCount == 0);
   for (;;) {
     const char* end = word + std::strcspn(word, " ;|");
     bool last = *end != ' ';
