@@ -3,6 +3,7 @@
 import os
 
 from . import curated
+from . import modern
 from . import opendata
 from . import phones as ph
 from . import postags
@@ -17,6 +18,7 @@ class MergeError(RuntimeError):
 
 
 SUFFIX_TAILS = "suffix-tails.tsv"
+MODERN = "modern.tsv"
 
 
 def load_opendata(tarball, data_dir):
@@ -76,7 +78,8 @@ def merge(tarball, data_dir):
     od = load_opendata(tarball, data_dir)
     entries, _ = opendata_entries(od)
     source_copy = {k: [r.copy() for r in v] for k, v in entries.items()}
-    cur = curated.Curated(curated.read_dir(data_dir), source_copy)
+    lines = curated.read_dir(data_dir) + modern.read(os.path.join(data_dir, MODERN))
+    cur = curated.Curated(lines, source_copy)
     curated_keys = cur.apply(entries)
     fix_contractions(entries, curated_keys)
     problems = []
