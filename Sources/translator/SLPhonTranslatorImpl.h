@@ -8,7 +8,10 @@
 // byte) and a cell per byte. Among paths of equal score the one with fewer
 // steps wins, then the one whose rules come first in the table, taken from
 // the start of the input: the same choice as a search that advances all
-// paths one step at a time and keeps the first of equal ones.
+// paths one step at a time and keeps the first of equal ones. Scores are
+// kept in range by exact powers of two, so that a long input (or a long run
+// of bytes without rules) never wears them down to 0, which would drop
+// everything after it.
 //
 // Match advances all partial matches one step at a time and merges those
 // that have consumed the same amounts of both sequences for the same
