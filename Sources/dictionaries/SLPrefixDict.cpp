@@ -297,6 +297,7 @@ void SLPrefixDict::BuildHeads() {
   fHeads.clear();
   fPageHeads.clear();
   fEntriesChecked = false;
+  fBrokenEntry = false;
   bool entriesWhole = true;
   const unsigned char* end = fFile + fSize;
   std::vector<PageHeads> pageHeads(h.fBound[5]);
@@ -331,6 +332,7 @@ void SLPrefixDict::BuildHeads() {
       if (entriesWhole) {
         const unsigned char* entry = rest + std::strlen((const char*)rest) + 1;
         entriesWhole = CheckEntry(entry, strings, page);
+        fBrokenEntry = !entriesWhole;
       }
     }
     startOfPage[pageOffset] = start;
@@ -520,4 +522,7 @@ SLPrefixMappedFileDict::SLPrefixMappedFileDict(ObURL url) {
   if (!MapResource(url, SLResourceCheck::kPrefixDictionary)) return;
   SetFileInfo(fMappedFile, 0, MappedLength());
   if (Defect()) SetProblem(Defect());
+  // A resource file (unlike bytes a host attaches) is all or nothing: one
+  // entry running out of the file means the file was cut or damaged.
+  else if (HasBrokenEntry()) SetProblem("damaged (an entry runs outside the file)");
 }

@@ -59,6 +59,9 @@ public:
   bool IsValid() const { return fHeader != nullptr; }
   // Why the attached file gave no header ("not a prefix dictionary ..."), or null.
   const char* Defect() const { return fDefect; }
+  // True when attaching the file found an entry whose readings run outside
+  // it or name a missing table slot (such entries are never found).
+  bool HasBrokenEntry() const { return fBrokenEntry; }
   // The name given to every word found ("" without a valid file).
   const char* Name() const;
 
@@ -149,6 +152,7 @@ private:
   // True when BuildHeads found every entry's records whole, so that a
   // lookup need not check them again.
   bool fEntriesChecked = false;
+  bool fBrokenEntry = false;
   // For each first two bytes of a word, the longest index key that begins
   // with them (1 for one-byte keys), so that the index search starts there.
   std::vector<unsigned char> fLongestKey;

@@ -23,7 +23,9 @@ const char kPrefix[] = "PrefixDictionaryEng";
 const char kLite[] = "CartLiteEng";
 const char kNames[] = "CartNamesEng";
 
-std::vector<SLTestWord> Words() { return {{"DOG", {{"d Stress1 AO g"}}}, {"HOUSE", {{"h Stress1 AW s"}}}}; }
+std::vector<SLTestWord> Words() {
+  return {{"DOG", {{"d Stress1 AO g"}}}, {"MR.", {{"m Stress1 IH s t ER", SLPOSEng::kNounMask, {SLTag::kAbbrev}}}}};
+}
 
 std::vector<unsigned char> WithoutTrailer(std::vector<unsigned char> bytes) {
   bytes.resize(bytes.size() - SLResourceCheck::kTrailerSize);
@@ -75,6 +77,9 @@ const Damage kDamages[] = {
      "PrefixDictionaryEng: damaged (its index or pages lie outside the file)"},
     {kPrefix, "no trailer, no magic", [](auto& b, auto&) { b = WithoutTrailer(b); b[0] = 'X'; },
      "PrefixDictionaryEng: not a prefix dictionary (no SLPD magic)"},
+    // The tag table ends the file: its last slot is gone, so MR.'s tag is not there.
+    {kPrefix, "no trailer, tag table cut", [](auto& b, auto&) { b = WithoutTrailer(b); b.resize(b.size() - 2); },
+     "PrefixDictionaryEng: damaged (an entry runs outside the file)"},
     {kLite, "no trailer, cut short", [](auto& b, auto&) { b = WithoutTrailer(b); b.resize(b.size() - 3); },
      "CartLiteEng: damaged (its trees or tables do not fit the file)"},
 };
