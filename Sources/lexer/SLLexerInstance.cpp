@@ -17,7 +17,7 @@ void SLLexerInstance::Refill(int /*wanted*/) {
     fCursor -= shift;
     if (fMarker) fMarker -= shift;
     if (fCtxMarker) fCtxMarker -= shift;
-    fOffset += (int)shift;
+    fOffset += shift;
     // The units before the kept text that did not move out (all of them for
     // a source that reads in place, none for one that moves the kept text to
     // its buffer's start) are still in the buffer and still count.

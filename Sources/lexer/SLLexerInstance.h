@@ -27,7 +27,9 @@ public:
 
 protected:
   SLTextSource* fSource;         // not owned
-  int fOffset;                   // position in the whole text of the buffer's first unit
+  // The position in the whole text of the buffer's first unit. Counted in
+  // 64 bits: a stream may run past 2^31 units.
+  long fOffset;
   unsigned short* fCursor = nullptr;
   unsigned short* fBufferStart = nullptr;
   unsigned short* fLimit = nullptr;
