@@ -29,7 +29,12 @@ std::vector<SLTestWord> Words() {
       {"DOG", {{"d Stress1 AO g"}}},
       {"DR.", {{"d Stress1 AA k t ER", kNoun, {SLTag::kAbbrev}}}},
       {"HOUSE", {{"h Stress1 AW s"}, {"h Stress1 AW z", SLPOSEng::kVerbMask}}},
+      {"CAN", {{"k AX n", SLPOSEng::kVauxMask}, {"k Stress1 AE n", kNoun, {SLTag::kCitFunc}}}},
+      {"EPA", {{"Stress2 IY p Stress2 IY Stress1 EY", kNoun, {SLTag::kAllCaps}}}},
       {"IN", {{"IH n", SLPOSEng::kPrepMask}}},
+      {"LE", {{"l AX", kNoun}}},
+      {"TO", {{"t Stress1 UW", SLPOSEng::kPrepMask}}},
+      {"UP", {{"Stress1 AH p", SLPOSEng::kPrepMask | SLPOSEng::kAdvMask | SLPOSEng::kVPartMask}}},
       {"MR.", {{"m Stress1 IH s t ER", kNoun, {SLTag::kAbbrev}}}},
       {"NED", {{"n Stress1 EH d", kNoun, {SLTag::kName, SLTag::kCitFunc}}}},
       {"SPORT", {{"s p Stress1 AO r t"}}},
@@ -190,8 +195,9 @@ TEST_F(SLAgglomerateTest, KeepsWhatTheListAlreadyHeld) {
 
 TEST_F(SLAgglomerateTest, LengthLimitsPerPart) {
   // 32 bytes a part at most: 64 bytes split in two, 65 do not.
-  std::vector<SLTestWord> words = {{std::string(32, 'A'), {{"AE"}}}, {std::string(32, 'B'), {{"b IY"}}},
-                                   {std::string(33, 'B'), {{"b IY"}}}};
+  std::vector<SLTestWord> words = {{std::string(32, 'A'), {{"Stress1 AE"}}},
+                                   {std::string(32, 'B'), {{"b Stress1 IY"}}},
+                                   {std::string(33, 'B'), {{"b Stress1 IY"}}}};
   SLTestPrefixDict dict(words);
   SLAgglomerateEng splitter(dict.Dictionary());
   struct Case {
@@ -213,8 +219,11 @@ TEST_F(SLAgglomerateTest, VetsParts) {
     bool fLastPart;  // VetLastWord
   };
   Case cases[] = {
-      {"DOG", true, true},   {"IN", true, false},   {"THE", true, false}, {"MR.", false, false},
-      {"BOB", true, true},   {"NED", true, false},  {"TOO", true, true},  {"HOUSE", true, true},
+      {"DOG", true, true},   {"MR.", false, false}, {"BOB", true, true},  {"NED", true, false},
+      {"TOO", true, true},   {"HOUSE", true, true}, {"UP", true, false},  {"CAN", true, true},
+      // letter names, unstressed fragments and function words are no parts
+      {"EPA", false, false}, {"LE", false, false},  {"IN", false, false}, {"THE", false, false},
+      {"TO", false, false},
   };
   for (const Case& c : cases) {
     SLTestTokenPtr t(new SLToken(SLToken::kAlpha, 0));
@@ -222,6 +231,12 @@ TEST_F(SLAgglomerateTest, VetsParts) {
     EXPECT_EQ(fSplitter.VetWord(t.get()), c.fPart) << c.fWord;
     EXPECT_EQ(fSplitter.VetLastWord(t.get()), c.fLastPart) << c.fWord;
   }
+  // A part keeps only its stressed readings: CAN inside a word is k AE n.
+  SLTestTokenPtr can(new SLToken(SLToken::kAlpha, 0));
+  ASSERT_TRUE(SLDictLookup::Lookup(fDict.Dictionary(), "CAN", 3, can.get(), false));
+  ASSERT_TRUE(fSplitter.VetLastWord(can.get()));
+  ASSERT_EQ(1u, can->fHomograph.size());
+  EXPECT_EQ(kNoun, can->fHomograph[0]->fPOS);
   // A token without readings may begin a compound but not end it.
   SLTestTokenPtr bare(SLTestMakeToken("HOUSE"));
   EXPECT_TRUE(fSplitter.VetWord(bare.get()));
