@@ -95,7 +95,11 @@ public:
     kDynasticOrdinal = 1u << 22,
     kElapsedSymbol = 1u << 23,
     kNumericRange = 1u << 24,
-    kFlagCount = 25
+    kFlagCount = 25,
+    // Beyond the named flags: the homograph chooser ordered the readings by
+    // the sentence (the first is the one chosen). Clients read it as a bit;
+    // it has no entry in the name table.
+    kChosenInContext = 1u << 25
   };
 
   unsigned char fType;

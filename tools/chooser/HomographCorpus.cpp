@@ -64,9 +64,9 @@ bool ParseOffset(const std::string& text, size_t* value) {
 
 }  // namespace
 
-bool HomographCorpus::IsHeldOut(const std::string& sentence) {
+unsigned HomographCorpus::Fold(const std::string& sentence) {
   const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(sentence.data()), (uInt)sentence.size());
-  return crc % 10 == 0;
+  return (unsigned)(crc % kFolds);
 }
 
 bool HomographCorpus::Fail(const std::string& path, size_t line, const std::string& message) {
@@ -148,7 +148,8 @@ bool HomographCorpus::ReadSentences(const std::string& path) {
     if (!ParseOffset(f[kSentStart], &s.fStart) || !ParseOffset(f[kSentEnd], &s.fEnd) || s.fStart >= s.fEnd ||
         s.fEnd > s.fSentence.size())
       return Fail(path, number, "offsets outside the sentence");
-    s.fHeldOut = IsHeldOut(s.fSentence);
+    s.fFold = Fold(s.fSentence);
+    s.fHeldOut = s.fFold == kHeldOutFold;
     fSentences[label->fWord].push_back(std::move(s));
   }
   return true;

@@ -21,6 +21,7 @@ struct HomographSentence {
   size_t fStart = 0;       // byte offsets of the homograph in fSentence
   size_t fEnd = 0;
   bool fHeldOut = false;
+  unsigned fFold = 0;      // CRC-32 of the sentence mod 10; the held-out tenth is fold 0
 };
 
 class HomographCorpus {
@@ -40,8 +41,11 @@ public:
   // included: the counts order the dictionary's readings).
   std::map<std::string, size_t> LabelCounts() const;
 
-  // The fixed held-out tenth: CRC-32 of the sentence's bytes is 0 mod 10.
-  static bool IsHeldOut(const std::string& sentence);
+  // The fold of a sentence: CRC-32 of its bytes mod 10. The fixed held-out
+  // tenth is fold 0; the others serve to compare settings.
+  static unsigned Fold(const std::string& sentence);
+  static bool IsHeldOut(const std::string& sentence) { return Fold(sentence) == kHeldOutFold; }
+  enum { kFolds = 10, kHeldOutFold = 0 };
 
 private:
   bool ReadLabels(const std::string& folder);

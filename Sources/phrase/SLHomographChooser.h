@@ -1,0 +1,68 @@
+// The stage that reads homographs in context: it puts first the reading of a
+// word that its sentence calls for (the others stay, in their order) and
+// marks the token with the flag kChosenInContext.
+//
+// A word with a chooser of its own in the homograph model (BASS, LEAD, READ,
+// RECORD, ...) takes the reading that chooser votes for from the words and
+// tags around it; any other word whose readings differ in part of speech
+// (and in phonemes) takes the reading that fits the tag the tagger gives it.
+// What an earlier stage forced stays: only readings the token still has are
+// chosen, and a token with ForcePOS keeps its order unless its own chooser
+// tells readings of one part of speech apart.
+//
+// It streams: it keeps at most the model's reach of words behind the token
+// it hands out and reads at most that many ahead, never past the end of the
+// sentence. Without its models (resources "POSTagger" and "Homographs") it
+// hands the tokens on unchanged.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SLContextWord.h"
+#include "SLHomographFeatures.h"
+#include "SLHomographModel.h"
+#include "SLLexer.h"
+#include "SLLexerBuffer.h"
+#include "SLPOSTagger.h"
+
+class SLHomographChooser : public SLLexer, public SLLexerBuffer {
+public:
+  // The stage over source (owned) with the models of the library's bundle;
+  // for a locale other than English, or when a model cannot be read, it says
+  // why on the standard error stream (once per process) and passes tokens on.
+  static SLHomographChooser* Create(SLLexer* source, ObLocale locale);
+  // The stage with the given models (either may be null).
+  SLHomographChooser(SLLexer* source, std::unique_ptr<SLPOSTagger> tagger, std::unique_ptr<SLHomographModel> model);
+  ~SLHomographChooser() override;
+
+  SLToken* NextToken() override;
+  unsigned int LexerBehavior() override;
+  void SetLexerBehavior(unsigned int behavior) override;
+  void SetDelim(unsigned short const* delim) override;
+  unsigned short const* Delim() override;
+  void SetErrorHandler(SLLexerErrorHandler handler) override;
+
+  // The index of the token's reading whose phonemes (after Word) are these,
+  // ignoring secondary stress; with withinWord also the first that holds
+  // them (the word inside a possessive or a hyphenated word). -1 when there
+  // is none.
+  static long FindReading(const SLToken* token, const std::vector<unsigned char>& phonemes, bool withinWord);
+
+private:
+  bool Chooses(const SLToken* token, const SLContextWord& word, SLHomographModel::Word* own) const;
+  void Choose(SLToken* token, const SLContextWord& word, bool hasOwn, const SLHomographModel::Word& own);
+  bool ChooseOwn(SLToken* token, const SLContextWord& word, const std::vector<SLContextWord>& window,
+                 size_t target, const SLHomographModel::Word& own) const;
+  bool ChooseByTag(SLToken* token, unsigned char tag) const;
+  size_t ReadAhead(std::vector<SLContextWord>& ahead);
+  void Remember(const SLContextWord& word);
+
+  std::unique_ptr<SLPOSTagger> fTagger;
+  std::unique_ptr<SLHomographModel> fModel;
+  SLHomographFeatures::Reach fReach;
+  std::deque<SLContextWord> fBehind;  // words of the sentence already handed out
+  bool fBehindFromStart = true;       // fBehind begins at the sentence start
+};

@@ -1,0 +1,48 @@
+// The features a homograph chooser sees of the sentence around a homograph:
+// the words and tags beside it, word pairs, the words nearby, and how the
+// homograph is written. Each feature is a short text ("w-1=THE", "t0=vbd",
+// "bag=GUITAR") hashed to 32 bits; the trainer (tools/chooser) and the
+// chooser stage compute them with this one function, so that a model sees at
+// run time what it was trained on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SLContextWord.h"
+
+class SLHomographFeatures {
+public:
+  // How far around the homograph the features look (and so how far the stage
+  // reads ahead and keeps behind, within the sentence).
+  struct Reach {
+    unsigned fBehind = 0;  // context words before the homograph
+    unsigned fAhead = 0;   // context words after it
+    unsigned fBag = 0;     // the words within this distance are features too
+  };
+
+  // The hashes of the features of words[target]. words is the context within
+  // the sentence as the window gives it, already tagged; atSentenceStart tells
+  // whether words[0] begins the sentence. key is the homograph's dictionary
+  // key (the token's text, or the word a possessive is made of). Hashes may
+  // repeat.
+  static void Extract(const std::vector<SLContextWord>& words, size_t target, bool atSentenceStart,
+                      const std::string& key, const Reach& reach, const SLPOSTagger& tagger,
+                      std::vector<uint32_t>& out);
+
+  // The hash of one feature text (32-bit FNV-1a).
+  static uint32_t Hash(const std::string& feature);
+
+  // The window of all (a whole text's context words) that the chooser sees
+  // around all[target]: at most reach.fBehind words before it, none before a
+  // word that ends a sentence, and at most reach.fAhead after it, up to and
+  // including the first that ends the sentence. Sets [begin, end) and
+  // whether begin starts the sentence.
+  static void Window(const std::vector<SLContextWord>& all, size_t target, const Reach& reach, size_t* begin,
+                     size_t* end, bool* atSentenceStart);
+
+  // The dictionary key of a token text: the text itself, without "'S", and
+  // of a hyphenated word its last part (NON-DEGENERATE: DEGENERATE).
+  static std::string Key(const std::string& text);
+};

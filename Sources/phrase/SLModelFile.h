@@ -1,0 +1,41 @@
+// The bytes of a model file of the context stages (tagger, homograph
+// choosers): a resource of the library's bundle mapped through the map
+// cache for as long as the object lives, or bytes the caller keeps alive.
+// Reads are big-endian; Has() tells whether a range lies inside the file,
+// so that readers check every offset before they follow it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "SLMappedFileDict.h"
+
+class SLModelFile {
+public:
+  SLModelFile() = default;
+  SLModelFile(const void* bytes, size_t size)
+      : fBytes(static_cast<const unsigned char*>(bytes)), fSize(bytes ? size : 0) {}
+  SLModelFile(SLModelFile const&) = delete;
+  SLModelFile& operator=(SLModelFile const&) = delete;
+
+  // Maps the resource named name followed by "Eng"; false with a message
+  // naming the file (or the folders searched) and the reason.
+  bool Open(const char* name, std::string& error);
+
+  const unsigned char* Bytes() const { return fBytes; }
+  size_t Size() const { return fSize; }
+  bool Has(uint64_t offset, uint64_t count) const { return offset <= fSize && count <= fSize - offset; }
+
+  uint8_t U8(size_t at) const { return fBytes[at]; }
+  uint16_t U16(size_t at) const { return (uint16_t)(fBytes[at] << 8 | fBytes[at + 1]); }
+  int16_t S16(size_t at) const { return (int16_t)U16(at); }
+  uint32_t U32(size_t at) const {
+    return (uint32_t)fBytes[at] << 24 | (uint32_t)fBytes[at + 1] << 16 | (uint32_t)fBytes[at + 2] << 8 | fBytes[at + 3];
+  }
+
+private:
+  SLMappedFileDict fMapping;
+  const unsigned char* fBytes = nullptr;
+  size_t fSize = 0;
+};
