@@ -80,6 +80,12 @@
 // Phrase stages
 #include "phrase/SLAgglomerate.h"
 #include "phrase/SLAgglomerateEng.h"
+#include "phrase/SLContextWord.h"
+#include "phrase/SLHomographChooser.h"
+#include "phrase/SLHomographFeatures.h"
+#include "phrase/SLHomographModel.h"
+#include "phrase/SLModelFile.h"
+#include "phrase/SLPOSTagger.h"
 
 // Phoneme notation translation
 #include "translator/SLIPATableEng.h"

@@ -22,6 +22,19 @@ python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
   --general "$resources/CartLiteEng" --names "$resources/CartNamesEng" \
   --scratch "$build" --quiet
 
+# Part-of-speech tagger (POSTaggerEng): festival's WSJ word/tag lexicon and
+# tag trigram model (festlex-poslex) with the project's table of tags.
+"$build/bin/tolvane_chooser" tagger /usr/share/festival/dicts/wsj.wp39.poslexR \
+  /usr/share/festival/dicts/wsj.wp39.tri.ngrambin "$root/data/chooser/tags.tsv" "$resources/.POSTaggerEng.tmp"
+mv "$resources/.POSTaggerEng.tmp" "$resources/POSTaggerEng"
+
+# Homograph choosers (HomographsEng): trained on the homograph sentences
+# (all but the held-out tenth), read through the pipeline over the resources
+# built above, so it comes after them.
+TOLVANE_RESOURCES="$resources" "$build/bin/tolvane_chooser" train "$root/data/homographs" \
+  "$resources/.HomographsEng.tmp"
+mv "$resources/.HomographsEng.tmp" "$resources/HomographsEng"
+
 # The record of the whole build (inputs, merged files, every resource above,
 # and the Unicode version and tables that the build took from ICU);
 # tests/resources checks the committed files against it.

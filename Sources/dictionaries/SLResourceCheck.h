@@ -7,7 +7,7 @@
 // | Offset | Size | Field |
 // |---|---|---|
 // | 0 | 4 | the mark "SLCK" |
-// | 4 | 4 | the format, four letters: "SLPD" prefix dictionary, "CART" letter-to-sound trees, "PHSY" phoneme symbols |
+// | 4 | 4 | the format, four letters: "SLPD" prefix dictionary, "CART" letter-to-sound trees, "PHSY" phoneme symbols, "SLPT" part-of-speech tagger, "SLHC" homograph choosers |
 // | 8 | 2 | the format's version (1) |
 // | 10 | 2 | 0 |
 // | 12 | 4 | CRC-32 (the polynomial of zlib and PNG) of every byte before this field |
@@ -35,6 +35,8 @@ public:
   static constexpr uint32_t kPrefixDictionary = SLFourCharCode("SLPD");
   static constexpr uint32_t kCart = SLFourCharCode("CART");
   static constexpr uint32_t kPhonemeSymbols = SLFourCharCode("PHSY");
+  static constexpr uint32_t kPOSTagger = SLFourCharCode("SLPT");
+  static constexpr uint32_t kHomographModel = SLFourCharCode("SLHC");
   static const uint16_t kVersion = 1;  // the version of every format this library writes and reads
 
   // CRC-32 of size bytes.

@@ -102,36 +102,42 @@ SLToken* SLHomographChooser::NextToken() {
   SLContextWord word;
   if (SLContextWord::FromToken(token, word)) {
     SLHomographModel::Word own;
-    if (fTagger && token->fHomograph.size() > 1 && Chooses(token, word, &own))
-      Choose(token, word, own.fClassCount > 0, own);
+    std::string key;
+    if (fTagger && token->fHomograph.size() > 1 && Chooses(token, word, &own, &key)) Choose(token, word, own, key);
     Remember(word);
   }
   fQueue.pop_front();
   return token;
 }
 
-bool SLHomographChooser::Chooses(const SLToken* token, const SLContextWord& word, SLHomographModel::Word* own) const {
+bool SLHomographChooser::Chooses(const SLToken* token, const SLContextWord& word, SLHomographModel::Word* own,
+                                 std::string* key) const {
   if (word.fKind != SLPOSTagger::kWord) return false;
-  if (fModel && fModel->Find(SLHomographFeatures::Key(word.fText), *own)) return true;
+  if (fModel)
+    for (const std::string& candidate : SLHomographFeatures::Keys(word.fText))
+      if (fModel->Find(candidate, *own)) {
+        *key = candidate;
+        return true;
+      }
   own->fClassCount = 0;
   return !(token->fFlags & SLToken::kForcePOS) && ReadingsDifferByPartOfSpeech(token);
 }
 
-void SLHomographChooser::Choose(SLToken* token, const SLContextWord& word, bool hasOwn,
-                                const SLHomographModel::Word& own) {
+void SLHomographChooser::Choose(SLToken* token, const SLContextWord& word, const SLHomographModel::Word& own,
+                                const std::string& key) {
   std::vector<SLContextWord> window(fBehind.begin(), fBehind.end());
   const size_t target = window.size();
   window.push_back(word);
   ReadAhead(window);
   SLContextWord::Tag(*fTagger, window, fBehindFromStart);
-  const bool chosen = hasOwn ? ChooseOwn(token, word, window, target, own) : ChooseByTag(token, window[target].fTag);
+  const bool chosen =
+      own.fClassCount ? ChooseOwn(token, word, window, target, own, key) : ChooseByTag(token, window[target].fTag);
   if (chosen) token->fFlags |= SLToken::kChosenInContext;
 }
 
 bool SLHomographChooser::ChooseOwn(SLToken* token, const SLContextWord& word, const std::vector<SLContextWord>& window,
-                                   size_t target, const SLHomographModel::Word& own) const {
+                                   size_t target, const SLHomographModel::Word& own, const std::string& key) const {
   std::vector<uint32_t> features;
-  const std::string key = SLHomographFeatures::Key(word.fText);
   SLHomographFeatures::Extract(window, target, fBehindFromStart, key, fReach, *fTagger, features);
   const uint32_t c = fModel->Choose(own, features);
   const long reading = FindReading(token, fModel->ClassPhonemes(own, c), key != word.fText);

@@ -52,10 +52,12 @@ public:
   static long FindReading(const SLToken* token, const std::vector<unsigned char>& phonemes, bool withinWord);
 
 private:
-  bool Chooses(const SLToken* token, const SLContextWord& word, SLHomographModel::Word* own) const;
-  void Choose(SLToken* token, const SLContextWord& word, bool hasOwn, const SLHomographModel::Word& own);
+  // The chooser of a word: its own (with the key it was found under) when the
+  // model has one, else none (own->fClassCount 0) and whether the tag may choose.
+  bool Chooses(const SLToken* token, const SLContextWord& word, SLHomographModel::Word* own, std::string* key) const;
+  void Choose(SLToken* token, const SLContextWord& word, const SLHomographModel::Word& own, const std::string& key);
   bool ChooseOwn(SLToken* token, const SLContextWord& word, const std::vector<SLContextWord>& window,
-                 size_t target, const SLHomographModel::Word& own) const;
+                 size_t target, const SLHomographModel::Word& own, const std::string& key) const;
   bool ChooseByTag(SLToken* token, unsigned char tag) const;
   size_t ReadAhead(std::vector<SLContextWord>& ahead);
   void Remember(const SLContextWord& word);

@@ -28,13 +28,15 @@ uint32_t SLHomographFeatures::Hash(const std::string& feature) {
   return h;
 }
 
-std::string SLHomographFeatures::Key(const std::string& text) {
+std::vector<std::string> SLHomographFeatures::Keys(const std::string& text) {
   const size_t n = sizeof kPossessive - 1;
-  std::string key = text;
-  if (key.size() > n && key.compare(key.size() - n, n, kPossessive) == 0) key.resize(key.size() - n);
-  const size_t hyphen = key.rfind('-');
-  if (hyphen != std::string::npos && hyphen + 1 < key.size()) key.erase(0, hyphen + 1);
-  return key;
+  std::string whole = text;
+  if (whole.size() > n && whole.compare(whole.size() - n, n, kPossessive) == 0) whole.resize(whole.size() - n);
+  std::vector<std::string> keys{whole};
+  const size_t last = whole.rfind('-'), first = whole.find('-');
+  if (last != std::string::npos && last + 1 < whole.size()) keys.push_back(whole.substr(last + 1));
+  if (first != std::string::npos && first > 0) keys.push_back(whole.substr(0, first));
+  return keys;
 }
 
 void SLHomographFeatures::Window(const std::vector<SLContextWord>& all, size_t target, const Reach& reach,

@@ -42,7 +42,8 @@ public:
   static void Window(const std::vector<SLContextWord>& all, size_t target, const Reach& reach, size_t* begin,
                      size_t* end, bool* atSentenceStart);
 
-  // The dictionary key of a token text: the text itself, without "'S", and
-  // of a hyphenated word its last part (NON-DEGENERATE: DEGENERATE).
-  static std::string Key(const std::string& text);
+  // The dictionary keys a token text may stand for, to try in order: the
+  // text without "'S", then of a hyphenated word its last part and its first
+  // (NON-DEGENERATE: DEGENERATE; PRESENT-DAY: DAY, PRESENT).
+  static std::vector<std::string> Keys(const std::string& text);
 };

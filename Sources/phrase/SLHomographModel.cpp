@@ -2,13 +2,15 @@
 
 #include <cstring>
 
+#include "SLResourceCheck.h"
+
 SLHomographModel::SLHomographModel(const void* file, size_t size) : fFile(file, size) { fValid = Read(); }
 
 SLHomographModel::~SLHomographModel() {}
 
 SLHomographModel* SLHomographModel::CreateFromBundle(const char* name, std::string& error) {
   SLHomographModel* model = new SLHomographModel();
-  if (!model->fFile.Open(name, error)) {
+  if (!model->fFile.Open(name, SLResourceCheck::kHomographModel, error)) {
     delete model;
     return nullptr;
   }

@@ -19,9 +19,11 @@ public:
   SLModelFile(SLModelFile const&) = delete;
   SLModelFile& operator=(SLModelFile const&) = delete;
 
-  // Maps the resource named name followed by "Eng"; false with a message
-  // naming the file (or the folders searched) and the reason.
-  bool Open(const char* name, std::string& error);
+  // Maps the resource named name followed by "Eng", a file of the given
+  // format of SLResourceCheck whose checksum trailer checks out; the bytes
+  // are then its content before the trailer. False with a message naming
+  // the file and the reason ("POSTaggerEng: checksum mismatch").
+  bool Open(const char* name, uint32_t format, std::string& error);
 
   const unsigned char* Bytes() const { return fBytes; }
   size_t Size() const { return fSize; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "SLPOSEng.h"
+#include "SLResourceCheck.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ SLPOSTagger::~SLPOSTagger() {}
 
 SLPOSTagger* SLPOSTagger::CreateFromBundle(const char* name, std::string& error) {
   SLPOSTagger* tagger = new SLPOSTagger();
-  if (!tagger->fFile.Open(name, error)) {
+  if (!tagger->fFile.Open(name, SLResourceCheck::kPOSTagger, error)) {
     delete tagger;
     return nullptr;
   }

@@ -82,6 +82,10 @@ std::vector<std::string> RepositoryInputs() {
       {"data/phonemes", {".txt"}},
       {"tools/lexicon", {".py", ".cpp", ".h"}},
       {"tools/lexicon/lexmerge", {".py"}},
+      {"data/chooser", {".tsv"}},
+      {"data/homographs", {".tsv"}},
+      {"data/homographs/train", {".tsv"}},
+      {"tools/chooser", {".cpp", ".h"}},
   };
   std::vector<std::string> out;
   for (const auto& folder : folders) {
@@ -111,6 +115,8 @@ TEST(ResourceBuild, CommittedFilesMatchTheirRecordedBuild) {
   EXPECT_TRUE(recorded.count("Resources/PhonemeSymbolsEng"));
   EXPECT_TRUE(recorded.count("Resources/CartLiteEng"));
   EXPECT_TRUE(recorded.count("Resources/CartNamesEng"));
+  EXPECT_TRUE(recorded.count("Resources/POSTaggerEng"));
+  EXPECT_TRUE(recorded.count("Resources/HomographsEng"));
 }
 
 // The character tables and the character names that the build generates from

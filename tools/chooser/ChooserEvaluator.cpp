@@ -2,7 +2,6 @@
 
 #include "PipelineRunner.h"
 #include "SLHomographChooser.h"
-#include "SLHomographFeatures.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ bool ChooserEvaluator::FirstIsLabel(const HomographCorpus& corpus, const Homogra
     if (token->fHomograph.empty() || at < token->fLocation || at >= token->fLocation + token->fLength) continue;
     std::string text;
     for (long i = 0; i < token->TextLength(); ++i) text += (char)token->Char(i);
-    const bool within = SLHomographFeatures::Key(text) != text;
-    return SLHomographChooser::FindReading(token.get(), label->fPhonemes, within) == 0;
+    return SLHomographChooser::FindReading(token.get(), label->fPhonemes, text != label->fWord) == 0;
   }
   return false;
 }

@@ -70,11 +70,11 @@ ChooserExample ChooserExamples::Example(const HomographCorpus& corpus, const Hom
       found = token.get();
       target = words.size();
       const HomographLabel* label = corpus.Label(sentence.fWordId);
-      const std::string key = SLHomographFeatures::Key(w.fText);
-      const long reading = SLHomographChooser::FindReading(found, label->fPhonemes, key != w.fText);
+      const long reading = SLHomographChooser::FindReading(found, label->fPhonemes, label->fWord != w.fText);
       e.fFirstIsLabel = reading == 0;
       if (reading >= 0) e.fVerbal = Verbal(found->fHomograph[(size_t)reading]->fPOS);
-      e.fFound = key == label->fWord;
+      const std::vector<std::string> keys = SLHomographFeatures::Keys(w.fText);
+      e.fFound = std::find(keys.begin(), keys.end(), label->fWord) != keys.end();
     }
     words.push_back(std::move(w));
   }
@@ -84,8 +84,8 @@ ChooserExample ChooserExamples::Example(const HomographCorpus& corpus, const Hom
   SLHomographFeatures::Window(words, target, reach, &begin, &end, &atStart);
   std::vector<SLContextWord> window(words.begin() + (long)begin, words.begin() + (long)end);
   SLContextWord::Tag(tagger, window, atStart);
-  const std::string key = SLHomographFeatures::Key(window[target - begin].fText);
-  SLHomographFeatures::Extract(window, target - begin, atStart, key, reach, tagger, e.fFeatures);
+  SLHomographFeatures::Extract(window, target - begin, atStart, corpus.Label(sentence.fWordId)->fWord, reach, tagger,
+                               e.fFeatures);
   std::sort(e.fFeatures.begin(), e.fFeatures.end());
   e.fFeatures.erase(std::unique(e.fFeatures.begin(), e.fFeatures.end()), e.fFeatures.end());
   return e;

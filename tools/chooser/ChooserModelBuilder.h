@@ -23,7 +23,9 @@ public:
     ChooserTrainer::Settings fTrainer;
     ChooserTrainer::Settings fShared = {30, 0.05, 1e-3};
     SLHomographFeatures::Reach fReach = {8, 8, 8};
-    double fMinWeight = 1.0 / 1024;  // smaller weights round to 0 in the file
+    // Features whose weights all stay smaller are left out: they change few
+    // choices (by cross-validation) and would double the file.
+    double fMinWeight = 0.1;
     bool fUseShared = true;
   };
   struct Score {

@@ -1,7 +1,5 @@
 #include "HomographCorpus.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <sstream>
 
 #include "SLLexiconText.h"
+#include "SLResourceCheck.h"
 
 namespace {
 
@@ -65,8 +64,7 @@ bool ParseOffset(const std::string& text, size_t* value) {
 }  // namespace
 
 unsigned HomographCorpus::Fold(const std::string& sentence) {
-  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(sentence.data()), (uInt)sentence.size());
-  return (unsigned)(crc % kFolds);
+  return SLResourceCheck::Checksum(sentence.data(), sentence.size()) % kFolds;
 }
 
 bool HomographCorpus::Fail(const std::string& path, size_t line, const std::string& message) {

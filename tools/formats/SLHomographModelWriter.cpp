@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SLFormatBytes.h"
+#include "SLResourceCheck.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ bool SLWriteHomographModel(const SLHomographModelData& m, std::vector<unsigned c
     bytes.PutBytes(section.fBytes.data(), section.fBytes.size());
   }
   bytes.Align(4);
+  bytes.PutChecksumTrailer(SLResourceCheck::kHomographModel);
   out.swap(bytes.Bytes());
   return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SLFormatBytes.h"
+#include "SLResourceCheck.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ bool SLWritePOSTagger(const SLPOSTaggerModel& m, std::vector<unsigned char>& out
   bytes.Patch32(L::kPoolField, (uint32_t)bytes.Size());
   bytes.PutString(pool);
   bytes.Align(4);
+  bytes.PutChecksumTrailer(SLResourceCheck::kPOSTagger);
   out.swap(bytes.Bytes());
   return true;
 }

@@ -38,11 +38,19 @@ from lexmerge import fetch, sources  # noqa: E402
 # Repository files the committed resources are made from (tools/formats
 # belongs to the readers as well; a change there is caught by the rebuild).
 INPUT_PATTERNS = ("data/lexicon/*.txt", "data/lexicon/*.tsv", "data/phonemes/*.txt", "tools/lexicon/*.py", "tools/lexicon/lexmerge/*.py",
-                  "tools/lexicon/*.cpp", "tools/lexicon/*.h")
+                  "tools/lexicon/*.cpp", "tools/lexicon/*.h",
+                  "data/chooser/*.tsv", "data/homographs/*.tsv", "data/homographs/train/*.tsv",
+                  "tools/chooser/*.cpp", "tools/chooser/*.h")
+# Installed data that only the tagger's model compiler reads.
+CHOOSER_SOURCES = ("/usr/share/festival/dicts/wsj.wp39.tri.ngrambin",)
 # The letter-to-sound trees are trained on wordsets.txt after the lexicon
 # step; they are recorded so that stale trees show as well.
+# The tagger follows from festival's files and the tag table; the homograph
+# choosers are trained on the pipeline's tokens of the homograph sentences,
+# so a change of the library's reading of those sentences changes them too.
 OUTPUTS = ("Resources/PrefixDictionaryEng", "Resources/PhonemeSymbolsEng",
-           "Resources/CartLiteEng", "Resources/CartNamesEng")
+           "Resources/CartLiteEng", "Resources/CartNamesEng",
+           "Resources/POSTaggerEng", "Resources/HomographsEng")
 
 
 # Units that the library's build generates from the machine's ICU, below the
@@ -89,7 +97,7 @@ def main(argv):
     if not tarball:
         print("record_build: the npm package is not cached in %s" % args.cache, file=sys.stderr)
         return 1
-    rows = [("source", sha256(p), p) for p in sources.debian_files()]
+    rows = [("source", sha256(p), p) for p in sources.debian_files() + list(CHOOSER_SOURCES)]
     rows.append(("source", sha256(tarball), "npm:" + sources.CMU_NPM_TARBALL))
     rows += [("input", sha256(os.path.join(ROOT, p)), p) for p in inputs()]
     rows.append(("merged", sha256(args.merged), "lexicon.txt"))

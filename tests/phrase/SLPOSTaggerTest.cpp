@@ -1,0 +1,120 @@
+// The part-of-speech tagger: decoding by context, words its lexicon lacks,
+// damaged model files, and the committed English model on a few sentences.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SLPOSTagger.h"
+#include "SLTestContextModels.h"
+
+namespace {
+
+std::vector<unsigned char> Tags(const SLPOSTagger& tagger, std::vector<SLPOSTagger::Word> words, bool start = true) {
+  std::vector<unsigned char> tags(words.size());
+  tagger.TagWords(words.data(), words.size(), start, tags.data());
+  return tags;
+}
+
+SLPOSTagger::Word W(const char* text, unsigned int pos = 0) {
+  SLPOSTagger::Word w;
+  w.fText = text;
+  w.fLength = std::strlen(text);
+  w.fPOS = pos;
+  return w;
+}
+
+TEST(SLPOSTagger, TheContextDecidesBetweenAWordsTags) {
+  const std::vector<unsigned char> bytes = SLTestTaggerBytes();
+  SLPOSTagger tagger(bytes.data(), bytes.size());
+  ASSERT_TRUE(tagger.IsValid()) << tagger.Error();
+  EXPECT_EQ(Tags(tagger, {W("TO"), W("RUN")}), (std::vector<unsigned char>{kTestTo, kTestVerb}));
+  EXPECT_EQ(Tags(tagger, {W("the"), W("Run")}), (std::vector<unsigned char>{kTestDet, kTestNoun}));
+  // Without the start of the sentence the first word is scored alone.
+  EXPECT_EQ(Tags(tagger, {W("TO"), W("RUN")}, false), (std::vector<unsigned char>{kTestTo, kTestVerb}));
+}
+
+TEST(SLPOSTagger, AnUnlistedWordTakesWhatItsDictionaryReadingsAllow) {
+  const std::vector<unsigned char> bytes = SLTestTaggerBytes();
+  SLPOSTagger tagger(bytes.data(), bytes.size());
+  // "the" makes a verb unlikely, but the dictionary knows only the verb.
+  EXPECT_EQ(Tags(tagger, {W("THE"), W("ZORK", SLPOSEng::kVerbMask)})[1], kTestVerb);
+  EXPECT_EQ(Tags(tagger, {W("TO"), W("ZORK", SLPOSEng::kNounMask)})[1], kTestNoun);
+  // No fitting part of speech: any open class, by context.
+  EXPECT_EQ(Tags(tagger, {W("TO"), W("ZORK", SLPOSEng::kPrepMask)})[1], kTestVerb);
+  // A possessive is the noun it is made of.
+  EXPECT_EQ(Tags(tagger, {W("TO"), W("RUN'S")})[1], kTestNoun);
+}
+
+TEST(SLPOSTagger, PunctuationAndNumbersTakeTheirOwnTags) {
+  const std::vector<unsigned char> bytes = SLTestTaggerBytes();
+  SLPOSTagger tagger(bytes.data(), bytes.size());
+  SLPOSTagger::Word period = W(".");
+  period.fKind = SLPOSTagger::kPunctuation;
+  SLPOSTagger::Word number = W("12");
+  number.fKind = SLPOSTagger::kNumber;
+  EXPECT_EQ(Tags(tagger, {W("DOG"), period, number}),
+            (std::vector<unsigned char>{kTestNoun, kTestPunct, kTestPunct}));
+}
+
+TEST(SLPOSTagger, ADamagedFileGivesATaggerThatTagsNothing) {
+  const std::vector<unsigned char> good = SLTestTaggerBytes();
+  struct Damage {
+    const char* fWhat;
+    size_t fAt;       // byte to change, or the new size when fTruncate
+    unsigned char fValue;
+    bool fTruncate;
+  };
+  const Damage damages[] = {
+      {"magic", 0, 'X', false},
+      {"version", SLPOSTagger::kVersionField + 1, 9, false},
+      {"tag count above 64", SLPOSTagger::kTagCountField + 1, 65, false},
+      {"special tag that does not exist", SLPOSTagger::kPunctTagField, 40, false},
+      {"word index beyond the end", SLPOSTagger::kWordIndexField, 0x7F, false},
+      {"string pool beyond the end", SLPOSTagger::kPoolSizeField, 0x7F, false},
+      {"header cut short", 20, 0, true},
+      {"emissions cut off", good.size() / 2, 0, true},
+  };
+  for (const Damage& d : damages) {
+    std::vector<unsigned char> bad = good;
+    if (d.fTruncate)
+      bad.resize(d.fAt);
+    else
+      bad[d.fAt] = d.fValue;
+    SLPOSTagger tagger(bad.data(), bad.size());
+    EXPECT_FALSE(tagger.IsValid()) << d.fWhat;
+    EXPECT_FALSE(tagger.Error().empty()) << d.fWhat;
+    EXPECT_EQ(Tags(tagger, {W("THE"), W("DOG")}), (std::vector<unsigned char>{SLPOSTagger::kNoTag, SLPOSTagger::kNoTag}))
+        << d.fWhat;
+  }
+  SLPOSTagger empty(nullptr, 0);
+  EXPECT_FALSE(empty.IsValid());
+}
+
+// The committed model, on the verbs and nouns the homographs turn on.
+TEST(SLPOSTagger, TheEnglishModelTagsRunningText) {
+  std::string error;
+  std::unique_ptr<SLPOSTagger> tagger(SLPOSTagger::CreateFromBundle("POSTagger", error));
+  ASSERT_TRUE(tagger) << error;
+  struct Case {
+    std::vector<const char*> fWords;
+    size_t fWord;
+    const char* fTag;
+  };
+  const Case cases[] = {
+      {{"I", "WILL", "READ", "IT"}, 2, "vb"},
+      {{"THE", "RECORD", "SHOWS", "IT"}, 1, "nn"},
+      {{"THEY", "REFUSE", "TO", "GO"}, 1, "vbp"},
+      {{"HE", "WOUND", "THE", "BANDAGE"}, 1, "vbd"},
+      {{"TO", "WIND", "THE", "CLOCK"}, 1, "vb"},
+  };
+  for (const Case& c : cases) {
+    std::vector<SLPOSTagger::Word> words;
+    for (const char* w : c.fWords) words.push_back(W(w));
+    EXPECT_EQ(tagger->TagInfo(Tags(*tagger, words)[c.fWord]).fName, c.fTag) << c.fWords[c.fWord];
+  }
+}
+
+}  // namespace
