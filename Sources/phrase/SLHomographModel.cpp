@@ -4,23 +4,14 @@
 
 #include "SLResourceCheck.h"
 
-SLHomographModel::SLHomographModel(const void* file, size_t size) : fFile(file, size) { fValid = Read(); }
+SLHomographModel::SLHomographModel(const void* file, size_t size) : SLHomographModel(std::unique_ptr<SLModelFile>(new SLModelFile(file, size))) {}
+
+SLHomographModel::SLHomographModel(std::unique_ptr<SLModelFile> file) : fFile(std::move(file)) { fValid = Read(); }
 
 SLHomographModel::~SLHomographModel() {}
 
 SLHomographModel* SLHomographModel::CreateFromBundle(const char* name, std::string& error) {
-  SLHomographModel* model = new SLHomographModel();
-  if (!model->fFile.Open(name, SLResourceCheck::kHomographModel, error)) {
-    delete model;
-    return nullptr;
-  }
-  model->fValid = model->Read();
-  if (!model->fValid) {
-    error = std::string(name) + "Eng: " + model->fError;
-    delete model;
-    return nullptr;
-  }
-  return model;
+  return SLCreateModelFromBundle<SLHomographModel>(name, SLResourceCheck::kHomographModel, error);
 }
 
 bool SLHomographModel::Fail(const std::string& reason) {
@@ -30,7 +21,7 @@ bool SLHomographModel::Fail(const std::string& reason) {
 }
 
 bool SLHomographModel::Read() {
-  const SLModelFile& f = fFile;
+  const SLModelFile& f = *fFile;
   if (!f.Has(0, kHeaderSize) || f.U32(0) != kMagic) return Fail("not a homograph model");
   if (f.U16(kVersionField) != kVersion) return Fail("unknown version");
   if (f.U16(kWeightUnitField) == 0) return Fail("no weight unit");
@@ -66,7 +57,7 @@ bool SLHomographModel::Read() {
 }
 
 bool SLHomographModel::ReadWords() {
-  const SLModelFile& f = fFile;
+  const SLModelFile& f = *fFile;
   uint64_t weights = 0;
   const char* lastKey = nullptr;
   for (uint32_t i = 0; i < fWordCount; ++i) {
@@ -95,17 +86,17 @@ bool SLHomographModel::Find(const std::string& word, Word& out) const {
   while (lo < hi) {
     const uint32_t mid = lo + (hi - lo) / 2;
     const size_t at = fWordTable + (size_t)mid * kWordRecordSize;
-    const int order = std::strcmp(word.c_str(), reinterpret_cast<const char*>(fFile.Bytes() + fPool + fFile.U32(at)));
+    const int order = std::strcmp(word.c_str(), reinterpret_cast<const char*>(fFile->Bytes() + fPool + fFile->U32(at)));
     if (order < 0) {
       hi = mid;
     } else if (order > 0) {
       lo = mid + 1;
     } else {
-      out.fFirstClass = fFile.U16(at + 4);
-      out.fClassCount = fFile.U8(at + 6);
-      out.fFirstFeature = fFile.U32(at + 8);
-      out.fFeatureCount = fFile.U32(at + 12);
-      out.fFirstWeight = fFile.U32(at + 16);
+      out.fFirstClass = fFile->U16(at + 4);
+      out.fClassCount = fFile->U8(at + 6);
+      out.fFirstFeature = fFile->U32(at + 8);
+      out.fFeatureCount = fFile->U32(at + 12);
+      out.fFirstWeight = fFile->U32(at + 16);
       return word.find('\0') == std::string::npos;
     }
   }
@@ -114,15 +105,15 @@ bool SLHomographModel::Find(const std::string& word, Word& out) const {
 
 std::vector<unsigned char> SLHomographModel::ClassPhonemes(const Word& word, uint32_t c) const {
   const size_t at = fClassTable + (size_t)(word.fFirstClass + c) * kClassRecordSize;
-  const unsigned char* p = fFile.Bytes() + fPhonemePool + fFile.U32(at);
-  return std::vector<unsigned char>(p, p + fFile.U16(at + 4));
+  const unsigned char* p = fFile->Bytes() + fPhonemePool + fFile->U32(at);
+  return std::vector<unsigned char>(p, p + fFile->U16(at + 4));
 }
 
 long SLHomographModel::FindFeature(const Word& word, uint32_t hash) const {
   uint32_t lo = 0, hi = word.fFeatureCount;
   while (lo < hi) {
     const uint32_t mid = lo + (hi - lo) / 2;
-    const uint32_t h = fFile.U32(fFeatures + 4 * (size_t)(word.fFirstFeature + mid));
+    const uint32_t h = fFile->U32(fFeatures + 4 * (size_t)(word.fFirstFeature + mid));
     if (h == hash) return (long)mid;
     if (h < hash)
       lo = mid + 1;
@@ -133,7 +124,7 @@ long SLHomographModel::FindFeature(const Word& word, uint32_t hash) const {
 }
 
 SLHomographModel::Kind SLHomographModel::ClassKind(const Word& word, uint32_t c) const {
-  return (Kind)fFile.U16(fClassTable + (size_t)(word.fFirstClass + c) * kClassRecordSize + 6);
+  return (Kind)fFile->U16(fClassTable + (size_t)(word.fFirstClass + c) * kClassRecordSize + 6);
 }
 
 std::vector<long> SLHomographModel::Sums(const Word& word, const std::vector<uint32_t>& features) const {
@@ -142,7 +133,7 @@ std::vector<long> SLHomographModel::Sums(const Word& word, const std::vector<uin
     const long f = FindFeature(word, hash);
     if (f < 0) continue;
     const size_t at = fWeights + 2 * ((size_t)word.fFirstWeight + (size_t)f * word.fClassCount);
-    for (uint32_t c = 0; c < word.fClassCount; ++c) sum[c] += fFile.S16(at + 2 * c);
+    for (uint32_t c = 0; c < word.fClassCount; ++c) sum[c] += fFile->S16(at + 2 * c);
   }
   return sum;
 }

@@ -70,6 +70,7 @@ public:
 
   // Reads and checks the file; the bytes must outlive the model.
   SLHomographModel(const void* file, size_t size);
+  explicit SLHomographModel(std::unique_ptr<SLModelFile> file);
   // The model of a resource of the library's bundle ("Homographs" for
   // HomographsEng); none when it is missing or bad, with the reason in error.
   static SLHomographModel* CreateFromBundle(const char* name, std::string& error);
@@ -93,14 +94,13 @@ public:
   uint32_t Choose(const Word& word, const std::vector<uint32_t>& features) const;
 
 private:
-  SLHomographModel() = default;
   bool Read();
   bool ReadWords();
   bool Fail(const std::string& reason);
   long FindFeature(const Word& word, uint32_t hash) const;
   std::vector<long> Sums(const Word& word, const std::vector<uint32_t>& features) const;
 
-  SLModelFile fFile;
+  std::unique_ptr<SLModelFile> fFile;
   bool fValid = false;
   std::string fError;
   SLHomographFeatures::Reach fReach;

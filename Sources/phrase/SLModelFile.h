@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "SLMappedFileDict.h"
@@ -41,3 +42,18 @@ private:
   const unsigned char* fBytes = nullptr;
   size_t fSize = 0;
 };
+
+// A model over a resource of the library's bundle, for a Model class made
+// from an SLModelFile with IsValid() and Error(): none when the file cannot
+// be mapped or does not check out, with the reason in error.
+template <class Model>
+Model* SLCreateModelFromBundle(const char* name, uint32_t format, std::string& error) {
+  std::unique_ptr<SLModelFile> file(new SLModelFile);
+  if (!file->Open(name, format, error)) return nullptr;
+  std::unique_ptr<Model> model(new Model(std::move(file)));
+  if (!model->IsValid()) {
+    error = std::string(name) + "Eng: " + model->Error();
+    return nullptr;
+  }
+  return model.release();
+}

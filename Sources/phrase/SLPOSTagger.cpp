@@ -22,23 +22,14 @@ std::string Lower(const char* text, size_t length) {
 
 }  // namespace
 
-SLPOSTagger::SLPOSTagger(const void* file, size_t size) : fFile(file, size) { fValid = Read(); }
+SLPOSTagger::SLPOSTagger(const void* file, size_t size) : SLPOSTagger(std::unique_ptr<SLModelFile>(new SLModelFile(file, size))) {}
+
+SLPOSTagger::SLPOSTagger(std::unique_ptr<SLModelFile> file) : fFile(std::move(file)) { fValid = Read(); }
 
 SLPOSTagger::~SLPOSTagger() {}
 
 SLPOSTagger* SLPOSTagger::CreateFromBundle(const char* name, std::string& error) {
-  SLPOSTagger* tagger = new SLPOSTagger();
-  if (!tagger->fFile.Open(name, SLResourceCheck::kPOSTagger, error)) {
-    delete tagger;
-    return nullptr;
-  }
-  tagger->fValid = tagger->Read();
-  if (!tagger->fValid) {
-    error = std::string(name) + "Eng: " + tagger->fError;
-    delete tagger;
-    return nullptr;
-  }
-  return tagger;
+  return SLCreateModelFromBundle<SLPOSTagger>(name, SLResourceCheck::kPOSTagger, error);
 }
 
 bool SLPOSTagger::Fail(const std::string& reason) {
@@ -48,7 +39,7 @@ bool SLPOSTagger::Fail(const std::string& reason) {
 }
 
 bool SLPOSTagger::Read() {
-  const SLModelFile& f = fFile;
+  const SLModelFile& f = *fFile;
   if (!f.Has(0, kHeaderSize) || f.U32(0) != kMagic) return Fail("not a tagger model");
   if (f.U16(kVersionField) != kVersion) return Fail("unknown version");
   const unsigned t = f.U16(kTagCountField);
@@ -71,7 +62,7 @@ bool SLPOSTagger::Read() {
 }
 
 bool SLPOSTagger::ReadTags(uint32_t at) {
-  const SLModelFile& f = fFile;
+  const SLModelFile& f = *fFile;
   if (!f.Has(at, (uint64_t)kTagRecordSize * fTags.size())) return Fail("tag table outside the file");
   for (Tag& tag : fTags) {
     const char* name = reinterpret_cast<const char*>(f.Bytes() + at);
@@ -86,7 +77,7 @@ bool SLPOSTagger::ReadTags(uint32_t at) {
 }
 
 bool SLPOSTagger::ReadWords() {
-  const SLModelFile& f = fFile;
+  const SLModelFile& f = *fFile;
   fWordCount = f.U32(kWordCountField);
   fWordIndex = f.U32(kWordIndexField);
   fEmissionCount = f.U32(kEmissionCountField);
@@ -125,18 +116,18 @@ int SLPOSTagger::FindTag(const char* name) const {
 
 int SLPOSTagger::Trigram(unsigned t1, unsigned t2, unsigned t3) const {
   const size_t n = fTags.size();
-  return fFile.S16(fTrigram + 2 * ((t1 * n + t2) * n + t3));
+  return fFile->S16(fTrigram + 2 * ((t1 * n + t2) * n + t3));
 }
 
-int SLPOSTagger::Bigram(unsigned t1, unsigned t2) const { return fFile.S16(fBigram + 2 * (t1 * fTags.size() + t2)); }
+int SLPOSTagger::Bigram(unsigned t1, unsigned t2) const { return fFile->S16(fBigram + 2 * (t1 * fTags.size() + t2)); }
 
-int SLPOSTagger::Unigram(unsigned t) const { return fFile.S16(fUnigram + 2 * t); }
+int SLPOSTagger::Unigram(unsigned t) const { return fFile->S16(fUnigram + 2 * t); }
 
 long SLPOSTagger::FindWord(const std::string& lower) const {
   uint32_t lo = 0, hi = fWordCount;
   while (lo < hi) {
     const uint32_t mid = lo + (hi - lo) / 2;
-    const char* key = reinterpret_cast<const char*>(fFile.Bytes() + fPool + fFile.U32(fWordIndex + (size_t)mid * kWordRecordSize));
+    const char* key = reinterpret_cast<const char*>(fFile->Bytes() + fPool + fFile->U32(fWordIndex + (size_t)mid * kWordRecordSize));
     const int order = std::strcmp(lower.c_str(), key);
     if (order == 0) return (long)mid;
     if (order < 0)
@@ -155,9 +146,9 @@ bool SLPOSTagger::LookupWord(const char* text, size_t length, std::vector<std::p
   const long word = FindWord(lower);
   if (word < 0) return false;
   const size_t record = fWordIndex + (size_t)word * kWordRecordSize;
-  for (uint32_t e = fFile.U32(record + 4); e < fFile.U32(record + kWordRecordSize + 4); ++e) {
+  for (uint32_t e = fFile->U32(record + 4); e < fFile->U32(record + kWordRecordSize + 4); ++e) {
     const size_t at = fEmissions + (size_t)e * kEmissionSize;
-    out.push_back({fFile.U8(at), fFile.S16(at + 2)});
+    out.push_back({fFile->U8(at), fFile->S16(at + 2)});
   }
   return true;
 }
@@ -189,7 +180,7 @@ void SLPOSTagger::Candidates(const Word& word, std::vector<Candidate>& out) cons
     proper = proper || entry.first == fProperTag;
   }
   if (!out.empty()) {
-    if (word.fCapitalised && !proper) out.push_back({fProperTag, fFile.S16(unknown + 2 * fProperTag)});
+    if (word.fCapitalised && !proper) out.push_back({fProperTag, fFile->S16(unknown + 2 * fProperTag)});
     return;
   }
   // Not listed: the open classes that the dictionary's parts of speech allow
@@ -198,7 +189,7 @@ void SLPOSTagger::Candidates(const Word& word, std::vector<Candidate>& out) cons
     for (unsigned t = 0; t < fTags.size(); ++t) {
       const Tag& tag = fTags[t];
       const unsigned int fits = (tag.fWant | tag.fAlso) & (nounOnly ? (unsigned int)SLPOSEng::kNounMask : word.fPOS);
-      if (tag.fOpen && (pass == 1 || fits)) out.push_back({(unsigned char)t, fFile.S16(unknown + 2 * t)});
+      if (tag.fOpen && (pass == 1 || fits)) out.push_back({(unsigned char)t, fFile->S16(unknown + 2 * t)});
     }
 }
 

@@ -88,6 +88,7 @@ public:
 
   // Reads and checks the file; the bytes must outlive the tagger.
   SLPOSTagger(const void* file, size_t size);
+  explicit SLPOSTagger(std::unique_ptr<SLModelFile> file);
   // The tagger of a resource of the library's bundle ("POSTagger" for
   // POSTaggerEng), mapped once per process; none when it is missing, with
   // the reason in error.
@@ -117,7 +118,6 @@ private:
     unsigned char fTag;
     int fScore;
   };
-  SLPOSTagger() = default;
   bool Read();
   bool ReadTags(uint32_t at);
   bool ReadWords();
@@ -128,7 +128,7 @@ private:
   int Bigram(unsigned t1, unsigned t2) const;
   int Unigram(unsigned t) const;
 
-  SLModelFile fFile;
+  std::unique_ptr<SLModelFile> fFile;
   bool fValid = false;
   std::string fError;
   std::vector<Tag> fTags;

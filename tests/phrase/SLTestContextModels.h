@@ -55,19 +55,19 @@ inline SLPOSTaggerModel SLTestTaggerModel() {
   return m;
 }
 
-// The bytes of a written model without the checksum trailer (the readers
-// take the content; the trailer is checked when a file is mapped).
-inline std::vector<unsigned char> SLTestContent(std::vector<unsigned char> bytes) {
-  if (bytes.size() >= SLResourceCheck::kTrailerSize) bytes.resize(bytes.size() - SLResourceCheck::kTrailerSize);
+// The bytes a writer makes of a model, without the checksum trailer (the
+// readers take the content; the trailer is checked when a file is mapped).
+template <class Data>
+std::vector<unsigned char> SLTestContent(bool (*write)(const Data&, std::vector<unsigned char>&, std::string&),
+                                         const Data& data) {
+  std::vector<unsigned char> bytes;
+  std::string error;
+  if (!write(data, bytes, error)) return {};
+  bytes.resize(bytes.size() - SLResourceCheck::kTrailerSize);
   return bytes;
 }
 
-inline std::vector<unsigned char> SLTestTaggerBytes() {
-  std::vector<unsigned char> bytes;
-  std::string error;
-  SLWritePOSTagger(SLTestTaggerModel(), bytes, error);
-  return SLTestContent(bytes);
-}
+inline std::vector<unsigned char> SLTestTaggerBytes() { return SLTestContent(SLWritePOSTagger, SLTestTaggerModel()); }
 
 // BASS: the instrument (class 0) unless FISH is near (class 1). RECORD: the
 // noun (class 0) unless the shared chooser hears a verb ("TO RECORD").
@@ -89,10 +89,7 @@ inline SLHomographModelData SLTestHomographModel() {
 }
 
 inline std::vector<unsigned char> SLTestHomographBytes() {
-  std::vector<unsigned char> bytes;
-  std::string error;
-  SLWriteHomographModel(SLTestHomographModel(), bytes, error);
-  return SLTestContent(bytes);
+  return SLTestContent(SLWriteHomographModel, SLTestHomographModel());
 }
 
 // A source stage over given tokens (it owns those not yet taken).
