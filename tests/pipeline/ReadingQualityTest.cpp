@@ -6,49 +6,17 @@
 
 #include <string>
 
-#include "SLTestPipeline.h"
+#include "SLTestHeard.h"
 
 namespace {
 
-class ReadingQuality : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { sPipeline = new SLTestPipeline; }
-  static void TearDownTestSuite() {
-    delete sPipeline;
-    sPipeline = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(sPipeline->Ready()) << "the shipped resources could not be loaded"; }
+class ReadingQuality : public SLTestReadingSuite {};
 
-  static SLTestRun Run(const std::string& text) { return sPipeline->Run(text); }
-
-  static SLTestPipeline* sPipeline;
-};
-
-SLTestPipeline* ReadingQuality::sPipeline = nullptr;
-
-struct HeardCase {
-  const char* fText;
-  const char* fSpoken;
-};
-
-std::ostream& operator<<(std::ostream& out, HeardCase const& c) { return out << c.fText; }
+using HeardCase = SLTestHeardCase;
 
 class Heard : public ReadingQuality, public ::testing::WithParamInterface<HeardCase> {};
 
-// The words come out in speaking order, and every one of them has a reading:
-// a word the dictionaries lack would be silently dropped or left to
-// letter-to-sound, which does not know the dedicated number and letter entries.
-TEST_P(Heard, AsWordsWithReadings) {
-  SLTestRun run = Run(GetParam().fText);
-  EXPECT_EQ(run.Spoken(), GetParam().fSpoken);
-  for (size_t i = 0; i < run.size(); ++i) {
-    SLToken* t = run[i];
-    if (t->fType != SLToken::kAlpha) continue;
-    bool reading = false;
-    for (SLHomograph const* h : t->fHomograph) reading |= !h->fPhonemes.empty();
-    EXPECT_TRUE(reading) << SLTestText(t) << " in " << GetParam().fText;
-  }
-}
+TEST_P(Heard, AsWordsWithReadings) { SLTestExpectHeard(Run(GetParam().fText), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     NumbersInContext, Heard,
