@@ -219,7 +219,7 @@ void ReadAlphaNumericParts(SLPostLexerImpl& pl, SLToken* t, AlphaNumericParts& p
 }  // namespace
 
 void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
-  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
+  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list) || SplitClockRange(t, list)) return;
   AlphaNumericParts p;
   MakeAlphaNumericParts(*this, t, p);
   if (p.fParts.empty()) return KeepLiteral(t, list);

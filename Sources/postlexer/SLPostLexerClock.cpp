@@ -12,13 +12,6 @@ using namespace SLTokenTests;
 
 namespace {
 
-// 'A' or 'P' when the letters are a meridiem (am, p.m., PM), else 0.
-char Meridiem(const std::string& upper) {
-  if (upper == "AM" || upper == "A.M." || upper == "A.M") return 'A';
-  if (upper == "PM" || upper == "P.M." || upper == "P.M") return 'P';
-  return 0;
-}
-
 
 // The meridiem word leaves the stream; written p.m. at the end of the text or
 // paragraph its period also ended the sentence.
@@ -89,7 +82,7 @@ bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
 }
 
 void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
-  DashToRange();
+  DashToRange(t->fLocation + t->fLength);
   if (fBehavior & kSLBehaviorTimeAsNumber) {
     t->fType = SLToken::kElapsed;
     list.push_back(t);
@@ -137,7 +130,7 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
 // Durations
 
 void SLPostLexerImpl::HandleElapsedTime(SLToken* t, SLTokenList& list) {
-  DashToRange();
+  DashToRange(t->fLocation + t->fLength);
   if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
   SLDissecter::TimeInfo info;
   fDissecter->DissectTime(t, &info);

@@ -1,6 +1,10 @@
 // Dates: numeric dates (3/4/2020, 2020-03-04), weekday and month
 // abbreviations read as their full names (Mon., Sept), and a day before its
 // month (4 July: THE FOURTH OF JULY).
+#include <iterator>
+
+#include "SLBnd.h"
+#include "SLChar.h"
 #include "SLDissecter.h"
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
@@ -167,6 +171,42 @@ bool SLPostLexerImpl::ReadDayOfMonth(SLToken* t, SLTokenList& list) {
   unsigned long flags = SLPronouncer::kPronounceOrdinal | SLPronouncer::kPronounceTheOf;
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kPronounceDigitPlusTwo;
   fPronouncer->PronounceNumber(t, list, info, flags, 0);
+  delete t;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Mon-Fri, Jan-Mar: two weekday or two month abbreviations joined by a dash
+
+bool SLPostLexerImpl::ReadNameRange(SLToken* t, SLTokenList& list) {
+  const long n = t->TextLength();
+  long dash = 0;
+  while (dash < n && !SLChar::IsHyphen(t->Char(dash))) ++dash;
+  if (dash < 3 || n - dash - 1 < 3 || !fPronouncer) return false;
+  for (long i = 0; i < n; ++i)
+    if (i != dash && !SLChar::IsLetter(t->Char(i))) return false;
+  const unsigned long split = (unsigned long)dash;
+  const SLSymbol* first = FindUnit(t, 0, split, kSLKeyWeekday);
+  const SLSymbol* second = first ? FindUnit(t, split + 1, (unsigned long)n, kSLKeyWeekday) : nullptr;
+  if (!first || !second) {
+    first = FindUnit(t, 0, split, kSLKeyMonth);
+    second = first ? FindUnit(t, split + 1, (unsigned long)n, kSLKeyMonth) : nullptr;
+  }
+  if (!first || !second) return false;
+  const SLTokenCapitalization capitalization = IsCapital(t->Char(0)) ? kSLCapInitial : kSLCapLower;
+  SLTokenList words;
+  fPronouncer->AppendSymbol(first, words, t->fLocation, dash);
+  if (!words.empty()) words.front()->SetCapitalization(capitalization);
+  AppendRangeWord(words, t->fLocation + dash, 1);
+  const size_t before = words.size();
+  fPronouncer->AppendSymbol(second, words, t->fLocation + dash + 1, n - dash - 1);
+  if (words.size() > before) {
+    SLToken* name = *std::next(words.begin(), (long)before);
+    name->SetCapitalization(capitalization);
+    name->fBoundary = SLBnd::kProhibited;
+    words.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  }
+  for (SLToken* w : words) list.push_back(w);
   delete t;
   return true;
 }

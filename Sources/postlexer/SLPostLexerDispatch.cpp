@@ -33,7 +33,9 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
   switch (t->fType) {
     case SLToken::kAlpha: HandleAlpha(t); return nullptr;
     case SLToken::kNumeric: HandleNumber(t, list); break;
-    case SLToken::kAlphaNum: HandleAlphaNumeric(t, list); break;
+    case SLToken::kAlphaNum:
+      if (!ReadNameRange(t, list)) HandleAlphaNumeric(t, list);
+      break;
     case SLToken::kQuote:
     case SLToken::kParen: HandleInsert(t, list); break;
     case SLToken::kPara: HandleParagraph(t, list); break;

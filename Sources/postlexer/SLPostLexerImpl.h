@@ -145,6 +145,8 @@ public:
   bool AmountHasMagnitude(unsigned long i);
   bool IsRomanOrdinal(SLToken* t);
   bool HandleURLInSymbols(SLToken* t, SLTokenList& list);
+  // 'A' or 'P' when the upper-case letters are a meridiem (AM, p.m.), else 0.
+  static char Meridiem(const std::string& upper);
   // Possessives and matching marks (SLPostLexerMarks.cpp).
   bool HasPossessive(SLToken* t);
   void HandlePossessive(SLToken* t);
@@ -156,11 +158,12 @@ public:
   // after a time, after an amount or inside one marked as a range.
   void HandleRange(SLToken* t, SLTokenList& list);
   void AppendRangeWord(SLTokenList& list, long location, long length);
-  void DashToRange();
+  void DashToRange(long end);
   void DashToCurrencyRange(bool spaceBefore);
   void SplitAttachedMinus(unsigned long i, long end);
   bool CarryCurrencyAcrossDash(SLToken* sign);
   bool SplitAmountRange(SLToken* sign);
+  bool SplitClockRange(SLToken* t, SLTokenList& list);
   bool ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list);
   // Groups of long numbers (SLPostLexerAmounts.cpp).
   void HandleThousandsSeparators(SLToken* t, char kind);
@@ -190,6 +193,7 @@ public:
   bool ReadCurrencyWithPeriod(SLToken* t);
   // Dates (SLPostLexerDates.cpp).
   bool HandleDayAbbr(const SLSymbol* day, SLToken* t);
+  bool ReadNameRange(SLToken* t, SLTokenList& list);
   bool HandleMonthAbbr(const SLSymbol* month, SLToken* t);
   bool ReadDayOfMonth(SLToken* t, SLTokenList& list);
   void HandleDate(SLToken* t, SLTokenList& list);

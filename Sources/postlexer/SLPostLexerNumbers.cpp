@@ -166,6 +166,25 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   return true;
 }
 
+// 3.5x faster, 10x: a number with an x after it is a factor, TIMES.
+bool ReadTimesFaster(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
+  SLDissecter::UnitInfo unit;
+  pl.fDissecter->DissectUnit(t, &unit);
+  if (unit.fDashBeforeUnit || unit.fUnitPart.length != 1 || t->Char(unit.fUnitPart.location) != 'x') return false;
+  // 2.9x-1 names a series of versions.
+  SLToken* next = pl.Peek(0);
+  if (!HasFlag(t, SLToken::kWhiteSpaceAfter) && next && (next->fType != SLToken::kPunct || SLChar::IsHyphen(First(next))))
+    return false;
+  SLDissecter::NumInfo info;
+  pl.fDissecter->DissectNumber(t, unit.fNumberPart, &info);
+  pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
+  pl.fPronouncer->AppendSymbol(pl.GenerateSymbol("TIMES", kSLSymbolAnyPOS, 0, 0), list,
+                               t->fLocation + unit.fUnitPart.location, 1);
+  if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  delete t;
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -183,7 +202,7 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
     SplitAttachedMinus(1, next->fLocation + next->fLength);
 
   if (HasFlag(t, SLToken::kHasUnits)) {
-    if (HandleNumberWithUnits(*this, t, next, sign, list)) return true;
+    if (HandleNumberWithUnits(*this, t, next, sign, list) || ReadTimesFaster(*this, t, list)) return true;
     SLDissecter::UnitInfo unit;
     fDissecter->DissectUnit(t, &unit);
     SLDissecter::NumInfo info;
@@ -208,7 +227,47 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
 // ---------------------------------------------------------------------------
 // Plain numbers
 
-// A cardinal, an ordinal or a year; a fraction after it hears AND.
+namespace {
+
+// The word of an operator sign between two numbers, or null: x between
+// measures is BY (2 x 4), and TIMES in an equation (5 x 4 = 20) as the
+// multiplication signs are; a minus, a star or a slash written apart is an
+// operator only in an equation (10 - 3 = 7).
+const char* OperatorWord(const SLToken* sign, bool equation) {
+  if (sign->TextLength() != 1) return nullptr;
+  const bool apart = HasFlag(sign, SLToken::kWhiteSpaceAfter);
+  switch (sign->Char(0)) {
+    case 'x':
+    case 'X': return sign->fType == SLToken::kAlpha && apart ? (equation ? "TIMES" : "BY") : nullptr;
+    case 0x00D7:
+    case 0x22C5: return "TIMES";
+    case 0x00F7: return "DIVIDED BY";
+    case '-':
+    case 0x2212: return equation && apart ? "MINUS" : nullptr;
+    case '*': return equation && apart ? "TIMES" : nullptr;
+    case '/': return equation ? "DIVIDED BY" : nullptr;
+    default: return nullptr;
+  }
+}
+
+// An operator sign after a number and before another one is read as a word;
+// the sign leaves the lookahead.
+void ReadOperatorAfter(SLPostLexerImpl& pl, SLTokenList& list) {
+  SLToken* sign = pl.Peek(0);
+  SLToken* operand = sign ? pl.Peek(1) : nullptr;
+  if (!operand || operand->fType != SLToken::kNumeric || sign->fType == SLToken::kNumeric) return;
+  SLToken* after = pl.Peek(2);
+  const bool equation = after && First(after) == '=';
+  const char* word = OperatorWord(sign, equation);
+  if (!word) return;
+  pl.fPronouncer->AppendSymbol(pl.GenerateSymbol(word, kSLSymbolAnyPOS, 0, 0), list, sign->fLocation, sign->fLength);
+  delete pl.Take(0);
+}
+
+}  // namespace
+
+// A cardinal, an ordinal or a year; a fraction after it hears AND, an
+// operator before another number its word.
 void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
   SLToken* next = Peek(0);
   const bool attached = !HasFlag(t, SLToken::kWhiteSpaceAfter);
@@ -233,6 +292,7 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
     fPronouncer->PronounceNumber(t, list, info, flags, 0);
     if (sign && next && next->fBoundary == 0) list.fBoundary = SLBnd::kProhibited;
   }
+  if (HasFlag(t, SLToken::kWhiteSpaceAfter) || (next && First(next) == '/')) ReadOperatorAfter(*this, list);
   delete t;
 }
 

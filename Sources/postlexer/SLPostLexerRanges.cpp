@@ -34,6 +34,59 @@ long AmountRangeDash(const SLToken* t) {
   return digitAfter && t->Char(t->TextLength() - 1) != '.' ? dash : 0;
 }
 
+// The first part ends right before a dash of the token.
+bool DashAfter(const SLToken* t, const SLToken* part) {
+  const long at = part->fLocation + part->fLength - t->fLocation;
+  return at >= 0 && at < t->TextLength() && SLChar::IsHyphen(t->Char(at));
+}
+
+// 555-0147, 078-05: groups of a code rather than the ends of a range (a
+// group with a leading zero, or the three and four digits of a telephone
+// number).
+bool LookLikeCodeGroups(const SLToken* first, const SLToken* last) {
+  return last->Char(0) == '0' || first->Char(0) == '0' || (first->TextLength() == 3 && last->TextLength() == 4);
+}
+
+// The value of a short run of digits (the parts of a mixed token are digits
+// only); 0 for anything else.
+unsigned long DigitsValue(const SLToken* t) {
+  unsigned long value = 0;
+  for (long i = 0; i < t->TextLength() && i < 9; ++i) {
+    if (!SLChar::IsDigit(t->Char(i))) return 0;
+    value = value * 10 + (unsigned long)(t->Char(i) - '0');
+  }
+  return value;
+}
+
+// 1960-75, 2019-20: the second year is written with its last two digits
+// only, and comes after the first.
+bool IsShortSecondYear(const SLToken* first, const SLToken* last) {
+  if (first->TextLength() != 4 || last->TextLength() != 2) return false;
+  const unsigned long a = DigitsValue(first), b = DigitsValue(last);
+  return a >= 1100 && a <= 2099 && b > a % 100;
+}
+
+// 1990-95: the second year takes the century of the first. It is read here,
+// as a year of four digits whose words stay inside its two.
+void ReadWithCentury(SLPostLexerImpl& pl, SLToken* first, SLToken* last, SLTokenList& list) {
+  std::vector<unsigned short> text(first->Text(), first->Text() + 2);
+  text.insert(text.end(), last->Text(), last->Text() + last->TextLength());
+  const long location = last->fLocation, end = last->fLocation + last->fLength;
+  last->SetText(text.data(), (long)text.size());
+  last->fLocation = location;
+  last->fLength = end - location;
+  SLTokenList year;
+  year.fBoundary = last->fBoundary;
+  pl.fPronouncer->PronounceYear(last, year, ObRangeMake(0, 4), 0, 0);
+  for (SLToken* word : year) {
+    if (word->fLocation > end) word->fLocation = end;
+    if (word->fLocation + word->fLength > end) word->fLength = end - word->fLocation;
+    list.push_back(word);
+  }
+  if (!year.empty()) year.back()->fFlags |= last->fFlags & SLToken::kWhiteSpaceAfter;
+  delete last;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -49,12 +102,79 @@ void SLPostLexerImpl::HandleRange(SLToken* t, SLTokenList& list) {
   delete t;
 }
 
-void SLPostLexerImpl::DashToRange() {
+// A dash after a time ending at end, before another time: the dash of a range.
+// The scanner reads 8:30-17:00 as a time, a signed number -17, a colon and
+// 00; the signed hour and its minutes become the second time again.
+void SLPostLexerImpl::DashToRange(long end) {
   SLToken* dash = Peek(0);
   SLToken* after = dash ? Peek(1) : nullptr;
-  if (dash && after && dash->fType == SLToken::kPunct && SLChar::IsHyphen(First(dash)) &&
-      (after->fType == SLToken::kTime || after->fType == SLToken::kElapsed))
+  if (!dash || !after) return;
+  if (dash->fType == SLToken::kPunct && SLChar::IsHyphen(First(dash)) &&
+      (after->fType == SLToken::kTime || after->fType == SLToken::kElapsed)) {
     dash->fType = SLToken::kRange;
+    return;
+  }
+  SLToken* minutes = Peek(2);
+  const long n = dash->TextLength();
+  if (!minutes || dash->fType != SLToken::kNumeric || n < 2 || n > 3 || !SLChar::IsHyphen(dash->Char(0)) ||
+      dash->fLocation != end || HasFlag(dash, SLToken::kWhiteSpaceAfter) || after->fType != SLToken::kPunct ||
+      First(after) != ':' || HasFlag(after, SLToken::kWhiteSpaceAfter) || minutes->fType != SLToken::kNumeric ||
+      minutes->TextLength() < 2 || !SLChar::IsDigit(minutes->Char(0)) || !SLChar::IsDigit(minutes->Char(1)))
+    return;
+  SLToken* hour = Take(0);
+  SLToken* range = new SLToken(SLToken::kRange, 0);
+  range->SetTokenRange(hour, ObRangeMake(0, 1));
+  SLToken* time = new SLToken(SLToken::kTime, minutes->fFlags & (SLToken::kWhiteSpaceAfter | SLToken::kHasUnits));
+  time->SetTokenRange(hour, ObRangeMake(1, n - 1));
+  delete hour;
+  SLToken* colon = Take(0);
+  time->AppendToken(colon);
+  delete colon;
+  SLToken* rest = Take(0);
+  time->AppendToken(rest);
+  delete rest;
+  PushFront(time);
+  PushFront(range);
+}
+
+// 9am-5pm, 9-5 pm: a mixed token of two hours around a dash, at least one
+// with its meridiem, is split into the two hours and the dash of a range.
+bool SLPostLexerImpl::SplitClockRange(SLToken* t, SLTokenList& list) {
+  const long n = t->TextLength();
+  long dash = -1;
+  for (long i = 0; i < n; ++i)
+    if (SLChar::IsHyphen(t->Char(i))) {
+      if (dash >= 0) return false;
+      dash = i;
+    }
+  if (dash <= 0 || dash + 1 >= n) return false;
+  long digits[2] = {0, 0};
+  bool meridiem = false;
+  const long from[2] = {0, dash + 1}, to[2] = {dash, n};
+  for (int side = 0; side < 2; ++side) {
+    while (from[side] + digits[side] < to[side] && SLChar::IsDigit(t->Char(from[side] + digits[side]))) ++digits[side];
+    if (digits[side] < 1 || digits[side] > 2) return false;
+    const long letters = from[side] + digits[side];
+    if (letters == to[side]) continue;
+    if (!Meridiem(Transcribe(t, kFoldUpper, (unsigned long)letters, (unsigned long)to[side]))) return false;
+    meridiem = true;
+  }
+  if (!meridiem) return false;
+  for (int side = 0; side < 2; ++side) {
+    const bool letters = from[side] + digits[side] < to[side];
+    unsigned flags = letters ? (unsigned)SLToken::kHasUnits : 0u;
+    if (side == 1) flags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+    SLToken* hour = new SLToken(SLToken::kNumeric, flags);
+    hour->SetTokenRange(t, ObRangeMake(from[side], to[side] - from[side]));
+    list.push_back(hour);
+    if (side == 0) {
+      SLToken* range = new SLToken(SLToken::kRange, 0);
+      range->SetTokenRange(t, ObRangeMake(dash, 1));
+      list.push_back(range);
+    }
+  }
+  delete t;
+  return true;
 }
 
 // $5-$10 and $5 - $10: the dash between two amounts reads TO.
@@ -128,35 +248,40 @@ bool SLPostLexerImpl::SplitAmountRange(SLToken* sign) {
   return true;
 }
 
-// Two numbers joined by a dash before a countable noun, or after a word that
-// announces a range: the first number TO the second. The caller finishes the
-// mixed token it split into parts.
+// Two numbers joined by a dash: a range, TO, when the second is the larger,
+// unless an equals sign follows (7-2=5 is a difference, MINUS) or the numbers
+// look like the groups of a code. A range is also two amounts of one kind (10-20%, 45th-50th,
+// 5kg-10kg), or any two numbers before a countable noun or after a word that
+// announces a range. The caller finishes the mixed token it split into parts.
 bool SLPostLexerImpl::ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list) {
   if (parts.size() != 2 || !fPronouncer) return false;
   SLToken* first = parts.front();
   SLToken* last = parts.back();
   SLToken* next = Peek(0);
-  const bool range = (t->fFlags & SLToken::kNumericRange) != 0;
-  // 10-20%, 45th-50th, 5kg-10kg: two amounts of one kind are a range.
-  const bool percent = next && next->fType == SLToken::kPunct && First(next) == '%' &&
-                       !(t->fFlags & SLToken::kWhiteSpaceAfter) && first->fType == SLToken::kNumeric &&
-                       last->fType == SLToken::kNumeric;
-  const bool measured = first->fType == SLToken::kNumeric && last->fType == SLToken::kNumeric &&
-                        (last->fFlags & SLToken::kHasUnits);
-  if (!range && !percent && !measured && !(next && FindCommonCountable(next, 0))) return false;
-  if (range && first->TextLength() == 4 && last->TextLength() == 2) {
-    // 1990-95: the second year takes the century of the first.
-    std::vector<unsigned short> text(first->Text(), first->Text() + 2);
-    text.insert(text.end(), last->Text(), last->Text() + last->TextLength());
-    const long location = last->fLocation, length = last->fLength;
-    last->SetText(text.data(), (long)text.size());
-    last->fLocation = location;
-    last->fLength = length;
-  }
+  const bool numbers = first->fType == SLToken::kNumeric && last->fType == SLToken::kNumeric;
+  const bool dashed = numbers && DashAfter(t, first);
+  const bool difference = dashed && next && First(next) == '=';
+  const bool announced = (t->fFlags & SLToken::kNumericRange) != 0;
+  const bool percent = numbers && next && next->fType == SLToken::kPunct && First(next) == '%' &&
+                       !(t->fFlags & SLToken::kWhiteSpaceAfter);
+  const bool measured = numbers && (last->fFlags & SLToken::kHasUnits);
+  // Without a hint, the second number must be the larger one: 43-1 is the
+  // version of a package, 3-2 a score, and neither is read TO.
+  const bool plain = dashed && !difference && !LookLikeCodeGroups(first, last) &&
+                     (DigitsValue(last) > DigitsValue(first) || IsShortSecondYear(first, last));
+  if (!difference && !announced && !percent && !measured && !plain && !(next && FindCommonCountable(next, 0)))
+    return false;
   parts.pop_back();
   list.push_back(first);
-  AppendRangeWord(list, last->fLocation - 1, 1);
+  if (difference)
+    fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowMinus), list, last->fLocation - 1, 1);
+  else
+    AppendRangeWord(list, last->fLocation - 1, 1);
   last->fBoundary = SLBnd::kProhibited;
-  list.push_back(last);
+  if (!difference && first->TextLength() == 4 && last->TextLength() == 2 &&
+      (announced || (numbers && IsShortSecondYear(first, last))))
+    ReadWithCentury(*this, first, last, list);
+  else
+    list.push_back(last);
   return true;
 }

@@ -176,6 +176,15 @@ bool SLPostLexerImpl::IsRomanOrdinal(SLToken* t) {
 }
 
 // ---------------------------------------------------------------------------
+// Meridiems
+
+char SLPostLexerImpl::Meridiem(const std::string& upper) {
+  if (upper == "AM" || upper == "A.M." || upper == "A.M") return 'A';
+  if (upper == "PM" || upper == "P.M." || upper == "P.M") return 'P';
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
 // Tokens listed whole
 
 bool SLPostLexerImpl::HandleURLInSymbols(SLToken* t, SLTokenList& list) {

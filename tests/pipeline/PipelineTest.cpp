@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     MixedLettersAndDigits, PipelineSpoken,
     ::testing::Values(SpokenCase{"xq3", "X Q THREE"}, SpokenCase{"B-52", "B FIFTY TWO"},
                       SpokenCase{"5mm-10mm", "FIVE MILLIMETERS TO TEN MILLIMETERS"},
-                      SpokenCase{"1990-95", "NINETEEN NINETY NINETY FIVE"},
+                      SpokenCase{"1990-95", "NINETEEN NINETY TO NINETEEN NINETY FIVE"},
                       SpokenCase{"AB12CD34", "<Insert> A B ONE TWO C D THREE FOUR <Insert>"}));
 
 // Edge behaviours that are about token structure rather than words.

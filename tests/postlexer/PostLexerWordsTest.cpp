@@ -198,8 +198,9 @@ TEST_F(PostLexerWords, WordTagsPredictTheNextToken) {
 
 TEST_F(PostLexerWords, RangeAfterAWordThatAnnouncesOne) {
   EXPECT_EQ(Run("between 1990-95").Spoken(), "BETWEEN NINETEEN NINETY TO NINETEEN NINETY FIVE");
-  // Without such a word the two numbers are read one after the other.
-  EXPECT_EQ(Run("the 1990-95").Spoken(), "THE NINETEEN NINETY NINETY FIVE");
+  // Without such a word a pair that is no range (the second smaller) is read
+  // one number after the other.
+  EXPECT_EQ(Run("the 43-1").Spoken(), "THE FORTY THREE ONE");
 }
 
 TEST_F(PostLexerWords, ApostrophesAtTheEdges) {
