@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 TEXT    ?= Dr. Smith paid $$5.50 on 3/4/2020.
 CMAKE_FLAGS ?= -DTOLVANE_WERROR=ON
 
-.PHONY: all deps configure build run test resources bench fuzz clean
+.PHONY: all deps configure build run test sanitize resources bench fuzz clean
 
 all: build
 
@@ -29,6 +29,16 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Builds everything with AddressSanitizer and UBSan in build-asan/ and runs
+# the whole test suite there; the first report stops the test that made it.
+# (Warnings stay warnings here: the sanitizers make the compiler's flow
+# analysis report false ones inside the standard library.)
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+sanitize: deps
+	cmake -S . -B build-asan -DTOLVANE_SANITIZE=ON -DTOLVANE_WERROR=OFF -DTOLVANE_BUILD_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
 # Rebuilds every file of Resources/ from the open data and data/.
 resources: configure
 	@scripts/install-deps.sh resources
@@ -48,4 +58,4 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz

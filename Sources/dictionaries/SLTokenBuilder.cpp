@@ -12,11 +12,13 @@ SLTokenBuilder::SLTokenBuilder(SLWordBuilder* outer, bool shortcut) : fToken(nul
   const unsigned caseFlags = SLToken::kCamelCase | SLToken::kAllCaps;
   fTarget = outer;
   fToken = new SLToken(SLToken::kAlpha, outerToken ? outerToken->fFlags & caseFlags : 0);
+  fOwnsToken = true;
 }
 
 SLTokenBuilder::~SLTokenBuilder() {
   delete fHomograph;
-  if (fTarget) delete fToken;
+  // The scratch token is this builder's own, with an outer builder or without.
+  if (fOwnsToken) delete fToken;
 }
 
 void SLTokenBuilder::SetDictionary(const char* name) { fToken->fDict = name; }

@@ -47,6 +47,7 @@ public:
   std::string fText;               // the found written form (UTF-8)
   SLToken* fToken;
   SLHomograph* fHomograph = nullptr;  // between BeginHomograph and EndHomograph
-  SLWordBuilder* fTarget = nullptr;   // set: fToken is a scratch token owned here
+  SLWordBuilder* fTarget = nullptr;   // the outer builder that Forward() replays into
   bool fAllowShortcut;
+  bool fOwnsToken = false;            // fToken is a scratch token made here
 };

@@ -230,7 +230,7 @@ TEST(SLCartDictFile, TruncatedOrDamagedFilesNeverReadOutside) {
   std::vector<unsigned char> good = TestTrees();
   auto probe = [](const std::vector<unsigned char>& bytes) {
     std::unique_ptr<unsigned char[]> copy(new unsigned char[bytes.size() + 1]);
-    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());  // no data to copy from an empty file
     SLCartDictEng cart(nullptr);
     cart.Read(copy.get(), bytes.size());
     for (const char* w : {"cab", "box", "hello", "qqq", ""}) {

@@ -335,7 +335,7 @@ TEST(SLPrefixDictFile, TruncatedOrDamagedFilesNeverReadOutside) {
   auto probe = [](std::vector<unsigned char> bytes) {
     // An exact-size heap copy, so that any read past the end is caught.
     std::unique_ptr<unsigned char[]> copy(new unsigned char[bytes.size() ? bytes.size() : 1]);
-    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());  // no data to copy from an empty file
     SLPrefixDict dict;
     dict.SetFileInfo(copy.get(), -1, bytes.size());
     for (const SLTestWord& w : SampleWords()) {

@@ -128,7 +128,7 @@ TEST(SLSortedDict, DamagedFilesNeverReadOutside) {
     std::vector<unsigned char> good = Bytes(packed);
     auto probe = [&](const std::vector<unsigned char>& bytes) {
       std::unique_ptr<char[]> copy(new char[bytes.size() + 1]);
-      std::memcpy(copy.get(), bytes.data(), bytes.size());
+      if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());  // no data to copy from an empty file
       std::unique_ptr<SLUncompressedDict> d(packed ? new SLCompressedDict(copy.get(), bytes.size())
                                                    : new SLUncompressedDict(copy.get(), bytes.size()));
       for (const SLTestWord& w : Words()) {

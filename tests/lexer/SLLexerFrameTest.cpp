@@ -123,7 +123,7 @@ TEST(SLLexerImpl, FrameDefaultsDelimiterErrorsAndBehaviorTokens) {
   EXPECT_EQ(behavior->fLocation, 0);
   EXPECT_EQ(behavior->fLength, 0);
 
-  scanner->NextToken();  // the line-start token: the cursor is on "a"
+  delete scanner->NextToken();  // the line-start token: the cursor is on "a"
   delete scanner->NextToken();
   scanner->Error();
   EXPECT_EQ(scanner.fErrors, (std::vector<long>{1})) << "the position of the last unit read";
