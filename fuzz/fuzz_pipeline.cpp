@@ -1,7 +1,16 @@
-// Runs arbitrary text through the whole pipeline over the shipped resources,
-// with the options word, the behaviour word and the command delimiters taken
-// from the first input bytes. Every run must end, and every token that comes
-// out must describe a range inside the text.
+// Runs arbitrary bytes through the whole pipeline over the shipped resources,
+// with the options word, the behaviour word, the command delimiters and the
+// size of the pieces the text arrives in taken from the first input bytes;
+// the rest is the text, read as UTF-8 through the streaming source that the
+// command uses, NUL bytes and all. Every run must end, and every token that
+// comes out must describe a range inside the text.
+//
+//   make fuzz
+//   TOLVANE_RESOURCES=Resources build-fuzz/bin/fuzz_pipeline -dict=fuzz/fuzz_lexer.dict \
+//       build-fuzz/corpus-pipeline fuzz/seeds/pipeline
+//
+// The seeds are paragraphs of ordinary prose, with numbers, dates, money,
+// addresses and embedded commands, each after a three-byte header of zeros.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,12 +18,19 @@
 #include <memory>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
 #include "ObLocale.h"
+#include "ObRuntime.h"
 #include "ObString.h"
 #include "SLDictLookup.h"
 #include "SLLexer.h"
 #include "SLPronouncer.h"
-#include "SLTextSource.h"
+#include "SLStreamTextSource.h"
 #include "SLToken.h"
 
 namespace {
@@ -34,6 +50,39 @@ Shared& Resources() {
 const unsigned short kDelimiters[][4] = {
     {'[', '[', ']', ']'}, {'{', 0, '}', 0}, {'<', '<', '>', '>'}, {'\'', 0, '\'', 0}, {'.', 0, ',', 0}};
 
+// The text, handed out in pieces of one size, as a pipe hands it out.
+class SLPiecesTextSource : public SLStreamTextSource {
+public:
+  SLPiecesTextSource(const char* bytes, size_t size, size_t piece) : fBytes(bytes), fLeft(size), fPiece(piece) {}
+  long ReadBytes(char* bytes, unsigned long capacity) override {
+    const size_t n = std::min({fLeft, fPiece, (size_t)capacity});
+    std::memcpy(bytes, fBytes, n);
+    fBytes += n;
+    fLeft -= n;
+    return (long)n;
+  }
+
+private:
+  const char* fBytes;
+  size_t fLeft;
+  size_t fPiece;
+};
+
+// Builds a pipeline with the standard error stream silenced: the factories
+// of the language-neutral pipeline say on every call that they cannot
+// handle the locale, which would be one line for each input.
+SLLexer* CreateQuietly(SLTextSource* source, Shared& shared, ObLocale locale, unsigned options) {
+  fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDERR_FILENO);
+  close(null);
+  SLLexer* lexer = SLLexer::Create(source, shared.fLookup.get(), shared.fPronouncer.get(), locale, options);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  return lexer;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,14 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool english = !(data[2] & 4);
   const unsigned short* delim = kDelimiters[(data[2] >> 3) % 5];
 
-  const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
-  ObString string = ObStringCreateWithCString(text.c_str());
-  const long units = string ? ObStringGetLength(string) : 0;
-  SLObStringTextSource source(string);
-  ObRelease(string);
+  const size_t kPieces[] = {1 << 16, 1, 7, 100};
+  const size_t piece = kPieces[(data[0] >> 2) & 3];
 
-  std::unique_ptr<SLLexer> lexer(SLLexer::Create(&source, shared.fLookup.get(), shared.fPronouncer.get(),
-                                                 english ? shared.fEnglish : shared.fOther, options));
+  const char* text = reinterpret_cast<const char*>(data + 3);
+  std::u16string decoded;
+  ObDecodeUTF8(text, size - 3, decoded);
+  const long units = (long)decoded.size();
+  SLPiecesTextSource source(text, size - 3, piece);
+  std::unique_ptr<SLLexer> lexer(english ? SLLexer::Create(&source, shared.fLookup.get(), shared.fPronouncer.get(),
+                                                           shared.fEnglish, options)
+                                         : CreateQuietly(&source, shared, shared.fOther, options));
   if (!lexer) std::abort();
   lexer->SetLexerBehavior(behavior);
   if (delimited) lexer->SetDelim(delim);
