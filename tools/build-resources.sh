@@ -17,7 +17,7 @@ python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
 # Letter-to-sound trees (CartLiteEng, CartNamesEng): trained on the word sets
 # of the lexicon step; the proper names are the capitalised words of the
 # system's American English word list (wamerican).
-"$build/bin/cart_train" train --lexicon "$build/lexicon/wordsets.txt" \
+"$build/bin/tolvane_cart_train" train --lexicon "$build/lexicon/wordsets.txt" \
   --proper-names /usr/share/dict/american-english \
   --general "$resources/CartLiteEng" --names "$resources/CartNamesEng" \
   --scratch "$build" --quiet

@@ -1,10 +1,10 @@
 // Trains the letter-to-sound trees from the word sets of the lexicon build.
 //
-//   cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]
+//   tolvane_cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]
 //       trains both tree files on every word of their sets: the general
 //       trees on the words with lower-case use, the name trees on the
 //       capitalised words of WORDLIST
-//   cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]
+//   tolvane_cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]
 //       trains on the words outside the fixed test split (CRC-32 of the word
 //       0 mod 10) and scores the test words through SLSplitCartDict over the
 //       written files: the general reading on general words, the name
@@ -48,8 +48,8 @@ struct Args {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]\n"
-               "       cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]\n"
+               "usage: tolvane_cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]\n"
+               "       tolvane_cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]\n"
                "options: --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet  --wide-names\n");
   return 2;
 }
@@ -164,12 +164,12 @@ int main(int argc, char** argv) {
   LexiconStats lstats;
   std::string error;
   if (!ReadLexicon(args.lexicon, &lexicon, &lstats, &error)) {
-    std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+    std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
     return 1;
   }
   std::set<std::string> properNames;
   if (!ReadProperNames(args.properNames, &properNames, &error)) {
-    std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+    std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
     return 1;
   }
   MarkProperNames(properNames, &lexicon);
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   if (!args.quiet)
     for (const std::string& line : areport.allowedPairs) std::printf("  %s\n", line.c_str());
 
-  const std::string scratchBase = args.scratch + "/cart_train." + std::to_string(getpid());
+  const std::string scratchBase = args.scratch + "/tolvane_cart_train." + std::to_string(getpid());
   std::unique_ptr<TreeFile> files[2];
   for (int s = 0; s < 2; ++s) {
     const TreeSet& set = kSets[s];
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     }
     // Trees from no words would answer nothing but silence.
     if (slices.grow.empty()) {
-      std::fprintf(stderr, "cart_train: no words to train the %s trees on\n", set.name);
+      std::fprintf(stderr, "tolvane_cart_train: no words to train the %s trees on\n", set.name);
       return 1;
     }
     TrainOptions setting = args.setting;
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
       std::vector<TuningResult> results =
           Tune(slices, Grid(args.setting.threads), scratchBase + ".tune", &setting, &error);
       if (results.empty()) {
-        std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+        std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
         return 1;
       }
       if (!args.quiet)
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     CartModel model = TrainFinal(slices, setting);
     std::vector<unsigned char> bytes;
     if (!SerializeModel(model, &bytes, &error)) {
-      std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+      std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
       return 1;
     }
     std::printf("%-8s %s; %zu words (%zu pruning, %zu tuning) (%.1f s)\n", set.name,
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
     const std::string path = evaluating ? scratchBase + "." + set.name : (s == 0 ? args.general : args.names);
     files[s] = TreeFile::Open(path, bytes, evaluating, &error);
     if (!files[s]) {
-      std::fprintf(stderr, "cart_train: %s\n", error.c_str());
+      std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
       return 1;
     }
   }

@@ -1,8 +1,8 @@
-// morphcheck — measures the English morph rules against the pronouncing
+// tolvane_morphcheck — measures the English morph rules against the pronouncing
 // dictionary.
 //
-//   morphcheck [--dict FILE | --text FILE] [--show N] [--category NAME]
-//   morphcheck [--dict FILE | --text FILE] --word WORD...
+//   tolvane_morphcheck [--dict FILE | --text FILE] [--show N] [--category NAME]
+//   tolvane_morphcheck [--dict FILE | --text FILE] --word WORD...
 //
 // It takes the regular inflected and derived forms that the dictionary lists
 // (-s, -ed, -ing, -er, -ly, -ness, -ation forms whose stem is listed too),
@@ -138,14 +138,14 @@ bool BuildFromText(const std::string& path, std::vector<unsigned char>& bytes) {
     bool parsed = ParsePhonemes(fields[1], h.fPhonemes) && ParsePOS(fields[2], h.fPOS) &&
                   (fields.size() < 4 || ParseTags(fields[3], h.fTags));
     if (!parsed) {
-      fprintf(stderr, "morphcheck: cannot read: %s\n", line.c_str());
+      fprintf(stderr, "tolvane_morphcheck: cannot read: %s\n", line.c_str());
       continue;
     }
     words[fields[0]].push_back(h);
   }
   SLPrefixDictWriter writer;
   for (auto const& word : words) {
-    if (!writer.Add(word.first, word.second)) fprintf(stderr, "morphcheck: %s\n", writer.Error().c_str());
+    if (!writer.Add(word.first, word.second)) fprintf(stderr, "tolvane_morphcheck: %s\n", writer.Error().c_str());
   }
   return writer.Write(bytes);
 }
@@ -546,7 +546,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--category" && i + 1 < argc) {
       onlyCategory = argv[++i];
     } else {
-      fprintf(stderr, "usage: morphcheck [--dict FILE | --text FILE] [--show N [--loose]] [--category NAME] [--word WORD]\n");
+      fprintf(stderr, "usage: tolvane_morphcheck [--dict FILE | --text FILE] [--show N [--loose]] [--category NAME] [--word WORD]\n");
       return 2;
     }
   }
@@ -556,7 +556,7 @@ int main(int argc, char** argv) {
   SLPrefixDict dict;
   if (loaded) dict.SetFileInfo(bytes.data(), 0, bytes.size());
   if (!loaded || !dict.IsValid()) {
-    fprintf(stderr, "morphcheck: cannot read a prefix dictionary from %s\n",
+    fprintf(stderr, "tolvane_morphcheck: cannot read a prefix dictionary from %s\n",
             textPath.empty() ? dictPath.c_str() : textPath.c_str());
     return 1;
   }

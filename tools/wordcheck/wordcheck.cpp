@@ -1,6 +1,6 @@
-// wordcheck — how the dictionary sets read the words of word lists.
+// tolvane_wordcheck — how the dictionary sets read the words of word lists.
 //
-//   wordcheck [--show N] [--only KIND] [--reference LEXICON] LIST...
+//   tolvane_wordcheck [--show N] [--only KIND] [--reference LEXICON] LIST...
 //
 // Each LIST holds one word a line (a word list such as wamerican, or the
 // first field of a curated list: text up to a tab or " |"); lines that are
@@ -194,14 +194,14 @@ int main(int argc, char** argv) {
       only = argv[++i];
     } else if (!strcmp(argv[i], "--reference") && i + 1 < argc) {
       if (!ReadReference(argv[++i], reference)) {
-        fprintf(stderr, "wordcheck: cannot read %s\n", argv[i]);
+        fprintf(stderr, "tolvane_wordcheck: cannot read %s\n", argv[i]);
         return 1;
       }
     } else if (argv[i][0] == '-') {
-      fprintf(stderr, "usage: wordcheck [--show N] [--only morph|split|trees] [--reference LEXICON] LIST...\n");
+      fprintf(stderr, "usage: tolvane_wordcheck [--show N] [--only morph|split|trees] [--reference LEXICON] LIST...\n");
       return 2;
     } else if (!ReadList(argv[i], words, seen)) {
-      fprintf(stderr, "wordcheck: cannot read %s\n", argv[i]);
+      fprintf(stderr, "tolvane_wordcheck: cannot read %s\n", argv[i]);
       return 1;
     }
   }
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<SLDictLookup> lookup(SLDictLookup::Create(locale));
   ObRelease(locale);
   if (!lookup) {
-    fprintf(stderr, "wordcheck: cannot load the dictionary resources\n");
+    fprintf(stderr, "tolvane_wordcheck: cannot load the dictionary resources\n");
     return 1;
   }
 
