@@ -1,8 +1,28 @@
 #include "SLLexer.h"
 
+#include "SLLexerChain.h"
 #include "SLLexerImpl.h"
 #include "SLPhonemeParser.h"
 #include "SLPostLexer.h"
+#include "SLStemTracker.h"
+#include "SLTuples.h"
+
+namespace {
+
+// How many distinct stems the stem tracker remembers.
+const unsigned long kStemWindow = 30;
+
+// Stacks the stages that read finished words over the post-lexer, in
+// pipeline order; each new stage owns the one below it. A stage that cannot
+// be made for the locale is left out. Further stages go here.
+SLLexer* StackWordStages(SLPostLexer* postLexer, SLDictLookup* lookup, ObLocale locale, SLTuples** tuples) {
+  SLLexer* top = postLexer;
+  if (SLLexer* tracker = SLStemTracker::Create(locale, lookup, kStemWindow, top)) top = tracker;
+  if ((*tuples = SLTuples::Create(top, locale))) top = *tuples;
+  return top;
+}
+
+}  // namespace
 
 SLLexer::~SLLexer() {}
 
@@ -14,11 +34,21 @@ SLLexer* SLLexer::Create(SLTextSource* source, SLDictLookup* lookup, SLPronounce
   // input are then reported as errors.
   SLPhonemeParser* parser = SLPhonemeParser::Create(locale);
   SLLexer* scanner = new SLLexerImpl(source, parser);
+  SLPostLexer* postLexer = SLPostLexer::Create(scanner, lookup, pronouncer, locale, options);
+  if (!postLexer) {
+    delete scanner;
+    return nullptr;
+  }
 
-  // The post-lexer owns the scanner. The stem tracker (window of 30 stems)
-  // and the tuple stage stack over it once they exist; the post-lexer is
-  // then told the tuple stage, and with options & 3 the caller reads the
-  // post-lexer through a chain that owns the tuple stage. Until then the
-  // post-lexer is the pipeline, which is what options & 3 asks for anyway.
-  return SLPostLexer::Create(scanner, lookup, pronouncer, locale, options);
+  SLTuples* tuples = nullptr;
+  SLLexer* top = StackWordStages(postLexer, lookup, locale, &tuples);
+  // The post-lexer asks the tuple stage whether an abbreviation and the
+  // word after it form an expression.
+  postLexer->SetTuples(tuples);
+
+  // Raw tokens and spelled alternatives are the post-lexer's own output:
+  // the caller reads it directly, and the stages above stay owned (the
+  // post-lexer still asks the tuple stage).
+  if (options & (kSLLexerEchoRaw | kSLLexerSpelledAlternative)) return new SLLexerChain(top, postLexer);
+  return top;
 }
