@@ -75,15 +75,23 @@ void SLStemTrackerImpl::SetErrorHandler(SLLexerErrorHandler handler) {
 
 bool SLStemTrackerImpl::SeenRecently(const char* text, unsigned long length, bool allCaps) {
   if (fTrace) std::fprintf(stderr, "Word %.*s ", (int)length, text);
+  const std::string& stem = StemOf(text, length);
+  Seen(stem.data(), stem.size(), allCaps);
+  return fSeen;
+}
+
+const std::string& SLStemTrackerImpl::StemOf(const char* text, unsigned long length) {
+  // Words repeat; a word's stem never changes, so it is found once.
+  fStemKey.assign(text, length);
+  auto known = fStemCache.find(fStemKey);
+  if (known != fStemCache.end()) return known->second;
+  if (fStemCache.size() >= kStemCacheSize) fStemCache.clear();
   fLastStemLength = 0;
   SLWordBuilder ignored;
   SLDictionaryRecursion recursion(&fStemSet, kRecursionDepth);
   // A word that no dictionary lists is its own stem.
-  if (fStemSet.Lookup(text, length, &ignored, &recursion) && fLastStemLength > 0)
-    Seen(fLastStem, fLastStemLength, allCaps);
-  else
-    Seen(text, length, allCaps);
-  return fSeen;
+  const bool found = fStemSet.Lookup(text, length, &ignored, &recursion) && fLastStemLength > 0;
+  return fStemCache.emplace(fStemKey, found ? std::string(fLastStem, fLastStemLength) : fStemKey).first->second;
 }
 
 void SLStemTrackerImpl::Seen(const char* stem, unsigned long length, bool allCaps) {

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "SLDictionary.h"
@@ -39,6 +40,8 @@ public:
   void Reset() override;
   // Records the stem as the most recent; fSeen tells whether it was known.
   void Seen(const char* stem, unsigned long length, bool allCaps);
+  // The stem the dictionaries give for the word, or the word itself.
+  const std::string& StemOf(const char* text, unsigned long length);
 
   // As a member of its own set: the prefix dictionary's answer, with the
   // found form written down as the latest stem.
@@ -58,4 +61,8 @@ public:
   SLLexer* fSource;            // owned
   bool fTrace = false;
   std::string fWordText;       // scratch: the UTF-8 text of the token at hand
+  // Stems found so far, by word; emptied when it holds kStemCacheSize words.
+  static const size_t kStemCacheSize = 4096;
+  std::unordered_map<std::string, std::string> fStemCache;
+  std::string fStemKey;        // scratch: the word being looked up
 };
