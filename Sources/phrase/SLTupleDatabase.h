@@ -4,11 +4,13 @@
 //
 // Schema: tuples(words TEXT, flags INTEGER) holds the fixed expressions,
 // gtuples(words TEXT, flags INTEGER, constraints BLOB) the abstract ones
-// (keys with "*" wildcards, several rows per key). Keys are only ever bound
-// as parameters, never written into SQL.
+// (keys with "*" wildcards, several rows per key); tuplefilter(name,
+// format, leads) may hold each table's key filter (SLTupleKeyFilter). Keys
+// are only ever bound as parameters, never written into SQL.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <string_view>
 
 #include "SLTupleKeyFilter.h"
@@ -32,6 +34,12 @@ public:
   bool HasAbstract() const { return fAbstract != nullptr; }
   const std::string& Error() const { return fError; }
 
+  // Whether a key whose lead (first two elements) hashes to this state, as
+  // SLTupleKeyFilter hashes it piece by piece, may be in the table.
+  bool MayHoldLead(bool abstract, unsigned long long state) const {
+    return (abstract ? fAbstractFilter : fTuplesFilter).MayHoldLead(state);
+  }
+
   // The flags of the fixed expression key, 0 when there is none.
   long long Lookup(std::string_view key);
 
@@ -44,9 +52,11 @@ public:
 private:
   void Close();
   bool Fail(const char* what);
-  // Fills the filter from every key of a table; a table that cannot be read
-  // to its end lets every key through.
-  void FillFilter(const char* query, SLTupleKeyFilter& filter);
+  // Loads the filter of a table as the compiler stored it, or else makes it
+  // from every key (query); a table that cannot be read to its end lets
+  // every key through.
+  void FillFilter(const char* table, const char* query, SLTupleKeyFilter& filter);
+  bool ReadStoredFilter(const char* table, SLTupleKeyFilter& filter);
 
   sqlite3* fConnection = nullptr;
   sqlite3_stmt* fTuples = nullptr;    // SELECT flags FROM tuples WHERE words = ?;
@@ -54,5 +64,10 @@ private:
   bool fAbstractRunning = false;
   SLTupleKeyFilter fTuplesFilter;
   SLTupleKeyFilter fAbstractFilter;
+  // Answers of fixed keys asked before: common beginnings (IN_THE, TO_THE)
+  // come back all the time. Emptied when it holds kRememberedKeys keys.
+  static const size_t kRememberedKeys = 4096;
+  std::unordered_map<std::string, long long> fRemembered;
+  std::string fKey;  // scratch
   std::string fError;
 };

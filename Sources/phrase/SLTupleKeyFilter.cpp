@@ -1,35 +1,54 @@
 #include "SLTupleKeyFilter.h"
 
-#include <algorithm>
-
 namespace {
 
-// FNV-1a, 64 bits.
-const std::uint64_t kHashBasis = 0xCBF29CE484222325ull;
-const std::uint64_t kHashPrime = 0x100000001B3ull;
+// About 16 bits per key keep wrong answers near half a percent.
+const unsigned long kBitsPerKey = 8;
+const std::uint64_t kMinBits = 512;
+const std::uint64_t kMaxBits = std::uint64_t(1) << 31;
+const unsigned kWordBits = 64;
+const unsigned kWordBytes = 8;
 
 }  // namespace
 
 void SLTupleKeyFilter::PassEverything() {
   fPassEverything = true;
-  fLeads.clear();
+  fWordMask = 0;
+  fBits.clear();
 }
 
-void SLTupleKeyFilter::Begin() {
+void SLTupleKeyFilter::Begin(unsigned long keys) {
+  std::uint64_t bits = kMinBits;
+  while (bits < (std::uint64_t)keys * kBitsPerKey && bits < kMaxBits) bits <<= 1;
+  fBits.assign(bits / kWordBits, 0);
+  fWordMask = fBits.size() - 1;
   fPassEverything = false;
-  fLeads.clear();
 }
 
-void SLTupleKeyFilter::Add(std::string_view key) { fLeads.push_back(Hash(Lead(key))); }
-
-void SLTupleKeyFilter::Seal() {
-  std::sort(fLeads.begin(), fLeads.end());
-  fLeads.erase(std::unique(fLeads.begin(), fLeads.end()), fLeads.end());
-  fLeads.shrink_to_fit();
+void SLTupleKeyFilter::Add(std::string_view key) {
+  if (fPassEverything) return;
+  const std::uint64_t h = Mix(Continue(Start(), Lead(key)));
+  fBits[Word(h)] |= Bits(h);
 }
 
-bool SLTupleKeyFilter::MayHold(std::string_view key) const {
-  return fPassEverything || std::binary_search(fLeads.begin(), fLeads.end(), Hash(Lead(key)));
+std::vector<unsigned char> SLTupleKeyFilter::Bytes() const {
+  std::vector<unsigned char> out;
+  out.reserve(fBits.size() * kWordBytes);
+  for (std::uint64_t word : fBits)
+    for (unsigned i = 0; i < kWordBytes; ++i) out.push_back((unsigned char)(word >> (8 * i)));
+  return out;
+}
+
+bool SLTupleKeyFilter::SetBytes(const unsigned char* bytes, unsigned long size) {
+  PassEverything();
+  const std::uint64_t bits = (std::uint64_t)size * 8;
+  if (!bytes || bits < kMinBits || bits > kMaxBits || (bits & (bits - 1)) != 0) return false;
+  fBits.assign(size / kWordBytes, 0);
+  for (unsigned long k = 0; k < fBits.size(); ++k)
+    for (unsigned i = 0; i < kWordBytes; ++i) fBits[k] |= (std::uint64_t)bytes[k * kWordBytes + i] << (8 * i);
+  fWordMask = fBits.size() - 1;
+  fPassEverything = false;
+  return true;
 }
 
 std::string_view SLTupleKeyFilter::Lead(std::string_view key) {
@@ -39,8 +58,11 @@ std::string_view SLTupleKeyFilter::Lead(std::string_view key) {
   return second == std::string_view::npos ? key : key.substr(0, second);
 }
 
-std::uint64_t SLTupleKeyFilter::Hash(std::string_view text) {
-  std::uint64_t hash = kHashBasis;
-  for (char c : text) hash = (hash ^ (unsigned char)c) * kHashPrime;
-  return hash;
+std::uint64_t SLTupleKeyFilter::Mix(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
+  return h;
 }

@@ -190,8 +190,13 @@ unsigned SLTuplesImpl::Alternatives(SLToken* token, Alternative out[2]) {
   }
   const char kind = SLTokenGetClass(token);
   if (kind == kWordClass) {
+    // The word after the front one is the front one of the next search.
+    if (token != fWordToken) {
+      fWordToken = token;
+      fWordUsable = SLPhraseWordText(token, fWord) && fWord.find(kSeparator) == std::string::npos;
+    }
     // A word that no key can spell ends the search.
-    if (!SLPhraseWordText(token, fWord) || fWord.find(kSeparator) != std::string::npos) return 0;
+    if (!fWordUsable) return 0;
     out[0] = {fWord.data(), fWord.size(), false};
     out[1] = {kWildcard, 1, true};
     return 2;
@@ -204,30 +209,67 @@ unsigned SLTuplesImpl::Alternatives(SLToken* token, Alternative out[2]) {
   return 0;
 }
 
-void SLTuplesImpl::Extend(SLTupleHypothesis const& h, Alternative const& alternative, unsigned long index,
-                          bool atEnd, Expression& best) {
+void SLTuplesImpl::Extend(SLTupleHypothesis const& h, unsigned long long lead, Alternative const& alternative,
+                          unsigned long index, bool atEnd, Expression& best) {
+  const bool wildcard = alternative.fWildcard;
   if (h.fWords.empty()) {
     // The first word alone is never an expression.
-    fExtended.push_back({alternative.fWildcard, h.fScore + (alternative.fWildcard ? kWildcardStart : 0),
+    fExtended.push_back({wildcard, h.fScore + (wildcard ? kWildcardStart : 0),
                          std::string(alternative.fText, alternative.fLength)});
     return;
   }
-  SLTupleHypothesis next{h.fAbstract || alternative.fWildcard,
-                         h.fScore + (alternative.fWildcard ? kWildcardScore : kWordScore), h.fWords};
-  next.fWords += kSeparator;
-  next.fWords.append(alternative.fText, alternative.fLength);
+  const bool abstract = h.fAbstract || wildcard;
+  // Most keys of two elements begin nothing: the filter tells without the
+  // key being written out. A longer key's beginning passed already.
+  if (lead && !fDatabase.MayHoldLead(abstract, SLTupleKeyFilter::Continue(
+                                                   lead, std::string_view(alternative.fText, alternative.fLength))))
+    return;
+  const int score = h.fScore + (wildcard ? kWildcardScore : kWordScore);
+  fKey.assign(h.fWords);
+  fKey += kSeparator;
+  fKey.append(alternative.fText, alternative.fLength);
   bool goesOn = false;
   auto consider = [&](long long flags) {
-    if (flags != kOnlyABeginning && next.fScore > best.fScore) best = {flags, index + 1, atEnd, next.fScore};
+    if (flags != kOnlyABeginning && score > best.fScore) best = {flags, index + 1, atEnd, score};
     if (flags & kGoesOn) goesOn = true;
   };
-  if (!next.fAbstract) {
-    if (long long flags = TupleLookup(next.fWords.c_str())) consider(flags);
+  if (!abstract) {
+    if (long long flags = TupleLookup(fKey.c_str())) consider(flags);
   } else {
-    for (long long flags = AbstractTupleLookup(next.fWords.c_str()); flags; flags = AbstractTupleLookup(nullptr))
+    for (long long flags = AbstractTupleLookup(fKey.c_str()); flags; flags = AbstractTupleLookup(nullptr))
       consider(flags);
   }
-  if (goesOn) fExtended.push_back(std::move(next));
+  if (goesOn) fExtended.push_back({abstract, score, fKey});
+}
+
+// What Search asks of the filters before its keys reach the database: the
+// keys of two elements that the front word and the next can make, with the
+// previous context in front or not. False when the filters know none of
+// them, so that nothing can be found; that is the answer for most words.
+bool SLTuplesImpl::MayBeginHere() {
+  Alternative first[2], second[2];
+  if (Alternatives((*this)[0], first) == 0) return false;
+  using F = SLTupleKeyFilter;
+  const std::string_view separator(&kSeparator, 1);
+  // The context word before the front word: ".", "," or ":" and the front word.
+  if (!fPreviousContext.empty()) {
+    const auto anchor = F::Continue(F::Continue(F::Start(), fPreviousContext), separator);
+    for (const Alternative& a : first)
+      if (fDatabase.MayHoldLead(a.fWildcard, F::Continue(anchor, std::string_view(a.fText, a.fLength))))
+        return true;
+  }
+  // The front word's text goes into its lead before the next word's text
+  // takes its place.
+  const auto wordLead = F::Continue(F::Continue(F::Start(), std::string_view(first[0].fText, first[0].fLength)), separator);
+  const auto wildcardLead = F::Continue(F::Continue(F::Start(), kWildcard), separator);
+  const unsigned count = Alternatives((*this)[1], second);
+  for (unsigned a = 0; a < count; ++a) {
+    const std::string_view text(second[a].fText, second[a].fLength);
+    if (fDatabase.MayHoldLead(second[a].fWildcard, F::Continue(wordLead, text)) ||
+        fDatabase.MayHoldLead(true, F::Continue(wildcardLead, text)))
+      return true;
+  }
+  return false;
 }
 
 SLTuplesImpl::Expression SLTuplesImpl::Search() {
@@ -241,8 +283,17 @@ SLTuplesImpl::Expression SLTuplesImpl::Search() {
     const unsigned count = Alternatives(token, alternatives);
     if (count == 0) break;
     fExtended.clear();
-    for (SLTupleHypothesis const& h : fHypotheses)
-      for (unsigned a = 0; a < count; ++a) Extend(h, alternatives[a], i, token == nullptr, best);
+    for (SLTupleHypothesis const& h : fHypotheses) {
+      // A key of one element so far makes a key of two: its lead is hashed
+      // here once for every alternative.
+      unsigned long long lead = 0;
+      if (!h.fWords.empty() && h.fWords.find(kSeparator) == std::string::npos) {
+        const char separator[] = {kSeparator};
+        lead = SLTupleKeyFilter::Continue(SLTupleKeyFilter::Continue(SLTupleKeyFilter::Start(), h.fWords),
+                                          std::string_view(separator, 1));
+      }
+      for (unsigned a = 0; a < count; ++a) Extend(h, lead, alternatives[a], i, token == nullptr, best);
+    }
     fHypotheses.swap(fExtended);
     if (!token) break;  // the end of input is the last element
   }
@@ -256,7 +307,10 @@ void SLTuplesImpl::Apply(Expression const& expression) {
   ParseGlobalFlags(expression.fFlags, global, pos);
   for (unsigned long k = 0; k < n; ++k) {
     SLToken* t = (*this)[k];
-    if (k > 0 && (global & kNoBreak) && t->fBoundary != SLBnd::kAgglomerated && t->fBoundary != SLBnd::kExplicit)
+    // Punctuation that a key ends with keeps its own boundary: "no break
+    // inside" is about the words, and a question must stay a question.
+    if (k > 0 && (global & kNoBreak) && SLTokenGetClass(t) == kWordClass && t->fBoundary != SLBnd::kAgglomerated &&
+        t->fBoundary != SLBnd::kExplicit)
       t->fBoundary = SLBnd::kProhibited;
     unsigned int elementFlags, force;
     ParseElementFlags(k, expression.fFlags, elementFlags, force);
@@ -296,6 +350,8 @@ SLToken* SLTuplesImpl::NextToken() {
     SLToken* front = (*this)[0];
     if (!front || SLTokenGetClass(front) != kWordClass) {
       fPending = 1;
+    } else if (!HasTupleDB() || !MayBeginHere()) {
+      fPending = AgglomeratedRun();  // no expression to look for
     } else {
       Expression found = Search();
       if (found.fScore >= 0) Apply(found);
@@ -316,6 +372,7 @@ SLToken* SLTuplesImpl::HandOut() {
   }
   PreferRegularReading(token);
   fQueue.pop_front();
+  if (token == fWordToken) fWordToken = nullptr;  // the caller may free it and its place be reused
   const char kind = SLTokenGetClass(token);
   if (kind != kMelodyClass && kind != kOtherClass && kind != kCommandClass) fPreviousContext = TokenContext(token);
   return token;

@@ -111,9 +111,12 @@ private:
 
   // The expression found at the front of the buffer, if any.
   Expression Search();
+  bool MayBeginHere();
   unsigned Alternatives(SLToken* token, Alternative out[2]);
-  void Extend(SLTupleHypothesis const& hypothesis, Alternative const& alternative, unsigned long index,
-              bool atEnd, Expression& best);
+  // lead: the filter's hash of the hypothesis's key and "_" when it has one
+  // element, else 0.
+  void Extend(SLTupleHypothesis const& hypothesis, unsigned long long lead, Alternative const& alternative,
+              unsigned long index, bool atEnd, Expression& best);
   void Apply(Expression const& expression);
   // Tokens joined by the boundary Agglomerated that the hook accepts as one
   // group, else 1.
@@ -122,5 +125,8 @@ private:
   static void PreferRegularReading(SLToken* token);
 
   std::vector<SLTupleHypothesis> fHypotheses, fExtended;  // scratch of the search
-  std::string fWord;                                      // scratch: a word's UTF-8 text
+  const SLToken* fWordToken = nullptr;                    // the token whose text fWord holds
+  std::string fWord;                                      // its UTF-8 text
+  bool fWordUsable = false;                               // fWord can be a key's element
+  std::string fKey;                                       // scratch: the key being looked up
 };

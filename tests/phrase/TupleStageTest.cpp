@@ -182,6 +182,23 @@ TEST(TupleStage, ContextWordsAnchorAndEndExpressions) {
   EXPECT_FALSE(out[2]->fFlags & SLToken::kWantCitFunc);
 }
 
+// A key that ends with a sentence end takes the punctuation in, but the
+// punctuation keeps its boundary: the question stays a question.
+TEST(TupleStage, PunctuationInAnExpressionKeepsItsBoundary) {
+  TupleFixture f;
+  f.fRows.Add("WHAT_FOR", kGoesOn);
+  f.fRows.Add("WHAT_FOR_.", SLTupleFlags(kNoBreak, SLTuplesEng::kTupleAdv, {}));
+  f.Word("WHAT");
+  f.Word("FOR");
+  f.Punct("? ")->fBoundary = SLBndEng::kQuest;
+  f.Start();
+  std::vector<SLTestTokenPtr> out = f.Drain();
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[1]->fBoundary, SLBnd::kProhibited);
+  EXPECT_EQ(out[2]->fTupleGroup, '>');
+  EXPECT_EQ(out[2]->fBoundary, SLBndEng::kQuest);
+}
+
 TEST(TupleStage, ElementFlagsMarkTheirMembers) {
   TupleFixture f;
   f.fRows.Add("HOT_DOG_STAND", SLTupleFlags(kNoBreak, SLTuplesEng::kTupleNoun,

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "SLTupleConstraints.h"
+#include "SLTupleKeyFilter.h"
 #include "SLTuplesEng.h"
 
 namespace {
@@ -14,9 +15,11 @@ const char kSchema[] =
     "PRAGMA page_size = 4096;"
     "CREATE TABLE tuples (words TEXT PRIMARY KEY, flags INTEGER NOT NULL) WITHOUT ROWID;"
     "CREATE TABLE gtuples (words TEXT NOT NULL, flags INTEGER NOT NULL, constraints BLOB);"
-    "CREATE INDEX gtuples_words ON gtuples (words);";
+    "CREATE INDEX gtuples_words ON gtuples (words);"
+    "CREATE TABLE tuplefilter (name TEXT PRIMARY KEY, format INTEGER NOT NULL, leads BLOB NOT NULL) WITHOUT ROWID;";
 const char kInsertTuple[] = "INSERT INTO tuples (words, flags) VALUES (?, ?);";
 const char kInsertAbstract[] = "INSERT INTO gtuples (words, flags, constraints) VALUES (?, ?, ?);";
+const char kInsertFilter[] = "INSERT INTO tuplefilter (name, format, leads) VALUES (?, ?, ?);";
 
 const unsigned int kNumberBits = 7;
 const unsigned int kMaxTagsPerGroup = kSLTupleTagCount;
@@ -45,6 +48,27 @@ bool Run(sqlite3_stmt* statement, sqlite3* db, std::string& error) {
   if (!done) error = sqlite3_errmsg(db);
   sqlite3_reset(statement);
   return done;
+}
+
+// Stores the filter of a table's keys, which the tuple stage loads instead
+// of reading every key when it opens the database.
+template <typename Keys>
+bool StoreFilter(sqlite3* db, const char* table, const Keys& keys, std::string& error) {
+  SLTupleKeyFilter filter;
+  filter.Begin(keys.size());
+  for (const std::string& key : keys) filter.Add(key);
+  const std::vector<unsigned char> leads = filter.Bytes();
+  sqlite3_stmt* insert = nullptr;
+  if (sqlite3_prepare_v2(db, kInsertFilter, -1, &insert, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    return false;
+  }
+  sqlite3_bind_text(insert, 1, table, -1, SQLITE_STATIC);
+  sqlite3_bind_int64(insert, 2, SLTupleKeyFilter::kFormat);
+  sqlite3_bind_blob(insert, 3, leads.empty() ? "" : (const void*)leads.data(), (int)leads.size(), SQLITE_STATIC);
+  const bool ok = Run(insert, db, error);
+  sqlite3_finalize(insert);
+  return ok;
 }
 
 }  // namespace
@@ -106,6 +130,12 @@ bool SLTuplesWriter::Write(std::vector<unsigned char>& out) {
   }
   sqlite3_finalize(tuple);
   sqlite3_finalize(abstract);
+  if (ok) {
+    std::vector<std::string> tupleKeys, abstractKeys;
+    for (const auto& entry : fTuples) tupleKeys.push_back(entry.first);
+    for (const AbstractRow& r : fAbstract) abstractKeys.push_back(r.fKey);
+    ok = StoreFilter(db, "tuples", tupleKeys, fError) && StoreFilter(db, "gtuples", abstractKeys, fError);
+  }
   if (ok && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
     fError = sqlite3_errmsg(db);
     ok = false;
@@ -125,9 +155,15 @@ bool SLTuplesWriter::Write(std::vector<unsigned char>& out) {
 bool SLTuplesWriter::WriteFile(const std::string& path) {
   std::vector<unsigned char> bytes;
   if (!Write(bytes)) return false;
-  FILE* f = std::fopen(path.c_str(), "wb");
+  // A pipeline may be reading the old file: the new one replaces it whole.
+  const std::string scratch = path + ".new";
+  FILE* f = std::fopen(scratch.c_str(), "wb");
   bool written = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   if (f && std::fclose(f) != 0) written = false;
-  if (!written) fError = "cannot write " + path;
+  if (written && std::rename(scratch.c_str(), path.c_str()) != 0) written = false;
+  if (!written) {
+    std::remove(scratch.c_str());
+    fError = "cannot write " + path;
+  }
   return written;
 }

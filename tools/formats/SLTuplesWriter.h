@@ -3,6 +3,8 @@
 //   tuples(words TEXT PRIMARY KEY, flags INTEGER NOT NULL)     fixed expressions
 //   gtuples(words TEXT NOT NULL, flags INTEGER NOT NULL, constraints BLOB)
 //                                                              abstract ones, indexed on words
+//   tuplefilter(name TEXT PRIMARY KEY, format INTEGER, leads BLOB)
+//                                                              each table's key filter (SLTupleKeyFilter)
 // The same rows give the same bytes: a fixed page size, rows inserted in
 // key order (rows of one abstract key in the order they were added, which
 // is the order the stage tries them), nothing that records a time.
