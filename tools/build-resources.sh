@@ -22,6 +22,11 @@ python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
   --general "$resources/CartLiteEng" --names "$resources/CartNamesEng" \
   --scratch "$build" --quiet
 
+# Tuple database (TuplesEng): the curated rows of data/tuples/ and WordNet's
+# multi-word nouns, verbs and adverbs whose words the dictionary above lists.
+"$build/bin/tolvane_tuplec" build --data "$root/data/tuples" --wordnet /usr/share/wordnet \
+  --dictionary "$resources/PrefixDictionaryEng" --out "$resources/TuplesEng" --quiet
+
 # Part-of-speech tagger (POSTaggerEng): festival's WSJ word/tag lexicon and
 # tag trigram model (festlex-poslex) with the project's table of tags.
 "$build/bin/tolvane_chooser" tagger /usr/share/festival/dicts/wsj.wp39.poslexR \

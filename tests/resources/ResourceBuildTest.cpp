@@ -9,8 +9,11 @@
 // as recorded (a machine without it, or with other package versions, skips
 // it with the reason): the rebuilt files must equal the committed bytes, and
 // the word sets the letter-to-sound trees learnt from must be the recorded ones.
+// The third rebuilds the tuple database from the committed dictionary, the
+// curated rows and WordNet, with the SQLite version that wrote it.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -74,6 +77,26 @@ std::string SourcePath(const std::string& name) {
   return name;
 }
 
+const char kSQLitePrefix[] = "sqlite:";
+
+// Whether this machine has the recorded source: the same file, or for the
+// SQLite library that wrote the tuple database the same version. why
+// tells what differs.
+bool SourceAsRecorded(const RecordRow& r, std::string& why) {
+  if (r.fName.compare(0, sizeof kSQLitePrefix - 1, kSQLitePrefix) == 0) {
+    const std::string version = sqlite3_libversion();
+    why = "SQLite " + version + " is not the recorded " + r.fName.substr(sizeof kSQLitePrefix - 1);
+    return r.fName.substr(sizeof kSQLitePrefix - 1) == version;
+  }
+  const std::string path = SourcePath(r.fName);
+  if (access(path.c_str(), R_OK) != 0) {
+    why = "open data not available here: " + path;
+    return false;
+  }
+  why = path + " differs from the recorded build's";
+  return FileSha(path) == r.fSha;
+}
+
 // Repository files that the record must list: the same folders and endings
 // as tools/lexicon/record_build.py hashes.
 std::vector<std::string> RepositoryInputs() {
@@ -86,6 +109,8 @@ std::vector<std::string> RepositoryInputs() {
       {"data/homographs", {".tsv"}},
       {"data/homographs/train", {".tsv"}},
       {"tools/chooser", {".cpp", ".h"}},
+      {"data/tuples", {".txt"}},
+      {"tools/tuples", {".cpp", ".h"}},
   };
   std::vector<std::string> out;
   for (const auto& folder : folders) {
@@ -117,6 +142,7 @@ TEST(ResourceBuild, CommittedFilesMatchTheirRecordedBuild) {
   EXPECT_TRUE(recorded.count("Resources/CartNamesEng"));
   EXPECT_TRUE(recorded.count("Resources/POSTaggerEng"));
   EXPECT_TRUE(recorded.count("Resources/HomographsEng"));
+  EXPECT_TRUE(recorded.count("Resources/TuplesEng"));
 }
 
 // The character tables and the character names that the build generates from
@@ -150,10 +176,8 @@ TEST(ResourceBuild, RebuildFromTheOpenDataGivesTheCommittedDictionary) {
   for (const RecordRow& r : rows) {
     if (r.fKind == "merged" && r.fName == "lexicon.txt") merged = r.fSha;
     if (r.fKind == "merged" && r.fName == "wordsets.txt") wordsets = r.fSha;
-    if (r.fKind != "source") continue;
-    std::string path = SourcePath(r.fName);
-    if (access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "open data not available here: " << path;
-    if (FileSha(path) != r.fSha) GTEST_SKIP() << path << " differs from the recorded build's";
+    std::string why;
+    if (r.fKind == "source" && !SourceAsRecorded(r, why)) GTEST_SKIP() << why;
   }
   ASSERT_FALSE(merged.empty());
 
@@ -176,6 +200,28 @@ TEST(ResourceBuild, RebuildFromTheOpenDataGivesTheCommittedDictionary) {
   ASSERT_TRUE(writer.Write(built)) << writer.Error();
   ASSERT_TRUE(SLTestReadBytes(SLTestResourcePath("PrefixDictionaryEng"), committed));
   EXPECT_TRUE(built == committed) << "the rebuilt dictionary differs from Resources/PrefixDictionaryEng";
+  if (!HasFailure()) fs::remove_all(out);
+}
+
+// The tuple database, rebuilt from the committed dictionary, the curated
+// rows and WordNet, is the committed file byte for byte.
+TEST(ResourceBuild, RebuildGivesTheCommittedTupleDatabase) {
+  for (const RecordRow& r : ReadRecord()) {
+    std::string why;
+    if (r.fKind == "source" && !SourceAsRecorded(r, why)) GTEST_SKIP() << why;
+  }
+  char scratch[] = "/tmp/tolvane-tuples-XXXXXX";
+  ASSERT_TRUE(mkdtemp(scratch));
+  const std::string out = scratch;
+  const std::string command = std::string("'") + TOLVANE_TUPLEC + "' build --data '" + kRoot +
+                              "/data/tuples' --wordnet /usr/share/wordnet --dictionary '" +
+                              SLTestResourcePath("PrefixDictionaryEng") + "' --out '" + out +
+                              "/TuplesEng' --quiet > '" + out + "/log' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "the build failed; see " << out << "/log";
+  std::vector<unsigned char> built, committed;
+  ASSERT_TRUE(SLTestReadBytes(out + "/TuplesEng", built));
+  ASSERT_TRUE(SLTestReadBytes(SLTestResourcePath("TuplesEng"), committed));
+  EXPECT_TRUE(built == committed) << "the rebuilt tuple database differs from Resources/TuplesEng";
   if (!HasFailure()) fs::remove_all(out);
 }
 

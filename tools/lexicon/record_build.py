@@ -11,7 +11,9 @@ Lines (in a fixed order):
 
     source<TAB>SHA256<TAB>/usr/share/...            installed open data
     source<TAB>SHA256<TAB>npm:NAME-VERSION.tgz      the pinned npm package
-    input<TAB>SHA256<TAB>data/lexicon/...            curated lists and tool sources
+    source<TAB>SHA256<TAB>sqlite:VERSION            the SQLite library that wrote the tuple
+                                                    database (SHA-256 of the version text)
+    input<TAB>SHA256<TAB>data/lexicon/...            curated lists (data/lexicon, data/tuples) and tool sources
     merged<TAB>SHA256<TAB>lexicon.txt                the merged intermediate lexicon
     merged<TAB>SHA256<TAB>wordsets.txt               the word sets the letter-to-sound trees learn
     output<TAB>SHA256<TAB>Resources/...              the committed resources
@@ -26,6 +28,7 @@ import glob
 import hashlib
 import os
 import re
+import sqlite3
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,17 +43,19 @@ from lexmerge import fetch, sources  # noqa: E402
 INPUT_PATTERNS = ("data/lexicon/*.txt", "data/lexicon/*.tsv", "data/phonemes/*.txt", "tools/lexicon/*.py", "tools/lexicon/lexmerge/*.py",
                   "tools/lexicon/*.cpp", "tools/lexicon/*.h",
                   "data/chooser/*.tsv", "data/homographs/*.tsv", "data/homographs/train/*.tsv",
-                  "tools/chooser/*.cpp", "tools/chooser/*.h")
+                  "tools/chooser/*.cpp", "tools/chooser/*.h",
+                  "data/tuples/*.txt", "tools/tuples/*.cpp", "tools/tuples/*.h")
 # Installed data that only the tagger's model compiler reads.
 CHOOSER_SOURCES = ("/usr/share/festival/dicts/wsj.wp39.tri.ngrambin",)
 # The letter-to-sound trees are trained on wordsets.txt after the lexicon
-# step; they are recorded so that stale trees show as well.
+# step, and the tuple database keeps the words the dictionary lists; they
+# are recorded so that stale trees and tuples show as well.
 # The tagger follows from festival's files and the tag table; the homograph
 # choosers are trained on the pipeline's tokens of the homograph sentences,
 # so a change of the library's reading of those sentences changes them too.
 OUTPUTS = ("Resources/PrefixDictionaryEng", "Resources/PhonemeSymbolsEng",
            "Resources/CartLiteEng", "Resources/CartNamesEng",
-           "Resources/POSTaggerEng", "Resources/HomographsEng")
+           "Resources/TuplesEng", "Resources/POSTaggerEng", "Resources/HomographsEng")
 
 
 # Units that the library's build generates from the machine's ICU, below the
@@ -99,6 +104,9 @@ def main(argv):
         return 1
     rows = [("source", sha256(p), p) for p in sources.debian_files() + list(CHOOSER_SOURCES)]
     rows.append(("source", sha256(tarball), "npm:" + sources.CMU_NPM_TARBALL))
+    # The tuple database's bytes are those of the SQLite version that wrote it.
+    version = sqlite3.sqlite_version
+    rows.append(("source", hashlib.sha256(version.encode()).hexdigest(), "sqlite:" + version))
     rows += [("input", sha256(os.path.join(ROOT, p)), p) for p in inputs()]
     rows.append(("merged", sha256(args.merged), "lexicon.txt"))
     rows.append(("merged", sha256(args.wordsets), "wordsets.txt"))
