@@ -86,6 +86,15 @@
 #include "phrase/SLHomographModel.h"
 #include "phrase/SLModelFile.h"
 #include "phrase/SLPOSTagger.h"
+#include "phrase/SLPhraseWord.h"
+#include "phrase/SLStemTracker.h"
+#include "phrase/SLStemTrackerImpl.h"
+#include "phrase/SLTupleConstraints.h"
+#include "phrase/SLTupleDatabase.h"
+#include "phrase/SLTupleKeyFilter.h"
+#include "phrase/SLTuples.h"
+#include "phrase/SLTuplesEng.h"
+#include "phrase/SLTuplesImpl.h"
 
 // Phoneme notation translation
 #include "translator/SLIPATableEng.h"
