@@ -32,6 +32,7 @@
 #include "lexer/SLLexerImpl.h"
 #include "lexer/SLLexerInstance.h"
 #include "lexer/SLPhonemeParser.h"
+#include "lexer/SLPipeline.h"
 #include "lexer/SLStreamTextSource.h"
 #include "lexer/SLTextSource.h"
 

@@ -20,6 +20,10 @@ OB_CONSTANT_STRING(sLocationKey, "Location");
 
 }  // namespace
 
+// C clients read the tag set through the struct of SLClient.h.
+static_assert(sizeof(SLWordTagSet) == (1 + SLWordTagSet::kMaxTags) * sizeof(unsigned short),
+              "the tag set is a count and 7 tags");
+
 extern "C" {
 const ObString kObTuneDurationKey = &sDurationKey;
 const ObString kObTunePitchKey = &sPitchKey;

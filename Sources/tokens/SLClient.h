@@ -1,12 +1,24 @@
 // The flat functions through which a speech engine reads tokens and homographs.
 // Functions named Create or Copy return what the caller owns; everything else
-// is borrowed from the token or homograph.
+// is borrowed from the token or homograph. The header is C as well as C++:
+// a C client sees the token, homograph and buffer as opaque structs and the
+// tag set as a struct of the same layout.
 #pragma once
 
 #include "ObBase.h"
-#include "SLToken.h"
 
+#ifdef __cplusplus
+#include "SLToken.h"
 class SLLexerBuffer;
+#else
+typedef struct SLToken SLToken;
+typedef struct SLHomograph SLHomograph;
+typedef struct SLLexerBuffer SLLexerBuffer;
+typedef struct SLWordTagSet {
+  unsigned short fCount;
+  unsigned short fTag[7];
+} SLWordTagSet;
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -48,8 +60,10 @@ SLToken* SLTokenCreateFromBuffer(SLLexerBuffer* buffer);
 }
 #endif
 
+#ifdef __cplusplus
 // Four-character codes pack the first character in the most significant byte.
 constexpr unsigned int SLFourCharCode(const char (&code)[5]) {
   return ((unsigned)(unsigned char)code[0] << 24) | ((unsigned)(unsigned char)code[1] << 16) |
          ((unsigned)(unsigned char)code[2] << 8) | (unsigned)(unsigned char)code[3];
 }
+#endif
