@@ -10,7 +10,7 @@ namespace {
 
 // The bits of the options word that mean something: raw tokens echoed,
 // spelled alternatives, readings chosen in context.
-const unsigned int kDefinedOptions = kSLLexerEchoRaw | kSLLexerSpelledAlternative | 0x4;
+const unsigned int kDefinedOptions = kSLLexerEchoRaw | kSLLexerSpelledAlternative | kChooseInContext;
 // The bits of the behaviour word that mean something, and its highest input mode.
 const unsigned int kDefinedBehavior = kSLBehaviorModeMask | kSLBehaviorLiteral | kSLBehaviorDigits |
                                       kSLBehaviorTimeAsNumber | kSLBehaviorSpellRoman |
@@ -86,46 +86,168 @@ bool ParseCommandNumber(const char* text, unsigned int& value) {
 void PrintUsage(FILE* out) {
   std::fputs(
       "usage: tolvane [OPTIONS] [TEXT...]\n"
-      "Reads TEXT, or standard input when no TEXT is given (a TEXT of - stands for\n"
-      "standard input), as UTF-8 and prints one line per token.\n"
-      "  --json              one JSON object per token\n"
-      "  --options N         options word of the pipeline (1 echo raw tokens, 2 spelled alternatives,\n"
-      "                      4 readings chosen in context)\n"
-      "  --behavior N        initial behaviour word of the scanner (modes 0-4, bits 0x10-0x100)\n"
-      "  --delim OPEN CLOSE  delimiters of embedded commands (one or two characters each)\n"
-      "  --help              this text\n"
-      "Numbers are decimal, or hexadecimal after 0x.\n",
+      "       tolvane lookup [--json] [--locale NAME] WORD...\n"
+      "       tolvane symbols [--json]\n"
+      "       tolvane version\n"
+      "\n"
+      "Reads TEXT and the files of -f, in order, or standard input when neither\n"
+      "is given, as UTF-8, runs it through the whole pipeline and prints the\n"
+      "tokens. A TEXT of - stands for standard input; after -- every argument is\n"
+      "TEXT (tolvane -- version reads the word aloud).\n"
+      "\n"
+      "Input:\n"
+      "  -f FILE, --file FILE  read FILE (several allowed; - is standard input)\n"
+      "  --delim OPEN CLOSE    delimiters of embedded commands, one or two characters\n"
+      "                        each (default [[ and ]]); --delim '' turns them off\n"
+      "  --options N           options word of the pipeline: 1 raw tokens too, 2 spelled\n"
+      "                        alternatives, 4 readings chosen in context (default 4)\n"
+      "  --no-context          readings not chosen in context (clears option 4)\n"
+      "  --behavior N          initial behaviour word of the scanner: input mode 0 text,\n"
+      "                        1 command, 2 phonemes, 3 tune, 4 song; 0x10 literal,\n"
+      "                        0x20 digits, 0x40 times as numbers, 0x80 Roman numerals\n"
+      "                        spelled, 0x100 abbreviations spelled\n"
+      "  --locale NAME         locale of the rules (default en_US; only English)\n"
+      "Output (a table by default: type, text, range, boundary, emphasis, first\n"
+      "reading's phonemes, part of speech and tags; aligned on a terminal,\n"
+      "tab-separated otherwise):\n"
+      "  --json                one JSON object per token (JSON Lines)\n"
+      "  --phonemes            one line per input line: each word's first reading in the\n"
+      "                        phoneme-input notation, punctuation kept; read back with\n"
+      "                        --behavior 2 it gives the same phonemes\n"
+      "  --ipa                 the same in IPA\n"
+      "  --raw                 the scanner's tokens only, before any reading\n"
+      "  -h, --help            this text\n"
+      "  --version             the same as tolvane version\n"
+      "Subcommands:\n"
+      "  lookup WORD...        every reading of each word: the main dictionary set's,\n"
+      "                        then the letter-to-sound fallback's, naming the dictionary\n"
+      "  symbols               the phoneme symbols with example words\n"
+      "  version               library version, resource checksums, Unicode version\n"
+      "\n"
+      "Numbers are decimal, or hexadecimal after 0x. Exit status: 0 success, 2 bad\n"
+      "arguments, 1 resources, input or output failed (with a message).\n",
       out);
 }
 
+namespace {
+
+const char* const kSubcommands[] = {"", "lookup", "symbols", "version"};
+
+// The option at argv[i] takes the next argument: it must be there.
+const char* OptionValue(int argc, char** argv, int& i, std::string& error) {
+  if (i + 1 >= argc) {
+    error = std::string(argv[i]) + " needs a value";
+    return nullptr;
+  }
+  return argv[++i];
+}
+
+bool SetFormat(CommandArguments& arguments, CommandArguments::Format format, const char* option,
+               std::string& error) {
+  if (arguments.fFormat != CommandArguments::kTable && arguments.fFormat != format) {
+    error = std::string(option) + " cannot be combined with another output format";
+    return false;
+  }
+  arguments.fFormat = format;
+  return true;
+}
+
+// --delim OPEN CLOSE, or --delim '' for no embedded commands.
+bool ParseDelimiters(int argc, char** argv, int& i, PipelineSettings& settings, std::string& error) {
+  if (i + 1 < argc && argv[i + 1][0] == 0) {
+    ++i;
+    for (unsigned short& unit : settings.fDelim) unit = 0;
+    return true;
+  }
+  if (i + 2 >= argc || !ParseDelimiter(argv[i + 1], settings.fDelim) ||
+      !ParseDelimiter(argv[i + 2], settings.fDelim + 2)) {
+    error = "--delim needs an opening and a closing delimiter of one or two characters, or ''";
+    return false;
+  }
+  i += 2;
+  return true;
+}
+
+// One option at argv[i] (moving i past its values); false with a message.
+bool ParseOption(int argc, char** argv, int& i, CommandArguments& arguments, std::string& error) {
+  const std::string arg = argv[i];
+  const bool reading = arguments.fSubcommand == CommandArguments::kRead;
+  const bool listing = arguments.fSubcommand != CommandArguments::kVersion;
+  if (arg == "--help" || arg == "-h") {
+    arguments.fHelp = true;
+  } else if (arg == "--json" && listing) {
+    return SetFormat(arguments, CommandArguments::kJson, argv[i], error);
+  } else if (arg == "--locale" && listing) {
+    const char* value = OptionValue(argc, argv, i, error);
+    if (!value) return false;
+    arguments.fLocale = value;
+  } else if (!reading) {
+    error = "unknown option " + arg + " for tolvane " + kSubcommands[arguments.fSubcommand];
+    return false;
+  } else if (arg == "-f" || arg == "--file") {
+    const char* value = OptionValue(argc, argv, i, error);
+    if (!value) return false;
+    const bool standardInput = std::strcmp(value, "-") == 0;
+    arguments.fInput.push_back(
+        CommandPart{standardInput ? CommandPart::kStandardInput : CommandPart::kFile, value});
+  } else if (arg == "--phonemes") {
+    return SetFormat(arguments, CommandArguments::kPhonemes, argv[i], error);
+  } else if (arg == "--ipa") {
+    return SetFormat(arguments, CommandArguments::kIPA, argv[i], error);
+  } else if (arg == "--raw") {
+    arguments.fRaw = true;
+  } else if (arg == "--options" || arg == "--behavior") {
+    unsigned int& word = arg == "--options" ? arguments.fSettings.fOptions : arguments.fSettings.fBehavior;
+    if (!ParseWord(arg, i + 1 < argc ? argv[i + 1] : nullptr, word, error)) return false;
+    ++i;
+  } else if (arg == "--no-context") {
+    arguments.fSettings.fOptions &= ~kChooseInContext;
+  } else if (arg == "--delim") {
+    return ParseDelimiters(argc, argv, i, arguments.fSettings, error);
+  } else if (arg == "--version") {
+    arguments.fSubcommand = CommandArguments::kVersion;
+  } else {
+    error = "unknown option " + arg;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ParseCommandArguments(int argc, char** argv, CommandArguments& arguments, std::string& error) {
-  bool endOfOptions = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (endOfOptions || arg[0] != '-' || arg[1] == 0) {
-      arguments.fText.push_back(arg);
-    } else if (std::strcmp(arg, "--") == 0) {
-      endOfOptions = true;
-    } else if (std::strcmp(arg, "--json") == 0) {
-      arguments.fJson = true;
-    } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-      arguments.fHelp = true;
-    } else if (std::strcmp(arg, "--options") == 0 || std::strcmp(arg, "--behavior") == 0) {
-      unsigned int& word = arg[2] == 'o' ? arguments.fOptions : arguments.fBehavior;
-      if (!ParseWord(arg, i + 1 < argc ? argv[i + 1] : nullptr, word, error)) return false;
-      ++i;
-    } else if (std::strcmp(arg, "--delim") == 0) {
-      if (i + 2 >= argc || !ParseDelimiter(argv[i + 1], arguments.fDelim) ||
-          !ParseDelimiter(argv[i + 2], arguments.fDelim + 2)) {
-        error = "--delim needs an opening and a closing delimiter of one or two characters";
-        return false;
-      }
-      arguments.fHaveDelim = true;
-      i += 2;
-    } else {
-      error = std::string("unknown option ") + arg;
-      return false;
+  int first = 1;
+  for (int s = CommandArguments::kLookup; s <= CommandArguments::kVersion && argc > 1; ++s)
+    if (std::strcmp(argv[1], kSubcommands[s]) == 0) {
+      arguments.fSubcommand = (CommandArguments::Subcommand)s;
+      first = 2;
     }
+  bool endOfOptions = false;
+  for (int i = first; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (!endOfOptions && std::strcmp(arg, "--") == 0) {
+      endOfOptions = true;
+    } else if (!endOfOptions && arg[0] == '-' && arg[1] != 0) {
+      if (!ParseOption(argc, argv, i, arguments, error)) return false;
+    } else if (arguments.fSubcommand == CommandArguments::kLookup) {
+      arguments.fWords.push_back(arg);
+    } else if (arguments.fSubcommand != CommandArguments::kRead) {
+      error = std::string("tolvane ") + kSubcommands[arguments.fSubcommand] + " takes no argument " + arg;
+      return false;
+    } else {
+      const bool standardInput = std::strcmp(arg, "-") == 0;
+      arguments.fInput.push_back(
+          CommandPart{standardInput ? CommandPart::kStandardInput : CommandPart::kText, arg});
+    }
+  }
+  if (arguments.fHelp) return true;
+  if (arguments.fSubcommand == CommandArguments::kLookup && arguments.fWords.empty()) {
+    error = "tolvane lookup needs a word";
+    return false;
+  }
+  if (arguments.fRaw && (arguments.fFormat == CommandArguments::kPhonemes || arguments.fFormat == CommandArguments::kIPA)) {
+    error = "--raw tokens have no readings for --phonemes or --ipa";
+    return false;
   }
   return true;
 }

@@ -1,18 +1,33 @@
 // The command line of the tolvane command.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "PipelineResources.h"
+
+// One piece of the input, read in command-line order.
+struct CommandPart {
+  enum Kind { kText, kFile, kStandardInput };
+  Kind fKind;
+  std::string fValue;  // the text, or the file's name
+};
+
 struct CommandArguments {
-  bool fJson = false;
-  unsigned int fOptions = 0;   // options word of the pipeline
-  unsigned int fBehavior = 0;  // initial behaviour word of the scanner
-  bool fHaveDelim = false;
-  unsigned short fDelim[4] = {};
-  // The texts to read, in order, joined by one space; "-" stands for
-  // standard input. Empty: standard input alone.
-  std::vector<std::string> fText;
+  enum Subcommand { kRead, kLookup, kSymbols, kVersion };
+  // How tokens are written: a table, JSON Lines, or one line per input line
+  // in the phoneme-input notation or in IPA.
+  enum Format { kTable, kJson, kPhonemes, kIPA };
+
+  Subcommand fSubcommand = kRead;
+  Format fFormat = kTable;
+  bool fRaw = false;                 // the scanner's tokens only
+  PipelineSettings fSettings;        // options, behaviour, delimiters
+  std::string fLocale = "en_US";
+  // The input; empty: standard input alone.
+  std::vector<CommandPart> fInput;
+  std::vector<std::string> fWords;   // lookup: the words
   bool fHelp = false;
 };
 

@@ -7,6 +7,9 @@
 #include "SLChar.h"
 #include "SLElementNames.h"
 #include "SLToken.h"
+#include "TableRow.h"
+#include "TokenNames.h"
+#include "UnitText.h"
 
 namespace {
 
@@ -14,17 +17,7 @@ namespace {
 // that printing a token costs no allocations once the longest line is seen.
 
 void AppendTokenText(std::string& out, SLToken const* token) {
-  const unsigned short* units = token->Text();
-  const long n = token->TextLength();
-  for (long i = 0; i < n; ++i) {
-    if (i + 1 < n && units[i] >= 0xD800 && units[i] < 0xDC00 && units[i + 1] >= 0xDC00 &&
-        units[i + 1] < 0xE000) {
-      SLChar::PushUTF8(out, units[i], units[i + 1]);
-      ++i;
-    } else {
-      SLChar::PushUTF8(out, units[i]);
-    }
-  }
+  AppendUnitsUTF8(out, token->Text(), token->TextLength());
 }
 
 const char* Escape(unsigned char c) {
@@ -88,23 +81,64 @@ void AppendFourCharCode(std::string& out, unsigned int code, bool quote) {
     out.append(text, sizeof text);
 }
 
-// The names of the set flags, quoted or not, between separators.
-void AppendFlagNames(std::string& out, unsigned int flags, const char* separator, bool quote) {
-  bool first = true;
-  for (unsigned long bit = 0; bit < SLToken::kFlagCount; ++bit) {
-    if (!(flags & (1u << bit))) continue;
-    if (!first) out += separator;
-    first = false;
-    const char* name = SLToken::FlagName(bit);
-    if (quote)
-      AppendQuoted(out, name);
+// Names between separators, quoted for JSON or not.
+class NameList {
+public:
+  NameList(std::string& out, const char* separator, bool quote) : fOut(out), fSeparator(separator), fQuote(quote) {}
+  void operator()(const char* name) {
+    if (!fFirst) fOut += fSeparator;
+    fFirst = false;
+    if (fQuote)
+      AppendQuoted(fOut, name);
     else
-      out += name ? name : "";
+      fOut += name;
+  }
+
+private:
+  std::string& fOut;
+  const char* fSeparator;
+  bool fQuote;
+  bool fFirst = true;
+};
+
+// The table's columns and their widths on a terminal.
+const char* const kColumnHeadings[] = {"TYPE", "TEXT", "RANGE", "BOUNDARY", "EMPHASIS",
+                                       "PHONEMES", "POS", "TAGS", "NOTE"};
+const size_t kColumnWidths[] = {8, 16, 8, 10, 8, 30, 14, 14, 0};
+
+// A reading's phonemes by name; a melody's notes by number.
+void AppendPhonemes(std::string& out, SLToken const* token, SLHomograph const* reading, SLElementNames const& names) {
+  if (!reading) return;
+  for (size_t i = 0; i < reading->fPhonemes.size(); ++i) {
+    if (i) out += ' ';
+    if (token->fType == SLToken::kMelody)
+      AppendNumber(out, (int)reading->fPhonemes[i]);
+    else if (const char* name = names.PhonName(reading->fPhonemes[i]))
+      out += name;
   }
 }
 
-void AppendHomographJson(std::string& out, SLToken const* token, SLHomograph const* homograph,
-                         SLElementNames const& names) {
+// What a command or behaviour token carries besides readings.
+void AppendNote(std::string& out, SLToken const* token) {
+  if (token->fType == SLToken::kCommand) {
+    out += "command=";
+    AppendFourCharCode(out, token->fCommand, false);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%08X", token->fParam);
+    out += " param=0x";
+    out += buffer;
+  } else if (token->fType == SLToken::kBehavior) {
+    out += "behavior=";
+    AppendNumber(out, token->fParam);
+  }
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, const char* text) { AppendQuoted(out, text); }
+
+void AppendReadingJson(std::string& out, SLToken const* token, SLHomograph const* homograph,
+                       SLElementNames const& names) {
   const bool melody = token->fType == SLToken::kMelody;
   out += "{\"phonemes\":[";
   if (!melody)
@@ -113,18 +147,9 @@ void AppendHomographJson(std::string& out, SLToken const* token, SLHomograph con
       AppendQuoted(out, names.PhonName(homograph->fPhonemes[i]));
     }
   out += "],\"pos\":[";
-  bool first = true;
-  for (unsigned code = 0; code < 32; ++code) {
-    if (!(homograph->fPOS & (1u << code))) continue;
-    if (!first) out += ',';
-    first = false;
-    AppendQuoted(out, names.POSName((unsigned char)code));
-  }
+  ForEachPOSName(homograph->fPOS, names, NameList(out, ",", true));
   out += "],\"tags\":[";
-  for (unsigned i = 0; i < homograph->fTags.fCount; ++i) {
-    if (i) out += ',';
-    AppendQuoted(out, names.TagName(homograph->fTags.fTag[i]));
-  }
+  ForEachTagName(homograph->fTags, names, NameList(out, ",", true));
   out += ']';
   if (melody) {
     out += ",\"notes\":[";
@@ -137,7 +162,24 @@ void AppendHomographJson(std::string& out, SLToken const* token, SLHomograph con
   out += '}';
 }
 
-}  // namespace
+void AppendReadingCells(TableRow& row, SLToken const* token, SLHomograph const* reading,
+                        SLElementNames const& names, size_t others) {
+  std::string& phonemes = row.Open();
+  AppendPhonemes(phonemes, token, reading, names);
+  if (others > 0) {
+    phonemes += " (+";
+    AppendNumber(phonemes, others);
+    phonemes += ')';
+  }
+  row.Close();
+  std::string& pos = row.Open();
+  if (reading) ForEachPOSName(reading->fPOS, names, NameList(pos, "|", false));
+  row.Close();
+  std::string& tags = row.Open();
+  if (reading) ForEachTagName(reading->fTags, names, NameList(tags, ",", false));
+  row.Close();
+}
+
 
 void FormatTokenJson(std::string& line, SLToken const* token, SLElementNames const& names) {
   line.clear();
@@ -153,7 +195,7 @@ void FormatTokenJson(std::string& line, SLToken const* token, SLElementNames con
   line += ",\"length\":";
   AppendNumber(line, token->fLength);
   line += ",\"flags\":[";
-  AppendFlagNames(line, token->fFlags, ",", true);
+  ForEachFlagName(token->fFlags, NameList(line, ",", true));
   line += "],\"boundary\":";
   AppendQuoted(line, token->fBoundary ? names.BndName(token->fBoundary) : "");
   line += ",\"emphasis\":";
@@ -175,55 +217,35 @@ void FormatTokenJson(std::string& line, SLToken const* token, SLElementNames con
   line += ",\"homographs\":[";
   for (size_t h = 0; h < token->fHomograph.size(); ++h) {
     if (h) line += ',';
-    AppendHomographJson(line, token, token->fHomograph[h], names);
+    AppendReadingJson(line, token, token->fHomograph[h], names);
   }
   line += "]}\n";
 }
 
-void FormatTokenLine(std::string& line, SLToken const* token, SLElementNames const& names) {
+void FormatTokenRow(std::string& line, SLToken const* token, SLElementNames const& names, bool aligned) {
   line.clear();
-  std::string text;
+  TableRow row(line, kColumnWidths, aligned);
   const char* type = SLToken::TypeName(token->fType);
-  line += type ? type : "?";
-  line += ' ';
+  row.Cell(type ? type : "?");
+  std::string text;
   AppendTokenText(text, token);
-  AppendQuoted(line, text);
-  line += ' ';
-  AppendNumber(line, token->fLocation);
+  AppendQuoted(row.Open(), text);
+  row.Close();
+  AppendNumber(row.Open(), token->fLocation);
   line += '+';
   AppendNumber(line, token->fLength);
-  if (token->fFlags & ((1u << SLToken::kFlagCount) - 1)) {
-    line += ' ';
-    AppendFlagNames(line, token->fFlags, "|", false);
-  }
-  if (token->fEmphasis) {
-    line += " emphasis=";
-    line += names.EmphName(token->fEmphasis);
-  }
-  if (token->fType == SLToken::kCommand) {
-    line += " command=";
-    AppendFourCharCode(line, token->fCommand, false);
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%08X", token->fParam);
-    line += " param=0x";
-    line += buffer;
-  }
-  if (token->fType == SLToken::kBehavior) {
-    line += " behavior=";
-    AppendNumber(line, token->fParam);
-  }
-  for (SLHomograph const* homograph : token->fHomograph) {
-    line += " [";
-    for (size_t i = 0; i < homograph->fPhonemes.size(); ++i) {
-      if (i) line += ' ';
-      if (token->fType == SLToken::kMelody) {
-        AppendNumber(line, (int)homograph->fPhonemes[i]);
-      } else if (const char* name = names.PhonName(homograph->fPhonemes[i])) {
-        line += name;
-      }
-    }
-    line += "]";
-  }
-  line += "\n";
+  row.Close();
+  row.Cell(token->fBoundary ? names.BndName(token->fBoundary) : "");
+  row.Cell(token->fEmphasis ? names.EmphName(token->fEmphasis) : "");
+  const size_t readings = token->fHomograph.size();
+  AppendReadingCells(row, token, readings ? token->fHomograph[0] : nullptr, names, readings ? readings - 1 : 0);
+  AppendNote(row.Open(), token);
+  row.End();
 }
 
+void FormatTableHeader(std::string& line, bool aligned) {
+  line.clear();
+  TableRow row(line, kColumnWidths, aligned);
+  for (const char* heading : kColumnHeadings) row.Cell(heading);
+  row.End();
+}

@@ -1,14 +1,16 @@
-// tolvane [OPTIONS] [TEXT...]: reads TEXT (or standard input) as UTF-8, runs
-// it through the pipeline and prints one line per token.
+// tolvane [OPTIONS] [TEXT...]: reads TEXT and the files of -f (or standard
+// input) as UTF-8, runs it through the pipeline and prints the tokens: a
+// table, JSON Lines, or one line per input line in the phoneme-input
+// notation or in IPA. tolvane lookup, symbols and version print what the
+// dictionaries know (CommandInfo.h).
 //
 // Exit status: 0 on success, 2 for a bad command line, 1 when the resources
 // cannot be loaded, the input cannot be read, the output cannot be written
-// or memory runs out. Standard input is read in blocks as it arrives, so a
-// text of any length runs in the memory of a few blocks.
+// or memory runs out. Input is read in blocks as it arrives, so a text of
+// any length runs in the memory of a few blocks.
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,30 +18,21 @@
 #include <string>
 
 #include "CommandArguments.h"
+#include "CommandInfo.h"
 #include "CommandInput.h"
 #include "CommandOutput.h"
-#include "ObBundle.h"
-#include "ObLocale.h"
-#include "ObString.h"
-#include "SLDictLookup.h"
+#include "LineWriter.h"
+#include "PipelineResources.h"
 #include "SLElementNames.h"
 #include "SLLexer.h"
-#include "SLPronouncer.h"
-#include "SLResources.h"
 #include "SLToken.h"
+#include "TextWindow.h"
 #include "TokenPrinter.h"
 
 namespace {
 
 const int kFailure = 1;
 const int kBadArguments = 2;
-
-// The resource folder the library chose, or "" when it found none.
-std::string ResourceFolder() {
-  char path[4096];
-  ObBundle bundle = SLGetTolvaneBundle();
-  return bundle && ObStringGetFileSystemRepresentation(ObBundleGetPath(bundle), path, sizeof path) ? path : "";
-}
 
 void WarnOfInvalidInput(long long offset) {
   std::fprintf(stderr,
@@ -48,23 +41,86 @@ void WarnOfInvalidInput(long long offset) {
                offset);
 }
 
+// Writes the tokens in the format the arguments ask for.
+class TokenWriter {
+public:
+  TokenWriter(CommandArguments const& arguments, SLElementNames const& names, CommandInput& input)
+      : fFormat(arguments.fFormat), fNames(names), fAligned(isatty(STDOUT_FILENO) != 0) {
+    if (fFormat == CommandArguments::kPhonemes || fFormat == CommandArguments::kIPA) {
+      input.Watch(&fWindow);
+      fLines.reset(new LineWriter(
+          fFormat == CommandArguments::kPhonemes ? LineWriter::kPhonemeInput : LineWriter::kIPA, fWindow));
+    }
+  }
+
+  void Start(std::string& line) {
+    line.clear();
+    if (fFormat == CommandArguments::kTable && fAligned) FormatTableHeader(line, true);
+  }
+  void Write(SLToken const& token, std::string& line) {
+    line.clear();
+    if (fLines)
+      fLines->Add(token, line);
+    else if (fFormat == CommandArguments::kJson)
+      FormatTokenJson(line, &token, fNames);
+    else
+      FormatTokenRow(line, &token, fNames, fAligned);
+  }
+  void Finish(std::string& line) {
+    line.clear();
+    if (fLines) fLines->Finish(line);
+  }
+
+private:
+  CommandArguments::Format fFormat;
+  SLElementNames const& fNames;
+  bool fAligned;
+  TextWindow fWindow;
+  std::unique_ptr<LineWriter> fLines;
+};
+
+// Reports how the run ended; the exit status.
+int Conclude(CommandOutput& output, CommandInput const& input) {
+  if (!output.Close()) {
+    std::fprintf(stderr, "tolvane: write error: %s\n", std::strerror(output.Error()));
+    return kFailure;
+  }
+  if (input.ReadError()) {
+    const std::string& part = input.FailedPart();
+    std::fprintf(stderr, "tolvane: read error: %s%s%s\n", part.c_str(), part.empty() ? "" : ": ",
+                 std::strerror(input.ReadError()));
+    return kFailure;
+  }
+  return 0;
+}
+
 // Prints every token of the input; the exit status.
-int Speak(CommandArguments const& arguments, SLDictLookup* lookup, SLPronouncer* pronouncer, ObLocale locale) {
+int Speak(CommandArguments const& arguments, PipelineResources const* resources) {
   CommandOutput output(STDOUT_FILENO);
-  CommandInput input(arguments.fText, output);
-  std::unique_ptr<SLLexer> lexer(SLLexer::Create(&input, lookup, pronouncer, locale, arguments.fOptions));
+  CommandInput input(arguments.fInput, output);
+  std::string error;
+  if (!input.CheckFiles(error)) {
+    std::fprintf(stderr, "tolvane: %s\n", error.c_str());
+    return kFailure;
+  }
+  input.ShowProgress();
+  PipelineSettings settings = arguments.fSettings;
+  settings.fErrorHandler = [](long position) {
+    std::fprintf(stderr, "tolvane: malformed input at position %ld\n", position);
+  };
+  std::unique_ptr<SLLexer> lexer =
+      resources ? resources->CreatePipeline(input, settings)
+                : PipelineResources::CreateScanner(input, arguments.fLocale.c_str(), settings);
   if (!lexer) {
     std::fputs("tolvane: the pipeline could not be built\n", stderr);
     return kFailure;
   }
-  lexer->SetLexerBehavior(arguments.fBehavior);
-  if (arguments.fHaveDelim) lexer->SetDelim(arguments.fDelim);
-  lexer->SetErrorHandler([](long position) {
-    std::fprintf(stderr, "tolvane: malformed input at position %ld\n", position);
-  });
 
-  std::unique_ptr<SLElementNames> names(SLCreateElementNamesEng());
+  std::unique_ptr<SLElementNames> rawNames(resources ? nullptr : SLCreateElementNamesEng());
+  TokenWriter writer(arguments, resources ? resources->Names() : *rawNames, input);
   std::string line;
+  writer.Start(line);
+  output.Write(line);
   bool warned = false;
   while (!output.Failed()) {
     std::unique_ptr<SLToken> token(lexer->NextToken());
@@ -73,21 +129,14 @@ int Speak(CommandArguments const& arguments, SLDictLookup* lookup, SLPronouncer*
       warned = true;
     }
     if (!token) break;
-    if (arguments.fJson)
-      FormatTokenJson(line, token.get(), *names);
-    else
-      FormatTokenLine(line, token.get(), *names);
+    writer.Write(*token, line);
     output.Write(line);
   }
-  if (!output.Close()) {
-    std::fprintf(stderr, "tolvane: write error: %s\n", std::strerror(output.Error()));
-    return kFailure;
+  if (!input.ReadError()) {
+    writer.Finish(line);
+    output.Write(line);
   }
-  if (input.ReadError()) {
-    std::fprintf(stderr, "tolvane: read error: %s\n", std::strerror(input.ReadError()));
-    return kFailure;
-  }
-  return 0;
+  return Conclude(output, input);
 }
 
 int Run(int argc, char** argv) {
@@ -101,26 +150,22 @@ int Run(int argc, char** argv) {
     PrintUsage(stdout);
     return std::fflush(stdout) == 0 ? 0 : kFailure;
   }
-
-  ObLocale locale = ObLocaleCreate("en_US");
-  if (!locale) throw std::bad_alloc();  // a fixed, known locale fails only without memory
-  std::string problem;
-  std::unique_ptr<SLDictLookup> lookup(SLDictLookup::Create(locale, &problem));
-  std::unique_ptr<SLPronouncer> pronouncer(lookup ? SLPronouncer::Create(locale, lookup.get()) : nullptr);
-  int status = kFailure;
-  if (!lookup) {
-    const std::string folder = ResourceFolder();
-    if (folder.empty())
-      std::fprintf(stderr, "tolvane: cannot load the resources: %s\n", problem.c_str());
-    else
-      std::fprintf(stderr, "tolvane: cannot load the resources in %s: %s\n", folder.c_str(), problem.c_str());
-  } else if (!pronouncer) {
-    std::fputs("tolvane: the pronouncer could not be built\n", stderr);
-  } else {
-    status = Speak(arguments, lookup.get(), pronouncer.get(), locale);
+  if (!PipelineResources::IsEnglish(arguments.fLocale.c_str())) {
+    std::fprintf(stderr, "tolvane: no rules for the locale %s (only English locales, en...)\n",
+                 arguments.fLocale.c_str());
+    return kBadArguments;
   }
-  ObRelease(locale);
-  return status;
+  if (arguments.fSubcommand == CommandArguments::kVersion) return PrintVersion();
+  if (arguments.fSubcommand == CommandArguments::kSymbols) return PrintSymbols(arguments);
+  if (arguments.fRaw) return Speak(arguments, nullptr);
+
+  PipelineResources resources;
+  if (!resources.Load(arguments.fLocale.c_str(), error)) {
+    std::fprintf(stderr, "tolvane: %s\n", error.c_str());
+    return kFailure;
+  }
+  if (arguments.fSubcommand == CommandArguments::kLookup) return PrintLookups(arguments, resources);
+  return Speak(arguments, &resources);
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ TEST_F(Command, PlainLinesAndOptions) {
   Result plain = RunCommand({"hello", "world"});
   ASSERT_EQ(plain.fStatus, 0);
   ASSERT_EQ(plain.fLines.size(), 2u);
-  EXPECT_EQ(plain.fLines[0].rfind("Alpha \"HELLO\" 0+5", 0), 0u) << plain.fLines[0];
-  EXPECT_EQ(plain.fLines[1].rfind("Alpha \"WORLD\" 6+5", 0), 0u) << plain.fLines[1];
+  // Into a pipe the table's columns are separated by tabs.
+  EXPECT_EQ(plain.fLines[0].rfind("Alpha\t\"HELLO\"\t0+5\t", 0), 0u) << plain.fLines[0];
+  EXPECT_EQ(plain.fLines[1].rfind("Alpha\t\"WORLD\"\t6+5\t", 0), 0u) << plain.fLines[1];
   // Echo shows the raw tokens as well.
   Result echo = RunCommand({"--options", "1", "hello"});
   ASSERT_EQ(echo.fStatus, 0);
