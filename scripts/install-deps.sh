@@ -2,12 +2,12 @@
 # Installs the Debian packages that building and testing Tolvane need, when
 # they are missing. As root it runs apt-get; otherwise it prints the command
 # to run and stops.
-#   scripts/install-deps.sh            packages for the library, the command and the tests
+#   scripts/install-deps.sh            packages for the library, the command, the Python module and the tests
 #   scripts/install-deps.sh resources  also the open data that `make resources` reads
 #   scripts/install-deps.sh fuzz       also clang and its fuzzer runtime for `make fuzz`
 set -e
 
-build_packages="cmake make g++ pkg-config python3 re2c libicu-dev libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev"
+build_packages="cmake make g++ pkg-config python3 re2c libicu-dev libsqlite3-dev zlib1g-dev libmd-dev libgtest-dev libgmock-dev googletest libbenchmark-dev python3-dev pybind11-dev python3-pytest"
 resource_packages="nodejs npm festlex-cmu festlex-poslex wordnet-base pocketsphinx-en-us wamerican"
 fuzz_packages="clang libclang-rt-14-dev"
 
