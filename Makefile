@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 TEXT    ?= Dr. Smith paid $$5.50 on 3/4/2020.
 CMAKE_FLAGS ?= -DTOLVANE_WERROR=ON
 
-.PHONY: all deps configure build run test sanitize resources bench fuzz clean
+.PHONY: all deps configure build run test install sanitize resources bench fuzz clean
 
 all: build
 
@@ -38,6 +38,14 @@ sanitize: deps
 	cmake -S . -B build-asan -DTOLVANE_SANITIZE=ON -DTOLVANE_WERROR=OFF -DTOLVANE_BUILD_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Installs the library, headers, resources, command, man page, Python module,
+# CMake package and pkg-config file into PREFIX (default: the configured
+# CMAKE_INSTALL_PREFIX, /usr/local), below DESTDIR when given. Installing for
+# this machine as root refreshes the linker's cache.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+	@if [ -z "$(DESTDIR)" ] && [ "$$(id -u)" -eq 0 ] && command -v ldconfig >/dev/null; then ldconfig; fi
 
 # Rebuilds every file of Resources/ from the open data and data/.
 resources: configure

@@ -16,6 +16,9 @@
 #ifndef TOLVANE_BUILD_RESOURCES
 #define TOLVANE_BUILD_RESOURCES ""
 #endif
+#ifndef TOLVANE_BUILD_LIBRARY_DIR
+#define TOLVANE_BUILD_LIBRARY_DIR ""
+#endif
 #ifndef TOLVANE_INSTALL_PREFIX
 #define TOLVANE_INSTALL_PREFIX "/usr/local"
 #endif
@@ -36,12 +39,41 @@ std::string Parent(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The folder of the library file itself, or "" when it cannot be told. The
+// loader may name the file through "..", as a client's run path
+// ($ORIGIN/../lib) gives it, so the name is resolved before folders are
+// taken off it.
+std::string LibraryFolder() {
+  Dl_info info;
+  if (!dladdr((void*)&SLGetTolvaneBundle, &info) || !info.dli_fname || info.dli_fname[0] != '/') return "";
+  char* resolved = realpath(info.dli_fname, nullptr);
+  if (!resolved) return "";
+  const std::string folder = Parent(resolved);
+  std::free(resolved);
+  return folder;
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  char* realA = realpath(a.c_str(), nullptr);
+  char* realB = realpath(b.c_str(), nullptr);
+  const bool same = realA && realB && std::strcmp(realA, realB) == 0;
+  std::free(realA);
+  std::free(realB);
+  return same;
+}
+
+// The build tree's resources serve only the library built there: an
+// installed copy must not read a source tree that has moved on since.
+bool LoadedFromBuildTree() {
+  const std::string folder = LibraryFolder();
+  return folder.empty() || SameFolder(folder, TOLVANE_BUILD_LIBRARY_DIR);
+}
+
 // The installed resources beside the prefix of the library file itself
 // (lib/ or lib/<multiarch>/ below the prefix), then beside the configured prefix.
 std::string InstalledResources() {
-  Dl_info info;
-  if (dladdr((void*)&SLGetTolvaneBundle, &info) && info.dli_fname && info.dli_fname[0] == '/') {
-    std::string folder = Parent(info.dli_fname);
+  std::string folder = LibraryFolder();
+  if (!folder.empty()) {
     for (int up = 0; up < 3; ++up) {
       folder = Parent(folder);
       if (IsFolder(folder + kInstalledResources)) return folder + kInstalledResources;
@@ -75,7 +107,8 @@ FolderChoice ChooseFolder() {
       choice.fFolder = named;
     return choice;
   }
-  choice.fFolder = IsFolder(TOLVANE_BUILD_RESOURCES) ? std::string(TOLVANE_BUILD_RESOURCES) : InstalledResources();
+  choice.fFolder = IsFolder(TOLVANE_BUILD_RESOURCES) && LoadedFromBuildTree() ? std::string(TOLVANE_BUILD_RESOURCES)
+                                                                           : InstalledResources();
   if (choice.fFolder.empty())
     choice.fProblem = std::string("no resource folder: ") + kFolderVariable +
                       " is not set and neither the build tree's Resources nor the installed share/tolvane/Resources exists";
