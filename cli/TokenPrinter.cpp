@@ -204,6 +204,7 @@ void FormatTokenJson(std::string& line, SLToken const* token, SLElementNames con
   AppendQuoted(line, token->fDict ? token->fDict : "");
   line += ",\"tuple\":";
   AppendQuoted(line, &token->fTupleGroup, 1);
+  if (token->fFlags & SLToken::kChosenInContext) line += ",\"chosen\":true";
   if (token->fType == SLToken::kCommand) {
     line += ",\"command\":";
     AppendFourCharCode(line, token->fCommand, true);

@@ -72,6 +72,7 @@ bool PythonTokenRun::Take(size_t count, std::vector<PythonToken>& batch) {
     t.fEmphasis = token->fEmphasis ? names.EmphName(token->fEmphasis) : "";
     t.fDict = token->fDict ? token->fDict : "";
     t.fTuple = std::string(1, token->fTupleGroup);
+    t.fChosen = (token->fFlags & SLToken::kChosenInContext) != 0;
     ForEachFlagName(token->fFlags, [&](const char* name) { t.fFlags.push_back(name); });
     for (SLHomograph const* homograph : token->fHomograph) t.fReadings.push_back(MakeReading(*homograph, names));
     if (token->fType == SLToken::kMelody)

@@ -31,6 +31,7 @@ struct PythonToken {
   std::string fEmphasis;
   std::string fDict;
   std::string fTuple;
+  bool fChosen = false;  // the first reading was chosen in context
   std::vector<std::string> fFlags;
   std::vector<PythonReading> fReadings;
 };

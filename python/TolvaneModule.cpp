@@ -137,11 +137,11 @@ std::string Repr(PythonToken const& token) {
 // Tokens travel between processes (a pool's results) as tuples of their fields.
 py::tuple TokenState(PythonToken const& t) {
   return py::make_tuple(t.fType, t.fText, t.fStart, t.fEnd, t.fBoundary, t.fEmphasis, t.fDict, t.fTuple, t.fFlags,
-                        t.fReadings);
+                        t.fReadings, t.fChosen);
 }
 
 PythonToken TokenFromState(py::tuple state) {
-  if (state.size() != 10) throw std::runtime_error("tolvane: not the state of a token");
+  if (state.size() != 11) throw std::runtime_error("tolvane: not the state of a token");
   PythonToken t;
   t.fType = state[0].cast<std::string>();
   t.fText = state[1].cast<std::string>();
@@ -153,6 +153,7 @@ PythonToken TokenFromState(py::tuple state) {
   t.fTuple = state[7].cast<std::string>();
   t.fFlags = state[8].cast<std::vector<std::string>>();
   t.fReadings = state[9].cast<std::vector<PythonReading>>();
+  t.fChosen = state[10].cast<bool>();
   return t;
 }
 
@@ -204,6 +205,7 @@ PYBIND11_MODULE(_tolvane, m) {
       .def_readonly("dict", &PythonToken::fDict, "The dictionary that gave the readings")
       .def_readonly("tuple", &PythonToken::fTuple, "The multi-word expression mark: ' ', '<', '-' or '>'")
       .def_readonly("flags", &PythonToken::fFlags, "Flag names")
+      .def_readonly("chosen", &PythonToken::fChosen, "True when the first reading was chosen in context")
       .def_readonly("readings", &PythonToken::fReadings, "The readings (list of Reading)")
       .def(py::pickle(&TokenState, &TokenFromState))
       .def("__repr__", &Repr);
