@@ -16,6 +16,7 @@
 #include "SLPronouncer.h"
 #include "SLSymbolRowsEng.h"
 #include "SLTag.h"
+#include "SLTuples.h"
 
 using namespace SLTokenTests;
 
@@ -312,10 +313,13 @@ bool SLPostLexerEng::PeriodIsEndOfSentence(const std::string& text, SLToken* t, 
                                       SLChar::IsLower(n->Char(0))))
     return false;
   if (title || text == "VS.") return false;
-  // A fixed expression (a tuple) would keep the period with the
-  // abbreviation; without a tuple stage the capitalised word starts a new
-  // sentence.
-  return true;
+  // A fixed expression of the two (Ft. Worth) keeps the period with the
+  // abbreviation; otherwise the capitalised word starts a new sentence.
+  if (!fTuples) return true;
+  const std::string next = Transcribe(n, kFoldUpper);
+  // A word holding a NUL cannot be asked for whole, so it is no expression.
+  if (text.find('\0') != std::string::npos || next.find('\0') != std::string::npos) return true;
+  return !fTuples->HasTuple(text.c_str(), next.c_str(), nullptr);
 }
 
 bool SLPostLexerEng::EmphasizeAgglomeratedWord(SLToken* part) {
