@@ -118,8 +118,20 @@ void AppendPhonemes(std::string& out, SLToken const* token, SLHomograph const* r
   }
 }
 
-// What a command or behaviour token carries besides readings.
-void AppendNote(std::string& out, SLToken const* token) {
+// The tuple part of speech of a token outside any group.
+const unsigned char kNoTuplePOS = 0xFF;
+
+// What a token carries besides readings: a member of a multi-word
+// expression its group mark and the group's part of speech ("tuple=<Noun",
+// "forced" when its readings were narrowed to a part of speech); a command
+// or behaviour token its code and parameter.
+void AppendNote(std::string& out, SLToken const* token, SLElementNames const& names) {
+  if (token->fTupleGroup != ' ') {
+    out += "tuple=";
+    out += token->fTupleGroup;
+    if (token->fTuplePOS != kNoTuplePOS) out += names.POSName(token->fTuplePOS);
+    if (token->fFlags & SLToken::kForcePOS) out += " forced";
+  }
   if (token->fType == SLToken::kCommand) {
     out += "command=";
     AppendFourCharCode(out, token->fCommand, false);
@@ -204,6 +216,8 @@ void FormatTokenJson(std::string& line, SLToken const* token, SLElementNames con
   AppendQuoted(line, token->fDict ? token->fDict : "");
   line += ",\"tuple\":";
   AppendQuoted(line, &token->fTupleGroup, 1);
+  line += ",\"tuplePOS\":";
+  AppendQuoted(line, token->fTuplePOS != kNoTuplePOS ? names.POSName(token->fTuplePOS) : "");
   if (token->fFlags & SLToken::kChosenInContext) line += ",\"chosen\":true";
   if (token->fType == SLToken::kCommand) {
     line += ",\"command\":";
@@ -240,7 +254,7 @@ void FormatTokenRow(std::string& line, SLToken const* token, SLElementNames cons
   row.Cell(token->fEmphasis ? names.EmphName(token->fEmphasis) : "");
   const size_t readings = token->fHomograph.size();
   AppendReadingCells(row, token, readings ? token->fHomograph[0] : nullptr, names, readings ? readings - 1 : 0);
-  AppendNote(row.Open(), token);
+  AppendNote(row.Open(), token, names);
   row.End();
 }
 
