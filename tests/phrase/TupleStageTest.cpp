@@ -290,7 +290,6 @@ TEST(TupleStage, ConstraintsOfAbstractRows) {
       {"first matching row", SLPOSEng::kVerbMask, 0, {{{notNoun}, nounGroup}, {{verb}, verbGroup}}, "PICK<Noun UP>Noun"},
       {"second row when the first fails", SLPOSEng::kVerbMask, 0, {{{name}, nounGroup}, {{verb}, verbGroup}},
        "PICK<Verb UP>Verb"},
-      {"a record for a token past the end", SLPOSEng::kVerbMask, 0, {{{verb, {}, {}}, verbGroup}}, "PICK UP"},
   };
   for (const Case& c : cases) {
     TupleFixture f;
@@ -303,8 +302,10 @@ TEST(TupleStage, ConstraintsOfAbstractRows) {
   }
 }
 
+// Blobs the writer never makes: a row with any of them matches nothing.
 TEST(TupleStage, MalformedConstraintsMatchNothing) {
   const std::vector<std::vector<unsigned char>> blobs = {
+      {0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // a record for a token past the end
       {0x82},                          // a number cut short
       {0xFF, 0xFF, 0xFF, 0xFF, 0x7F},  // beyond 32 bits
       {0x02, 0x00, 0x81},              // a tag group with its tag missing

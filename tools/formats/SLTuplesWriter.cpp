@@ -83,8 +83,16 @@ long long SLTupleFlags(unsigned int global, unsigned int pos, const std::vector<
 }
 
 std::vector<unsigned char> SLTupleConstraintBytes(const std::vector<SLTupleConstraintSpec>& elements) {
+  // Records end with the last element that asks something: a record asks
+  // at least that its token exists, which the end of the input does not.
+  size_t count = elements.size();
+  auto asksNothing = [](const SLTupleConstraintSpec& e) {
+    return !e.fRequiredPOS && !e.fForbiddenPOS && e.fRequiredTags.empty() && e.fForbiddenTags.empty();
+  };
+  while (count > 0 && asksNothing(elements[count - 1])) --count;
   std::vector<unsigned char> out;
-  for (const SLTupleConstraintSpec& e : elements) {
+  for (size_t i = 0; i < count; ++i) {
+    const SLTupleConstraintSpec& e = elements[i];
     AppendNumber(out, e.fRequiredPOS);
     AppendNumber(out, e.fForbiddenPOS);
     AppendTagGroups(out, e.fRequiredTags, false);

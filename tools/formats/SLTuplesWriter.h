@@ -32,7 +32,8 @@ struct SLTupleConstraintSpec {
 // part of speech (SLTuplesEng::TuplePOS) and what each element asks (at
 // most 8).
 long long SLTupleFlags(unsigned int global, unsigned int pos, const std::vector<SLTupleElementSpec>& elements);
-// The constraints blob: one record per element, from the first.
+// The constraints blob: one record per element, from the first, up to the
+// last element that asks something.
 std::vector<unsigned char> SLTupleConstraintBytes(const std::vector<SLTupleConstraintSpec>& elements);
 
 class SLTuplesWriter {
