@@ -7,6 +7,7 @@
 #include "SLLexerBuffer.h"
 #include "SLObArrayBuilder.h"
 #include "ObStringData.h"
+#include "SLNoThrow.h"
 #include "SLPOSEng.h"
 
 // The keys are constants, ready before any initialiser of another unit (a
@@ -61,7 +62,9 @@ ObDictionary CreateTuneEntry(SLPhonTune const& tune) {
 
 extern "C" {
 
-SLToken* SLTokenCreateTemp(void) { return new SLToken(SLToken::kAlpha, 0); }
+SLToken* SLTokenCreateTemp(void) {
+  return SLNoThrow<SLToken*>(nullptr, [] { return new SLToken(SLToken::kAlpha, 0); });
+}
 
 void SLTokenRelease(SLToken* token) { delete token; }
 
@@ -69,16 +72,20 @@ ObString SLTokenGetText(SLToken* token) {
   if (!token) return ObStringGetEmpty();
   if (!token->fString) {
     if (token->fText.empty()) return ObStringGetEmpty();
-    token->fString = ObStringCreateWithCharactersNoCopy(token->fText.data(), token->TextLength());
+    token->fString = SLNoThrow<ObString>(nullptr, [token] {
+      return ObStringCreateWithCharactersNoCopy(token->fText.data(), token->TextLength());
+    });
   }
   return token->fString;
 }
 
 void SLTokenAddHomographs(SLToken* token, SLToken* from) {
   if (!token || !from || token == from) return;
-  token->fHomograph.insert(token->fHomograph.end(), from->fHomograph.begin(),
-                           from->fHomograph.end());
-  from->fHomograph.clear();
+  // Either every reading moves or none does.
+  SLNoThrow([token, from] {
+    token->fHomograph.insert(token->fHomograph.end(), from->fHomograph.begin(), from->fHomograph.end());
+    from->fHomograph.clear();
+  });
 }
 
 char SLTokenGetClass(SLToken* token) {
@@ -155,16 +162,19 @@ SLWordTagSet SLHomographGetTags(SLHomograph* homograph) {
 ObData SLHomographGetPhonemes(SLHomograph* homograph) {
   if (!homograph) return nullptr;
   if (!homograph->fData)
-    homograph->fData = ObDataCreateWithBytesNoCopy(homograph->fPhonemes.data(),
-                                                   (long)homograph->fPhonemes.size());
+    homograph->fData = SLNoThrow<ObData>(nullptr, [homograph] {
+      return ObDataCreateWithBytesNoCopy(homograph->fPhonemes.data(), (long)homograph->fPhonemes.size());
+    });
   return homograph->fData;
 }
 
 ObArray SLHomographCopyTune(SLHomograph* homograph) {
   if (!homograph || homograph->fTune.empty()) return nullptr;
-  SLObArrayBuilder tune;
-  for (SLPhonTune const& entry : homograph->fTune) tune.push_back(CreateTuneEntry(entry));
-  return tune.CreateArray();
+  return SLNoThrow<ObArray>(nullptr, [homograph] {
+    SLObArrayBuilder tune;
+    for (SLPhonTune const& entry : homograph->fTune) tune.push_back(CreateTuneEntry(entry));
+    return tune.CreateArray();
+  });
 }
 
 }  // extern "C"
@@ -291,11 +301,9 @@ void AddPart(Build& build, SLToken* part) {
   delete part;
 }
 
-}  // namespace
 
-extern "C" SLToken* SLTokenCreateFromBuffer(SLLexerBuffer* buffer) {
-  if (!buffer) return nullptr;
-  std::vector<Build> stack;
+// The builds in progress are on stack, so that a failure can delete them.
+SLToken* CreateFromBuffer(SLLexerBuffer* buffer, std::vector<Build>& stack) {
   SLToken* result = nullptr;
   enum { kStart, kScan, kReturn } state = kStart;
   for (;;) {
@@ -346,5 +354,18 @@ extern "C" SLToken* SLTokenCreateFromBuffer(SLLexerBuffer* buffer) {
         break;
       }
     }
+  }
+}
+
+}  // namespace
+
+extern "C" SLToken* SLTokenCreateFromBuffer(SLLexerBuffer* buffer) {
+  if (!buffer) return nullptr;
+  std::vector<Build> stack;
+  try {
+    return CreateFromBuffer(buffer, stack);
+  } catch (...) {
+    for (Build& build : stack) delete build.fToken;
+    return nullptr;
   }
 }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "ObContainers.h"
 #include "ObString.h"
+#include "SLLexer.h"
 #include "SLLexerBuffer.h"
 #include "SLObArrayBuilder.h"
 #include "SLTestTokens.h"
@@ -357,6 +360,29 @@ TEST_F(BufferFixture, ProductIsBounded) {
   SLTestTokenPtr t = Build();
   EXPECT_EQ(t->fHomograph.size(), 32u);
   EXPECT_EQ(SLTestPhonemeNames(t->fHomograph[0]->fPhonemes).substr(0, 6), "b b b ");
+}
+
+// A stage that gives two tokens and then runs out of memory.
+class SLFailingStage : public SLLexer {
+public:
+  SLToken* NextToken() override {
+    if (fGiven++ < 2) return SLTestMakeToken("a", SLToken::kAlpha, 2 * fGiven, 1);
+    throw std::bad_alloc();
+  }
+  unsigned int LexerBehavior() override { return 0; }
+  void SetLexerBehavior(unsigned int) override {}
+  void SetDelim(unsigned short const*) override {}
+  unsigned short const* Delim() override { return nullptr; }
+  void SetErrorHandler(SLLexerErrorHandler) override {}
+  int fGiven = 0;
+};
+
+// A C caller cannot catch an exception: a failure deep in the pipeline
+// comes out of the flat function as its failure value.
+TEST(SLClient, NoExceptionLeavesTheFlatFunctions) {
+  SLFailingStage stage;
+  SLLexerBuffer failing(&stage, false);
+  EXPECT_EQ(SLTokenCreateFromBuffer(&failing), nullptr);
 }
 
 // Input nesting cannot exhaust the call stack.
