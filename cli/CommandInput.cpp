@@ -86,6 +86,11 @@ long CommandInput::ReadBytes(char* bytes, unsigned long capacity) {
   return 0;
 }
 
+bool CommandInput::ReadWouldWait() {
+  return fPart < fParts.size() && !fSeparatorDue && fParts[fPart].fKind == CommandPart::kStandardInput &&
+         WouldWait(STDIN_FILENO);
+}
+
 // Puts a separator in bytes when the part before asks for one.
 bool CommandInput::Separate(char* bytes) {
   if (!fSeparatorDue) return false;

@@ -39,6 +39,8 @@ public:
   std::string const& FailedPart() const { return fFailedPart; }
 
   long ReadBytes(char* bytes, unsigned long capacity) override;
+  // Only standard input makes a read wait, so only it pauses the text.
+  bool ReadWouldWait() override;
   ObString CreateMoreText() override;
 
 private:

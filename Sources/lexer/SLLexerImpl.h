@@ -29,6 +29,9 @@ protected:
   // Text input: one run of the generated automaton from the cursor. Null when
   // the run made no token (white space, the start of an embedded command).
   SLToken* NextTextToken();
+  // The automaton's request for more text at the end of the buffer: true when some came.
+  bool MoreAtLimit();
+  unsigned short UnitAfterToken();
   // Steps past the U+0010 that marks an opening delimiter and enters command mode.
   void BeginCommand();
 

@@ -7,10 +7,12 @@
 // accented capital reads as U+00C0, accented small letter as U+00E0, other
 // non-ASCII capital as U+00C6, other non-ASCII small letter as U+00E6, phonetic
 // letter as U+0250, and º ˚ as °. A 0 unit ends the text and no rule reads past
-// one, so the automaton never leaves the buffer (the source keeps a 0 after it).
+// one; the source keeps a 0 after the text it has handed out, where the
+// automaton asks for more (MoreAtLimit), so it never leaves the buffer.
 
 #include "SLChar.h"
 #include "SLLexerImpl.h"
+#include "SLTextSource.h"
 #include "SLToken.h"
 
 namespace {
@@ -34,12 +36,33 @@ bool IsBlank(unsigned short c) {
 
 }  // namespace
 
+// The automaton asks for more text only where it reaches the end of what the
+// buffer holds (re2c's end-of-input mode, with 0 as the sentinel): true when
+// more came. So a stream that pauses is read as far as it has arrived, and
+// its tokens are the same however its text arrives.
+bool SLLexerImpl::MoreAtLimit() {
+  Refill(1);
+  return fCursor < fLimit;
+}
+
+// The unit after the token just scanned, waiting for it when a paused
+// source has not handed it out yet (0 at the end of the text).
+unsigned short SLLexerImpl::UnitAfterToken() {
+  if (fCursor == fLimit && fSource && fSource->Paused()) Refill(1);
+  return fCursor < fLimit ? SLChar::LexFold(*fCursor) : 0;
+}
+
 SLToken* SLLexerImpl::NextTextToken() {
+  struct WaitForUnitAfterToken {
+    explicit WaitForUnitAfterToken(bool& flag) : fFlag(flag), fWas(flag) { fFlag = true; }
+    ~WaitForUnitAfterToken() { fFlag = fWas; }
+    bool& fFlag;
+    bool fWas;
+  } waiting(fWaitForUnitAfterToken);
   // White space between tokens is skipped here rather than by the caller:
   // it can neither end the text nor change the input mode.
   for (;;) {
   fTokenStart = fCursor;
-  if (fLimit - fCursor < 22) Refill(22);
   unsigned short yych;
 
 /*!re2c
@@ -51,7 +74,8 @@ SLToken* SLLexerImpl::NextTextToken() {
   re2c:define:YYBACKUPCTX = "fCtxMarker = fCursor;";
   re2c:define:YYRESTORECTX = "fCursor = fCtxMarker;";
   re2c:define:YYLESSTHAN = "(fLimit - fCursor) < @@";
-  re2c:define:YYFILL = "Refill(@@);";
+  re2c:define:YYFILL = "MoreAtLimit()";
+  re2c:eof = 0;
   re2c:api:style = free-form;
   re2c:define:YYSHIFT = "fCursor += @@;";
   re2c:yych:emit = 0;
@@ -116,6 +140,7 @@ SLToken* SLLexerImpl::NextTextToken() {
   ipac = an | "\u0250" | [\u02B9-\u02FF\u0300-\u036F] | [ .,\-\x27];
 
   "\x00"  { fCursor = fTokenStart; return nullptr; }
+  $       { fCursor = fTokenStart; return nullptr; }
   "\x10"  { BeginCommand(); return nullptr; }
 
   // Line ends. The line end that the source puts before the text makes the
@@ -227,7 +252,7 @@ SLToken* SLLexerImpl::NextTextToken() {
   [$\u20AC\u00A3\u00A5]            { return CreateToken(SLToken::kPunct, SLToken::kCurrencySymbol); }
   [\-\u2010-\u2013] {
     // A hyphen before a letter or between blanks may be read as a minus or a dash.
-    const unsigned short next = fCursor < fLimit ? SLChar::LexFold(*fCursor) : 0;
+    const unsigned short next = UnitAfterToken();
     const bool alt = IsFoldedLetter(next) || (fWhiteSpaceBefore && IsBlank(next));
     return CreateToken(SLToken::kPunct, alt ? (unsigned)SLToken::kWantAltPron : 0u);
   }

@@ -8,7 +8,13 @@ const unsigned short SLLexerInstance::sNoDelim[2] = {0, 0};
 SLLexerInstance::SLLexerInstance(SLTextSource* source, int offset)
     : fSource(source), fOffset(offset) {}
 
-void SLLexerInstance::Refill(int /*wanted*/) {
+void SLLexerInstance::Refill(int wanted) {
+  RefillOnce();
+  // A paused source handed out only what has arrived: wait for what is wanted.
+  while (fSource && fSource->Paused() && fLimit - fCursor < wanted) RefillOnce();
+}
+
+void SLLexerInstance::RefillOnce() {
   if (!fSource) return;
   unsigned short* begin = fTokenStart;
   unsigned short* end = fLimit;
@@ -50,6 +56,21 @@ unsigned short Widen(char c) { return (unsigned char)c; }
 template <class Unit>
 SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, Unit const* first,
                                       Unit const* last) {
+  if (fWaitForUnitAfterToken && fCursor == fLimit && fSource && fSource->Paused()) {
+    // The unit after the token has not arrived yet. The refill moves the
+    // buffer's text, and the token's own text with it.
+    if constexpr (sizeof(Unit) == sizeof(unsigned short)) {
+      const bool inBuffer = first >= fTokenStart && last <= fLimit;
+      const long from = first - fTokenStart, to = last - fTokenStart;
+      Refill(1);
+      if (inBuffer) {
+        first = fTokenStart + from;
+        last = fTokenStart + to;
+      }
+    } else {
+      Refill(1);
+    }
+  }
   // The unit after the token; past the valid text there is nothing, which reads as the end.
   const unsigned short next = fCursor && fCursor < fLimit ? SLChar::LexFold(*fCursor) : 0;
   if (EndsToken(next)) {

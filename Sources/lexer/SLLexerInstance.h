@@ -9,7 +9,10 @@ class SLLexerInstance : public SLLexer {
 public:
   SLLexerInstance(SLTextSource* source, int offset);
 
-  // Refills the buffer, keeping [token start, limit); positions move with the text.
+  // Refills the buffer, keeping [token start, limit); positions move with the
+  // text. A paused source (SLTextSource::Paused) is asked again until wanted
+  // units lie past the cursor, or it ends; other sources fill the whole
+  // buffer at once.
   void Refill(int wanted);
 
   // Text = the source text from token start to cursor.
@@ -26,6 +29,8 @@ public:
   static const unsigned short sNoDelim[2];
 
 protected:
+  void RefillOnce();
+
   SLTextSource* fSource;         // not owned
   // The position in the whole text of the buffer's first unit. Counted in
   // 64 bits: a stream may run past 2^31 units.
@@ -38,6 +43,11 @@ protected:
   unsigned short* fTokenStart = nullptr;
   unsigned short const* fDelim = sNoDelim;
   unsigned short fDelimCopy[4] = {};
+  // Set while the text automaton runs: a token made at the end of what a
+  // paused source has handed out waits for the unit after it, which tells
+  // whether white space follows. (The other input modes keep pointers into
+  // the buffer across the making of a token, so they never refill there.)
+  bool fWaitForUnitAfterToken = false;
   unsigned char fPendingEmphasis = 0;
   unsigned char fWhiteSpaceBefore = 1;
   unsigned short fPreviousChar = ' ';

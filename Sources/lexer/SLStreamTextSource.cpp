@@ -1,5 +1,6 @@
 #include "SLStreamTextSource.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,6 +74,13 @@ bool SLStreamTextSource::DecodeNextBlock() {
   fCarry = have - decodable;
   std::memmove(fBlock.get(), fBlock.get() + decodable, fCarry);
   return !fUnits.empty() || !fEnded;
+}
+
+bool SLStreamTextSource::ReadWouldWait() { return false; }
+
+bool SLFileTextSource::ReadWouldWait() {
+  pollfd p = {fDescriptor, POLLIN, 0};
+  return poll(&p, 1, 0) == 0;
 }
 
 long SLFileTextSource::ReadBytes(char* bytes, unsigned long capacity) {

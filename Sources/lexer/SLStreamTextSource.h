@@ -26,8 +26,14 @@ public:
   // of the stream, or -1 when reading failed (with errno set).
   virtual long ReadBytes(char* bytes, unsigned long capacity) = 0;
 
+  // Whether a read would now wait for the stream's writer (never, here).
+  // While it would, Refill hands out what has arrived (it is Paused()),
+  // so that a line typed at a terminal is read before the next one.
+  virtual bool ReadWouldWait();
+
   // The next block, decoded; none once the stream has ended or failed.
   ObString CreateMoreText() override;
+  bool MoreTextWouldWait() override { return !fEnded && ReadWouldWait(); }
 
   // The offset in the byte stream of the first byte that was not UTF-8, or
   // -1 while every byte read so far was.
@@ -55,6 +61,7 @@ class SLFileTextSource : public SLStreamTextSource {
 public:
   explicit SLFileTextSource(int descriptor) : fDescriptor(descriptor) {}
   long ReadBytes(char* bytes, unsigned long capacity) override;
+  bool ReadWouldWait() override;  // nothing to read without waiting
 
 private:
   int fDescriptor;

@@ -9,12 +9,16 @@
 
 SLTextSource::~SLTextSource() {}
 
+bool SLTextSource::Paused() const { return false; }
+
 SLObStringTextSource::SLObStringTextSource(ObString string)
     : fString(string ? ObStringCreateCopy(string) : nullptr) {}
 
 SLObStringTextSource::~SLObStringTextSource() { ObRelease(fString); }
 
 ObString SLObStringTextSource::CreateMoreText() { return nullptr; }
+
+bool SLObStringTextSource::MoreTextWouldWait() { return false; }
 
 namespace {
 
@@ -53,6 +57,8 @@ long SLObStringTextSource::Refill(unsigned short*& begin, unsigned short*& end,
     fPosition = 0;
   }
   bool lastFromString = false;  // the last unit came from the current string
+  bool added = false;           // this call added text
+  fPaused = false;
   while (end - buffer < kBufferSize && fString) {
     long length = ObStringGetLength(fString);
     long count = std::min((long)kBufferSize - (end - buffer), length - fPosition);
@@ -61,8 +67,16 @@ long SLObStringTextSource::Refill(unsigned short*& begin, unsigned short*& end,
       fPosition += count;
       end += count;
       lastFromString = true;
+      added = true;
     }
     if (end - buffer < kBufferSize) {
+      // Hand out what has arrived rather than wait for the rest; but not a
+      // unit that may open a two-unit delimiter, which must be read together
+      // with the unit after it.
+      if (added && !(delim && delim[0] && delim[1] && end[-1] == delim[0]) && MoreTextWouldWait()) {
+        fPaused = true;
+        break;
+      }
       ObRelease(fString);
       fLineEndPending = 0;
       fString = CreateMoreText();

@@ -15,6 +15,12 @@ public:
   // buffer always reads as 0.
   virtual long Refill(unsigned short*& begin, unsigned short*& end, unsigned short const* delim) = 0;
   virtual ~SLTextSource();
+  // True when the last Refill stopped at the end of the text that has
+  // arrived so far, more being on its way (a stream waiting for its
+  // writer): the buffer is neither full nor ended, and the next Refill
+  // waits for more. A scanner then asks again for what it needs to read
+  // instead of taking the 0 after the text for its end. False by default.
+  virtual bool Paused() const;
 };
 
 // Reads one ObString (and whatever CreateMoreText gives after it) through a
@@ -29,12 +35,17 @@ public:
   long Refill(unsigned short*& begin, unsigned short*& end, unsigned short const* delim) override;
   // A further string to read once the current one is used up, or null.
   virtual ObString CreateMoreText();
+  // Whether CreateMoreText would now have to wait for text to arrive (never,
+  // here). Refill then stops with what it has, and is Paused().
+  virtual bool MoreTextWouldWait();
+  bool Paused() const override { return fPaused; }
 
 private:
   void MarkBuffer(unsigned short* buffer, unsigned short*& end, unsigned short* fresh,
                   unsigned short const* delim, bool lastFromString);
 
   unsigned char fLineEndPending = 1;
+  bool fPaused = false;
   long fPosition = 0;
   ObString fString = nullptr;
   unsigned short fBuffer[kBufferSize + 1] = {};  // the last unit stays 0

@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,39 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{{"--options", "1e3"}, 2, "needs a number"},
         ArgumentCase{{"--options", "4294967296"}, 2, "needs a number"},
         ArgumentCase{{"--options"}, 2, "needs a number"}, ArgumentCase{{"--frobnicate"}, 2, "unknown option"}));
+
+// Standard input is read as it arrives: what a line gives comes out before
+// the next line is written (as at a terminal, where it is not yet typed).
+TEST(TolvaneCommand, ALineIsReadBeforeTheNextOneIsWritten) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::string seen;
+  bool sawFirst = false;
+  CommandSetup setup;
+  setup.fOnOutput = [&](const std::string& piece) {
+    std::lock_guard<std::mutex> lock(mutex);
+    seen += piece;
+    changed.notify_all();
+  };
+  setup.fFeeder = [&](int input) {
+    const std::string first = "Hello there, my friend.\n", second = "Goodbye now.\n";
+    bool written = write(input, first.data(), first.size()) == (ssize_t)first.size();
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      sawFirst = changed.wait_for(lock, std::chrono::seconds(20),
+                                  [&] { return seen.find("HELLO") != std::string::npos; });
+    }
+    written = written && write(input, second.data(), second.size()) == (ssize_t)second.size();
+    close(input);
+    EXPECT_TRUE(written);
+  };
+  CommandRun run = RunCommand({}, setup);
+  EXPECT_TRUE(sawFirst) << "nothing came out before the second line: " << run.fOut;
+  EXPECT_EQ(run.fStatus, 0) << run.fErr;
+  CommandSetup atOnce;
+  atOnce.fInput = "Hello there, my friend.\nGoodbye now.\n";
+  EXPECT_EQ(run.fOut, RunCommand({}, atOnce).fOut) << "the text read otherwise than all at once";
+}
 
 TEST(TolvaneCommand, AFullDiskIsAWriteError) {
   CommandSetup setup;

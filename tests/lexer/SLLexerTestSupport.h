@@ -50,13 +50,39 @@ inline std::string SLTestDescribeToken(SLToken const* token, bool withFlags = tr
   return out;
 }
 
-// A scanner over a UTF-8 text, with optional delimiters and behaviour.
+// A source that hands its text out a few units at a time, as a stream
+// whose writer is slow: before every piece a read would wait, so each
+// refill stops (Paused) at the end of what has arrived.
+class SLTestTrickleSource : public SLObStringTextSource {
+public:
+  SLTestTrickleSource(ObString text, size_t piece)
+      : SLObStringTextSource(nullptr), fText(text ? ObStringCreateCopy(text) : nullptr), fPiece((long)piece) {}
+  ~SLTestTrickleSource() override { ObRelease(fText); }
+  ObString CreateMoreText() override {
+    const long left = fText ? ObStringGetLength(fText) - fAt : 0;
+    if (left <= 0) return nullptr;
+    const long n = left < fPiece ? left : fPiece;
+    std::vector<UniChar> units((size_t)n);
+    ObStringGetCharacters(fText, ObRangeMake(fAt, n), units.data());
+    fAt += n;
+    return ObStringCreateWithCharacters(units.data(), n);
+  }
+  bool MoreTextWouldWait() override { return fText && fAt < ObStringGetLength(fText); }
+
+private:
+  ObString fText;
+  long fPiece;
+  long fAt = 0;
+};
+
+// A scanner over a UTF-8 text, with optional delimiters and behaviour; with
+// a piece size, the text trickles in that many units at a time.
 class SLTestScanner {
 public:
   explicit SLTestScanner(const std::string& utf8, const char* open = nullptr, const char* close = nullptr,
-                         unsigned int behavior = 0) {
+                         unsigned int behavior = 0, size_t piece = 0) {
     ObString string = ObStringCreateWithCString(utf8.c_str());
-    fSource.reset(new SLObStringTextSource(string));
+    fSource.reset(piece ? new SLTestTrickleSource(string, piece) : new SLObStringTextSource(string));
     ObRelease(string);
     ObLocale locale = ObLocaleCreate("en_US");
     fScanner.reset(new SLLexerImpl(fSource.get(), SLPhonemeParser::Create(locale)));
