@@ -101,8 +101,10 @@ bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
   // The period is followed by white space (or ends the text).
   if (HasFlag(t, SLToken::kHasLookup) && !std::strstr(t->fDict, "Morph")) {
     if (t->fInitialCaps == 0) {
+      // A plain lower-case word stays a word; the reading of an acronym
+      // written in capitals (PP) is none in lower case (pp.).
       for (SLHomograph* h : t->fHomograph)
-        if (!h->fTags.find(SLTag::kAbbrev)) return false;  // a plain lower-case word stays a word
+        if (!h->fTags.find(SLTag::kAbbrev) && !h->fTags.find(SLTag::kAllCaps)) return false;
     } else if (HasFlag(t, SLToken::kAllCaps) && t->HasTag(SLTag::kAllCaps)) {
       return false;
     }

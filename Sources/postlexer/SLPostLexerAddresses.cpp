@@ -1,5 +1,7 @@
-// Addresses: a state code before its postal code (NY 10001, CA 94103-1234).
+// Addresses: a state code before its postal code (NY 10001, CA 94103-1234),
+// and the number of a house before its street.
 #include "SLChar.h"
+#include "SLDissecter.h"
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
@@ -24,8 +26,29 @@ SLPostLexerImpl::StateCode SLPostLexerImpl::HandleStateCode(SLToken* t, SLToken*
   SLTokenList list;
   fPronouncer->AppendSymbol(state, list, t->fLocation, t->fLength);
   if (list.empty()) return kStateNotFound;  // the name cannot be read: keep the word
-  n->SetType(code ? SLToken::kURL : SLToken::kLTRL);
+  // ZIP+4 is read group by group, like the digit groups of a telephone number.
+  n->SetType(code ? SLToken::kPhoneNum : SLToken::kLTRL);
   push_front(list);
   delete t;
   return kStateRead;
+}
+
+// The number of a house before its street is read as people say it: up to
+// two digits as a number, three as a digit and a pair (ONE TWENTY THREE),
+// four as two pairs (SIXTEEN HUNDRED, TWELVE THIRTY FOUR); longer numbers
+// and numbers with a leading zero are spelled digit by digit.
+void SLPostLexerImpl::ReadHouseNumber(SLToken* t, SLTokenList& list) {
+  SLDissecter::NumInfo info;
+  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
+  const long digits = t->TextLength();
+  if (info.fIntegerPart.length != digits || info.fLeadingZeros != 0 || digits > 4) {
+    KeepLiteral(t, list);
+    return;
+  }
+  if (digits == 4)
+    fPronouncer->PronounceYear(t, list, info.fIntegerPart, 0, 0);
+  else
+    fPronouncer->PronounceNumber(t, list, info, digits == 3 ? (unsigned long)SLPronouncer::kPronounceDigitPlusTwo : 0ul, 0);
+  if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  delete t;
 }

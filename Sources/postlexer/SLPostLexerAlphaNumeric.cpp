@@ -216,10 +216,44 @@ void ReadAlphaNumericParts(SLPostLexerImpl& pl, SLToken* t, AlphaNumericParts& p
   p.fParts.clear();
 }
 
+// 078-05-1120, 1-888-GO-FIND-IT, SN-2026-0042: three or more groups of
+// letters or digits joined by single dashes, at least one of them digits,
+// none of them a word in lower case.
+bool IsDashedCode(const SLToken* t) {
+  const long n = t->TextLength();
+  unsigned dashes = 0, digitGroups = 0;
+  long start = 0;
+  for (long i = 0; i <= n; ++i) {
+    const bool end = i == n || SLChar::IsHyphen(t->Char(i));
+    if (!end) {
+      const unsigned short c = t->Char(i);
+      if (!SLChar::IsDigit(c) && !SLChar::IsLetter(c)) return false;
+      continue;
+    }
+    if (i == start) return false;  // an empty group: a doubled or an outer dash
+    bool digits = true, lower = false;
+    for (long k = start; k < i; ++k) {
+      digits &= SLChar::IsDigit(t->Char(k));
+      lower |= SLChar::IsLower(t->Char(k));
+    }
+    if (lower && i - start >= 3) return false;
+    if (digits) ++digitGroups;
+    if (i < n) ++dashes;
+    start = i + 1;
+  }
+  return dashes >= 2 && digitGroups >= 1;
+}
+
 }  // namespace
 
 void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list) || SplitClockRange(t, list)) return;
+  if (IsDashedCode(t)) {
+    // Read group by group with a pause between, as a telephone number is.
+    t->SetType(SLToken::kPhoneNum);
+    list.push_back(t);
+    return;
+  }
   AlphaNumericParts p;
   MakeAlphaNumericParts(*this, t, p);
   if (p.fParts.empty()) return KeepLiteral(t, list);

@@ -2,6 +2,7 @@
 // abbreviations read as their full names (Mon., Sept), and a day before its
 // month (4 July: THE FOURTH OF JULY).
 #include <iterator>
+#include <utility>
 
 #include "SLBnd.h"
 #include "SLChar.h"
@@ -9,12 +10,38 @@
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLSymbolRowsEng.h"
 #include "SLTag.h"
 #include "SLTmpLookup.h"
 
 using namespace SLTokenTests;
 
 namespace {
+
+// Every reading of a found word is an abbreviation (SEPT, FEB): it is no
+// word of running text.
+bool OnlyAbbreviations(const SLToken* t) {
+  if (t->fHomograph.empty()) return false;
+  for (const SLHomograph* h : t->fHomograph)
+    if (!h->fTags.find(SLTag::kAbbrev)) return false;
+  return true;
+}
+
+// The value of the digits of a range of the token (a date group).
+unsigned long GroupValue(const SLToken* t, ObRange range) {
+  unsigned long value = 0;
+  for (long i = range.location; i < range.location + range.length && i < t->TextLength(); ++i)
+    value = value * 10 + (unsigned long)(t->Char(i) - '0');
+  return value;
+}
+
+// The value of a token of a few digits; 0 for anything else.
+unsigned long DigitsValue(const SLToken* t) {
+  if (t->TextLength() > 9) return 0;
+  for (long i = 0; i < t->TextLength(); ++i)
+    if (!SLChar::IsDigit(t->Char(i))) return 0;
+  return GroupValue(t, ObRangeMake(0, t->TextLength()));
+}
 
 // A weekday or month abbreviation read as its full name in the word's
 // capitalisation; the period after it, when it belongs to the abbreviation,
@@ -97,7 +124,11 @@ bool SLPostLexerImpl::HandleMonthAbbr(const SLSymbol* month, SLToken* t) {
   SLTmpLookup probe(Transcribe(t, kFoldUpper), fDictLookup);
   Classify(t);
   const bool isName = probe.fFound && probe.fToken->HasTag(SLTag::kName);
-  const bool sure = !probe.fFound || (t->fInitialCaps == 1 && (!isName || HasFlag(t, SLToken::kNumberBefore)));
+  // After a day number a month abbreviation that is no word (12 sept.) is a
+  // month in lower case too.
+  const bool abbreviation = probe.fFound && OnlyAbbreviations(probe.fToken);
+  const bool sure = !probe.fFound || (t->fInitialCaps == 1 && (!isName || HasFlag(t, SLToken::kNumberBefore))) ||
+                    (abbreviation && HasFlag(t, SLToken::kNumberBefore));
   SLToken* n = Peek(0);
   const bool attached = !HasFlag(t, SLToken::kWhiteSpaceAfter);
   const bool period = attached && IsPeriod(n);
@@ -158,9 +189,20 @@ bool SLPostLexerImpl::ReadDayOfMonth(SLToken* t, SLTokenList& list) {
   SLToken* next = Peek(0);
   if (!next || HasFlag(t, SLToken::kPartOfURL) || next->fType != SLToken::kAlpha) return false;
   next->fFlags |= SLToken::kNumberBefore;
+  // 25th December: the suffix of an ordinal may come with the day.
+  ObRange number = ObRangeMake(0, t->TextLength());
+  if (HasFlag(t, SLToken::kHasUnits)) {
+    bool ordinal = false;
+    if (!ExamineDayNumber(*this, t, &ordinal) || !ordinal) return false;
+    SLDissecter::UnitInfo unit;
+    fDissecter->DissectUnit(t, &unit);
+    number = unit.fNumberPart;
+  }
   SLDissecter::NumInfo info;
-  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
-  if (info.fIntegerValue < 1 || info.fIntegerValue > 32 || info.fFractionPart.length != 0) return false;
+  fDissecter->DissectNumber(t, number, &info);
+  if (info.fIntegerValue < 1 || info.fIntegerValue > 32 || info.fFractionPart.length != 0 ||
+      info.fIntegerPart.length != number.length)
+    return false;
   const SLSymbol* month = FindUnit(next, 0, Length(next), kSLKeyMonth);
   if (!month) return false;
   SLToken* m = Take(0);
@@ -170,11 +212,30 @@ bool SLPostLexerImpl::ReadDayOfMonth(SLToken* t, SLTokenList& list) {
   }
   unsigned long flags = SLPronouncer::kPronounceOrdinal | SLPronouncer::kPronounceTheOf;
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kPronounceDigitPlusTwo;
-  fPronouncer->PronounceNumber(t, list, info, flags, 0);
+  fPronouncer->PronounceNumber(t, list, info, flags, (unsigned long)(t->TextLength() - number.length));
   delete t;
   return true;
 }
 
+// 12/2026: a month and its year after a slash, MONTH and the year.
+bool SLPostLexerImpl::ReadMonthYear(SLToken* t, SLTokenList& list) {
+  SLToken* slash = Peek(0);
+  SLToken* year = slash ? Peek(1) : nullptr;
+  if (!year || !fPronouncer || HasFlag(t, SLToken::kWhiteSpaceAfter | SLToken::kHasUnits) ||
+      slash->fType != SLToken::kPunct || First(slash) != '/' || slash->TextLength() != 1 ||
+      HasFlag(slash, SLToken::kWhiteSpaceAfter) || year->fType != SLToken::kNumeric ||
+      HasFlag(year, SLToken::kHasUnits) || year->TextLength() != 4 || t->TextLength() > 2)
+    return false;
+  const unsigned long month = DigitsValue(t), value = DigitsValue(year);
+  if (month < 1 || month > 12 || value < 1100 || value > 2099) return false;
+  fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowJanuary + month - 1), list, t->fLocation, t->fLength);
+  fPronouncer->PronounceYear(year, list, ObRangeMake(0, 4), 0, 0);
+  if (!list.empty()) list.back()->fFlags |= year->fFlags & SLToken::kWhiteSpaceAfter;
+  delete Take(0);
+  delete Take(0);
+  delete t;
+  return true;
+}
 // ---------------------------------------------------------------------------
 // Mon-Fri, Jan-Mar: two weekday or two month abbreviations joined by a dash
 
@@ -218,16 +279,88 @@ void SLPostLexerImpl::HandleDate(SLToken* t, SLTokenList& list) {
   if (fPronouncer && fDissecter) {
     SLDissecter::DateInfo info;
     fDissecter->DissectDate(t, &info);
-    if (info.fYearValid && info.fMonth >= 1 && info.fMonth <= 12 && info.fDay >= 1 && info.fDay <= 32) {
-      const size_t before = list.size();
-      fPronouncer->PronounceDate(t, list, info);
-      if (list.size() != before) {
-        delete t;
-        return;
-      }
-    }
+    if (ReadDate(t, info, list) || ReadSlashedNumbers(t, list)) return;
   }
   t->fType = SLToken::kAlphaNum;
   t->fFlags &= ~SLToken::kWantAltPron;
   list.push_back(t);
+}
+
+// 31/31/100: numbers joined by slashes that make no date are read one by one
+// with SLASH between them; digits the scanner cut off the last group join it.
+bool SLPostLexerImpl::ReadSlashedNumbers(SLToken* t, SLTokenList& list) {
+  for (long i = 0; i < t->TextLength(); ++i)
+    if (!SLChar::IsDigit(t->Char(i)) && t->Char(i) != '/') return false;
+  SLToken* rest = Peek(0);
+  if (rest && rest->fType == SLToken::kNumeric && !HasFlag(t, SLToken::kWhiteSpaceAfter) &&
+      !HasFlag(rest, SLToken::kHasUnits) && rest->fLocation == t->fLocation + t->fLength) {
+    t->AppendToken(rest);
+    delete Take(0);
+  }
+  const SLSymbol* slash = fPronouncer->Symbol("/");
+  long start = 0;
+  for (long i = 0; i <= t->TextLength(); ++i) {
+    if (i < t->TextLength() && t->Char(i) != '/') continue;
+    if (i > start) {
+      SLToken* number = new SLToken(SLToken::kNumeric, i == t->TextLength() ? t->fFlags & SLToken::kWhiteSpaceAfter : 0);
+      number->SetTokenRange(t, ObRangeMake(start, i - start));
+      list.push_back(number);
+    }
+    if (i < t->TextLength()) fPronouncer->AppendSymbol(slash, list, t->fLocation + i, 1);
+    start = i + 1;
+  }
+  delete t;
+  return true;
+}
+
+// A date's groups read month first. A month group above 12 before a day
+// group of 12 or less is the day of a date written day first (24-12-2026).
+bool SLPostLexerImpl::ReadDate(SLToken* t, SLDissecter::DateInfo& info, SLTokenList& list) {
+  if (info.fMonth > 12 && info.fDay >= 1 && info.fDay <= 12) {
+    std::swap(info.fMonth, info.fDay);
+    std::swap(info.fMonthPart, info.fDayPart);
+  }
+  if (!info.fYearValid || info.fMonth < 1 || info.fMonth > 12 || info.fDay < 1 || info.fDay > 32) return false;
+  const size_t before = list.size();
+  fPronouncer->PronounceDate(t, list, info);
+  if (list.size() == before) return false;
+  delete t;
+  return true;
+}
+
+// 2026-3-4, 24.12.2026, 4-3-2026: three groups of digits joined by dashes or
+// dots, a year of four digits first or last, whose other groups make a
+// valid month and day (month first when both could be either, as in 3/4).
+bool SLPostLexerImpl::ReadSeparatedDate(SLToken* t, SLTokenList& list) {
+  if (!fPronouncer || !fDissecter) return false;
+  const long n = t->TextLength();
+  ObRange groups[3];
+  int count = 0;
+  long start = 0;
+  unsigned short separator = 0;
+  for (long i = 0; i <= n; ++i) {
+    if (i < n && SLChar::IsDigit(t->Char(i))) continue;
+    if (count == 3 || i == start) return false;
+    if (i < n) {
+      const unsigned short c = t->Char(i);
+      if ((c != '.' && !SLChar::IsHyphen(c)) || (separator && c != separator)) return false;
+      separator = c;
+    }
+    groups[count++] = ObRangeMake(start, i - start);
+    start = i + 1;
+  }
+  if (count != 3) return false;
+  const bool yearFirst = groups[0].length == 4 && groups[1].length <= 2 && groups[2].length <= 2;
+  const bool yearLast = groups[2].length == 4 && groups[0].length <= 2 && groups[1].length <= 2;
+  if (!yearFirst && !yearLast) return false;
+  SLDissecter::DateInfo info = {};
+  info.fYearPart = yearFirst ? groups[0] : groups[2];
+  info.fMonthPart = yearFirst ? groups[1] : groups[separator == '.' ? 1 : 0];
+  info.fDayPart = yearFirst ? groups[2] : groups[separator == '.' ? 0 : 1];
+  const unsigned long year = GroupValue(t, info.fYearPart);
+  info.fYear = (unsigned short)year;
+  info.fYearValid = year >= 1100 && year <= 2099;
+  info.fMonth = (unsigned char)GroupValue(t, info.fMonthPart);
+  info.fDay = (unsigned char)GroupValue(t, info.fDayPart);
+  return ReadDate(t, info, list);
 }

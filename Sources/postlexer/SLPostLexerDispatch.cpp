@@ -34,7 +34,7 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
     case SLToken::kAlpha: HandleAlpha(t); return nullptr;
     case SLToken::kNumeric: HandleNumber(t, list); break;
     case SLToken::kAlphaNum:
-      if (!ReadNameRange(t, list)) HandleAlphaNumeric(t, list);
+      if (!ReadNameRange(t, list) && !ReadSeparatedDate(t, list)) HandleAlphaNumeric(t, list);
       break;
     case SLToken::kQuote:
     case SLToken::kParen: HandleInsert(t, list); break;
@@ -65,7 +65,9 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
     case SLToken::kBehavior: fBehavior = t->fParam; return t;
     case SLToken::kFraction: HandleFraction(t); return nullptr;
     case SLToken::kGeoLoc: HandleGeoLoc(t, list); break;
-    case SLToken::kDottedNumbers: HandleDottedNumbers(t, list); break;
+    case SLToken::kDottedNumbers:
+      if (!ReadSeparatedDate(t, list)) HandleDottedNumbers(t, list);
+      break;
     case SLToken::kRange: HandleRange(t, list); break;
     case SLToken::kNumericBullet: HandleNumericBullet(t, list); break;
     case SLToken::kEmoji: HandleEmoji(t, list); break;
@@ -146,8 +148,9 @@ word:
 // Which family reads a number
 
 // A number may be spelled digit by digit, a duration, a house number, a word
-// or code listed as written, a clock hour, a fraction, a measure or a day
-// before its month before it is read as a plain number.
+// or code listed as written, a month with its year, a clock hour, a
+// fraction, a day before its month or a measure before it is read as a plain
+// number.
 void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
   if ((fBehavior & kSLBehaviorDigits) || !fPronouncer || !fDissecter) {
     if (HasPossessive(t)) {
@@ -164,13 +167,13 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
     return;
   }
   if (!HasFlag(t, SLToken::kHasUnits) && IsHouseNumber(t)) {
-    t->SetType(SLToken::kLTRL);
-    PushFront(t);
+    ReadHouseNumber(t, list);
     return;
   }
+  if (JoinDashedGroups(t)) return;
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
-  if (HandleClockHour(t, list) || HandleSlashFraction(t, list)) return;
-  if (ReadMeasuredNumber(t, list) || ReadDayOfMonth(t, list)) return;
+  if (ReadMonthYear(t, list) || HandleClockHour(t, list) || HandleSlashFraction(t, list)) return;
+  if (ReadDayOfMonth(t, list) || ReadMeasuredNumber(t, list)) return;
   ReadPlainNumber(t, list);
 }
 

@@ -175,7 +175,9 @@ public:
   // Addresses (SLPostLexerAddresses.cpp).
   enum StateCode { kStateNoCode, kStateNotFound, kStateRead };
   StateCode HandleStateCode(SLToken* t, SLToken* n);
+  void ReadHouseNumber(SLToken* t, SLTokenList& list);
   // Numbers (SLPostLexerNumbers.cpp).
+  bool JoinDashedGroups(SLToken* t);
   bool ReadMeasuredNumber(SLToken* t, SLTokenList& list);
   void ReadPlainNumber(SLToken* t, SLTokenList& list);
   bool HandleSlashFraction(SLToken* t, SLTokenList& list);
@@ -196,6 +198,10 @@ public:
   bool ReadNameRange(SLToken* t, SLTokenList& list);
   bool HandleMonthAbbr(const SLSymbol* month, SLToken* t);
   bool ReadDayOfMonth(SLToken* t, SLTokenList& list);
+  bool ReadMonthYear(SLToken* t, SLTokenList& list);
+  bool ReadSeparatedDate(SLToken* t, SLTokenList& list);
+  bool ReadDate(SLToken* t, SLDissecter::DateInfo& info, SLTokenList& list);
+  bool ReadSlashedNumbers(SLToken* t, SLTokenList& list);
   void HandleDate(SLToken* t, SLTokenList& list);
   // Clock times and durations (SLPostLexerClock.cpp).
   bool HandleClockHour(SLToken* t, SLTokenList& list);

@@ -225,6 +225,38 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
 }
 
 // ---------------------------------------------------------------------------
+// Telephone numbers the scanner split into signed numbers
+
+// +1-212-555-0147: a number with a plus sign followed, without a space, by
+// two or more groups that start with a dash is one telephone number again.
+bool SLPostLexerImpl::JoinDashedGroups(SLToken* t) {
+  if (t->TextLength() < 2 || t->Char(0) != '+' || HasFlag(t, SLToken::kWhiteSpaceAfter | SLToken::kHasUnits))
+    return false;
+  unsigned long groups = 0;
+  long end = t->fLocation + t->fLength;
+  for (SLToken* g = Peek(0); g; g = Peek(groups)) {
+    const long n = g->TextLength();
+    if (g->fType != SLToken::kNumeric || n < 2 || !SLChar::IsHyphen(g->Char(0)) || g->fLocation != end ||
+        HasFlag(g, SLToken::kHasUnits))
+      break;
+    for (long i = 1; i < n; ++i)
+      if (!SLChar::IsDigit(g->Char(i))) return false;
+    ++groups;
+    end = g->fLocation + g->fLength;
+    if (HasFlag(g, SLToken::kWhiteSpaceAfter)) break;
+  }
+  if (groups < 2) return false;
+  for (unsigned long i = 0; i < groups; ++i) {
+    SLToken* g = Take(0);
+    t->AppendToken(g);
+    delete g;
+  }
+  t->SetType(SLToken::kPhoneNum);
+  PushFront(t);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // Plain numbers
 
 namespace {

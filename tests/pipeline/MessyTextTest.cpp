@@ -44,4 +44,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"It is 3.5x faster.", "IT IS THREE POINT FIVE TIMES FASTER ."},
                       Case{"We are 5 - 3 ahead.", "WE ARE FIVE - THREE AHEAD ."}));
 
+// Groups of digits joined by dashes (telephone, social-security and serial
+// numbers) are read group by group with a pause, never with DASH or MINUS.
+INSTANTIATE_TEST_SUITE_P(
+    DigitGroups, HeardInRealText,
+    ::testing::Values(
+        Case{"Call +1-212-555-0147 today.",
+             "CALL COUNTRY CODE ONE TWO ONE TWO FIVE FIVE FIVE ZERO ONE FOUR SEVEN TODAY ."},
+        Case{"Her number is 078-05-1120.", "HER NUMBER IS ZERO SEVEN EIGHT ZERO FIVE ONE ONE TWO ZERO ."},
+        Case{"Dial 1-888-GO-FIND-IT now.", "DIAL ONE EIGHT EIGHT EIGHT G O F I N D I T NOW ."},
+        Case{"See ref 12-4477-B please.", "SEE REF ONE TWO FOUR FOUR SEVEN SEVEN B PLEASE ."},
+        Case{"Serial SN-2026-0042 here.", "SERIAL S N TWO ZERO TWO SIX ZERO ZERO FOUR TWO HERE ."},
+        Case{"Buy the model-3-pro now.", "BUY THE MODEL THREE PRO NOW ."}));
+
+// Numeric dates written day first, with dots or with one-digit groups; a day
+// before its month name, with or without its ordinal suffix; a month and its
+// year; slashes that make no date.
+INSTANTIATE_TEST_SUITE_P(
+    Dates, HeardInRealText,
+    ::testing::Values(
+        Case{"Due 24.12.2026 at noon.", "DUE DECEMBER TWENTY FOURTH TWO THOUSAND TWENTY SIX AT NOON ."},
+        Case{"Due 24-12-2026 at noon.", "DUE DECEMBER TWENTY FOURTH TWO THOUSAND TWENTY SIX AT NOON ."},
+        Case{"Due 2026-3-4 at noon.", "DUE MARCH FOURTH TWO THOUSAND TWENTY SIX AT NOON ."},
+        Case{"On 25th December 2026 we rest.", "ON THE TWENTY FIFTH OF DECEMBER TWO THOUSAND TWENTY SIX WE REST ."},
+        Case{"On 12 sept. we left.", "ON THE TWELFTH OF SEPTEMBER WE LEFT ."},
+        Case{"By 12/2026 it was done.", "BY DECEMBER TWO THOUSAND TWENTY SIX IT WAS DONE ."},
+        Case{"Odd 31/31/100 here.", "ODD THIRTY ONE SLASH THIRTY ONE SLASH ONE HUNDRED HERE ."},
+        Case{"Version 2.4.1 is out.", "VERSION TWO POINT FOUR POINT ONE IS OUT ."},
+        Case{"The 12 may go.", "THE TWELVE MAY GO ."}));
+
+// Addresses: the house number as it is said, street words after the street
+// name, the state before its postal code, ZIP+4 in its two groups.
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, HeardInRealText,
+    ::testing::Values(
+        Case{"Visit 123 Main St. today.", "VISIT ONE TWENTY THREE MAIN ST. TODAY ."},
+        Case{"Go to 1600 N Main St. now.", "GO TO SIXTEEN HUNDRED NORTH MAIN ST. NOW ."},
+        Case{"They moved to 15 Elm Ave. in May.", "THEY MOVED TO FIFTEEN ELM AVE. IN MAY ."},
+        Case{"Visit 200 SW Elm St today.", "VISIT TWO HUNDRED SOUTHWEST ELM ST TODAY ."},
+        Case{"Visit 12345 Main St. today.", "VISIT ONE TWO THREE FOUR FIVE MAIN ST. TODAY ."},
+        Case{"Mail it to Austin, TX 78701 soon.", "MAIL IT TO AUSTIN , TEXAS SEVEN EIGHT SEVEN ZERO ONE SOON ."},
+        Case{"Send it to MA 02134-1234 today.",
+             "SEND IT TO MASSACHUSETTS ZERO TWO ONE THREE FOUR ONE TWO THREE FOUR TODAY ."}));
+
 }  // namespace

@@ -177,9 +177,10 @@ TEST_F(PostLexerWords, UnknownWordsGoToLetterToSoundOrAreSpelled) {
 
 TEST_F(PostLexerWords, HouseNumberBeforeStreetSpeaksTheDirection) {
   SLTestRun run = Run("123 N. Main St.");
-  EXPECT_EQ(run.Spoken(), "ONE TWO THREE NORTH MAIN ST. .") << run.Spoken();
-  // Without a direction the house number is still read digit by digit.
-  EXPECT_EQ(Run("123 Main St.").Spoken(), "ONE TWO THREE MAIN ST. .");
+  EXPECT_EQ(run.Spoken(), "ONE TWENTY THREE NORTH MAIN ST. .") << run.Spoken();
+  // Without a direction the house number is read as said too: a digit and
+  // a pair.
+  EXPECT_EQ(Run("123 Main St.").Spoken(), "ONE TWENTY THREE MAIN ST. .");
   // Not before a street: an ordinary number.
   EXPECT_EQ(Run("123 cats").Spoken(), "ONE HUNDRED TWENTY THREE CATS");
 }
