@@ -59,7 +59,10 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
     case SLToken::kNumericPair:
     case SLToken::kDimension:
     case SLToken::kLegalSection: HandleSimpleNumberKind(t, list); break;
-    case SLToken::kUnknown: HandleUnknownChar(t, list); break;
+    case SLToken::kUnknown:
+      if (ReadCurrencySign(t)) return nullptr;
+      HandleUnknownChar(t, list);
+      break;
     case SLToken::kMusicalKey: HandleMusicalKey(t, list); break;
     case SLToken::kDate: HandleDate(t, list); break;
     case SLToken::kBehavior: fBehavior = t->fParam; return t;
@@ -107,6 +110,7 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
 
   Classify(t);
   const unsigned long length = (unsigned long)t->TextLength();
+  if (ReadCurrencyPrefix(t)) return;
   if (length == 3) {
     if (n && n->fType == SLToken::kNumeric) {
       if (const SLSymbol* currency = FindUnit(t, 0, 3, kSLKeyCurrency)) {
@@ -173,7 +177,7 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
   if (JoinDashedGroups(t)) return;
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
   if (ReadMonthYear(t, list) || HandleClockHour(t, list) || HandleSlashFraction(t, list)) return;
-  if (ReadDayOfMonth(t, list) || ReadMeasuredNumber(t, list)) return;
+  if (ReadCodeAfterAmount(t) || ReadDayOfMonth(t, list) || ReadMeasuredNumber(t, list)) return;
   ReadPlainNumber(t, list);
 }
 

@@ -137,10 +137,19 @@ public:
   const SLSymbol* FindCommonCountable(SLToken* t, unsigned long from);
   void AppendFullUnit(const SLSymbol* unit, SLTokenList& list, ObRange range, bool plural,
                       const SLSymbol* modifierUnit, char modifier);
-  // Removes the unit word at the front of the lookahead, with the period of
-  // an abbreviated unit (in.) when asked and the period does not end the
-  // sentence; returns the range of both, whiteSpace the spacing after them.
-  ObRange TakeUnitWord(bool withPeriod, unsigned* whiteSpace);
+  // The unit written as the word at lookahead position at (5 kg), as two
+  // words (5 sq ft) or with its power (20 m2); *words is the number of
+  // tokens it takes. Null when there is none.
+  const SLSymbol* FindUnitWord(unsigned long at, unsigned long* words);
+  // Removes the unit's words at the front of the lookahead, with the period
+  // of an abbreviated unit (in.) when asked and the period does not end the
+  // sentence; returns the range of all, whiteSpace the spacing after them.
+  ObRange TakeUnitWord(bool withPeriod, unsigned* whiteSpace, unsigned long words = 1);
+  // A symbol that is a unit rather than a number suffix (+, -, @).
+  static bool IsUnitText(const SLSymbol* unit);
+  // $30/mo, 4/kg: a slash and a unit at the front of the lookahead read PER
+  // and the unit; false, with nothing taken, when they are not there.
+  bool AppendPerUnit(SLTokenList& list);
   // The amount at lookahead position i carries a magnitude (2.5M, 2.5 million).
   bool AmountHasMagnitude(unsigned long i);
   bool IsRomanOrdinal(SLToken* t);
@@ -193,6 +202,9 @@ public:
   // Money (SLPostLexerMoney.cpp).
   void HandleCurrency(const SLSymbol* currency, SLToken* t);
   bool ReadCurrencyWithPeriod(SLToken* t);
+  bool ReadCurrencySign(SLToken* t);
+  bool ReadCurrencyPrefix(SLToken* t);
+  bool ReadCodeAfterAmount(SLToken* t);
   // Dates (SLPostLexerDates.cpp).
   bool HandleDayAbbr(const SLSymbol* day, SLToken* t);
   bool ReadNameRange(SLToken* t, SLTokenList& list);

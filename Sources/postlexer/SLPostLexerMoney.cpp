@@ -1,5 +1,6 @@
-// Money: an amount after its currency sign or code ($5.50, EUR 15, Rs. 500),
-// with its magnitude (2.5 billion, 1.5M) and its sub-unit (cents, pence).
+// Money: an amount after its currency sign or code ($5.50, EUR 15, Rs. 500,
+// US$76, 5 EUR), with its magnitude (2.5 billion, 1.5M) and its sub-unit
+// (cents, pence), and a unit after a slash ($30/mo).
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLDissecter.h"
@@ -71,6 +72,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
     fPronouncer->PronounceNumber(n, list, info, 0, 0);
   else
     fPronouncer->PronounceMoney(currency, t, n, info, magnitude, magnitudeRange, capitalization, list);
+  if (!HasFlag(n, SLToken::kWhiteSpaceAfter)) AppendPerUnit(list);
   if (SLToken* next = Peek(0)) next->fBoundary = SLBnd::kProhibited;
   DashToCurrencyRange(HasFlag(n, SLToken::kWhiteSpaceAfter));
   if (list.empty()) {
@@ -104,4 +106,53 @@ bool SLPostLexerImpl::ReadCurrencyWithPeriod(SLToken* t) {
   t->fLength = oldLength;
   t->fFlags &= ~SLToken::kWhiteSpaceAfter;
   return false;
+}
+
+// ₩460, ₹500: a currency sign that the scanner does not mark (a character
+// it does not know) before an amount.
+bool SLPostLexerImpl::ReadCurrencySign(SLToken* t) {
+  SLToken* n = Peek(0);
+  if (!n || n->fType != SLToken::kNumeric || HasFlag(t, SLToken::kWhiteSpaceAfter)) return false;
+  const SLSymbol* currency = FindUnit(t, 0, Length(t), kSLKeyCurrency);
+  if (!currency) return false;
+  HandleCurrency(currency, t);
+  return true;
+}
+
+// US$76, A$5, C$ 10: letters before a dollar sign name the dollar.
+bool SLPostLexerImpl::ReadCurrencyPrefix(SLToken* t) {
+  SLToken* sign = Peek(0);
+  SLToken* n = sign ? Peek(1) : nullptr;
+  if (!n || n->fType != SLToken::kNumeric || HasFlag(t, SLToken::kWhiteSpaceAfter) || t->TextLength() > 2 ||
+      sign->fType != SLToken::kPunct || !HasFlag(sign, SLToken::kCurrencySymbol) ||
+      sign->fLocation != t->fLocation + t->fLength)
+    return false;
+  SLToken joined(SLToken::kAlpha, 0);
+  joined.SetTokenRange(t, ObRangeMake(0, t->TextLength()));
+  joined.AppendToken(sign);
+  const SLSymbol* currency = FindUnit(&joined, 0, Length(&joined), kSLKeyCurrency);
+  if (!currency) return false;
+  t->AppendToken(sign);
+  t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (sign->fFlags & SLToken::kWhiteSpaceAfter);
+  delete Take(0);
+  HandleCurrency(currency, t);
+  return true;
+}
+
+// 5 EUR, 30 USD: a currency code after the amount is read like one before
+// it: the code moves in front of the amount for the currency reader.
+bool SLPostLexerImpl::ReadCodeAfterAmount(SLToken* t) {
+  SLToken* code = Peek(0);
+  if (!code || code->fType != SLToken::kAlpha || code->TextLength() != 3 || !HasFlag(t, SLToken::kWhiteSpaceAfter) ||
+      HasFlag(t, SLToken::kHasUnits))
+    return false;
+  Classify(code);
+  if (!HasFlag(code, SLToken::kAllCaps) || !FindUnit(code, 0, 3, kSLKeyCurrency)) return false;
+  Take(0);
+  const unsigned whiteSpace = code->fFlags & SLToken::kWhiteSpaceAfter;
+  code->fFlags = (code->fFlags & ~SLToken::kWhiteSpaceAfter) | SLToken::kWhiteSpaceAfter;
+  t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | whiteSpace;
+  PushFront(t);
+  PushFront(code);
+  return true;
 }

@@ -145,27 +145,38 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   if (pl.fBehavior & kSLBehaviorSpellAbbrev) return false;
   if (HasFlag(t, SLToken::kWhiteSpaceAfter) && HasFlag(t, SLToken::kNonFinal) && next->TextLength() == 1)
     return false;
-  const SLSymbol* s = pl.FindUnit(next, 0, Length(next), kSLKeyCaseUnit);
-  if (!s) s = pl.FindUnit(next, 0, Length(next), kSLKeyUnit);
-  if (!s || !s->fText || s->fText[0] == '+' || s->fText[0] == '-' || s->fText[0] == '@') return false;
+  // 100 million kg: a magnitude word between the number and its unit.
+  const SLSymbol* magnitude = next->fType == SLToken::kAlpha && HasFlag(next, SLToken::kWhiteSpaceAfter)
+                                  ? pl.FindUnit(next, 0, Length(next), kSLKeyMagnitudeWord)
+                                  : nullptr;
+  unsigned long words = 1;
+  const unsigned long at = magnitude ? 1 : 0;
+  const SLSymbol* s = pl.FindUnitWord(at, &words);
+  if (!s || !pl.IsUnitText(s)) return false;
+  SLToken* last = pl.Peek(at + words - 1);
   char modifier = 0;
   const SLSymbol* modifierUnit = nullptr;
-  if (!HasFlag(next, SLToken::kWhiteSpaceAfter)) modifierUnit = pl.FindUnitModifier(pl.Peek(1), pl.Peek(2), &modifier);
+  if (!HasFlag(last, SLToken::kWhiteSpaceAfter))
+    modifierUnit = pl.FindUnitModifier(pl.Peek(at + words), pl.Peek(at + words + 1), &modifier);
   if (modifier == 0 && s->fText[0] == '!') {
-    SLToken* after = pl.Peek(1);
+    SLToken* after = pl.Peek(at + words);
     if (after && after->fType != SLToken::kPunct) return false;  // 5 in the box
   }
-  unsigned whiteSpace = 0;
-  const ObRange range = pl.TakeUnitWord(modifier == 0, &whiteSpace);
   SLDissecter::NumInfo info;
   pl.fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &info);
   pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
-  pl.AppendFullUnit(s, list, range, !info.fIsOne, modifierUnit, modifier);
+  if (magnitude) {
+    SLToken* word = pl.Take(0);
+    pl.fPronouncer->AppendSymbol(magnitude, list, word->fLocation, word->fLength);
+    delete word;
+  }
+  unsigned whiteSpace = 0;
+  const ObRange range = pl.TakeUnitWord(modifier == 0, &whiteSpace, words);
+  pl.AppendFullUnit(s, list, range, magnitude || !info.fIsOne, modifierUnit, modifier);
   if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
   delete t;
   return true;
 }
-
 // 3.5x faster, 10x: a number with an x after it is a factor, TIMES.
 bool ReadTimesFaster(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   SLDissecter::UnitInfo unit;
@@ -197,7 +208,8 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
   const bool attached = !HasFlag(t, SLToken::kWhiteSpaceAfter);
   const bool punct = next && next->fType == SLToken::kPunct && attached;
   const bool sign = punct && (next->TextLength() == 0 || First(next) == '%' || First(next) == '+');
-  const bool word = next && !attached && (next->fType == SLToken::kAlpha || next->fType == SLToken::kLTRL);
+  const bool word = next && !attached &&
+                    (next->fType == SLToken::kAlpha || next->fType == SLToken::kLTRL || next->fType == SLToken::kAlphaNum);
   if (sign && First(next) == '%' && !HasFlag(next, SLToken::kWhiteSpaceAfter))
     SplitAttachedMinus(1, next->fLocation + next->fLength);
 
@@ -324,6 +336,7 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
     fPronouncer->PronounceNumber(t, list, info, flags, 0);
     if (sign && next && next->fBoundary == 0) list.fBoundary = SLBnd::kProhibited;
   }
+  if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) AppendPerUnit(list);
   if (HasFlag(t, SLToken::kWhiteSpaceAfter) || (next && First(next) == '/')) ReadOperatorAfter(*this, list);
   delete t;
 }
@@ -354,6 +367,17 @@ bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   if (!list.empty()) list.back()->fFlags |= d->fFlags & SLToken::kWhiteSpaceAfter;
   delete Take(0);
   delete Take(0);
+  // 1 1/2 tsp, 3/4 cup: the unit after the fraction, plural after a mixed
+  // number or above one.
+  unsigned long words = 1;
+  const SLSymbol* unit = HasFlag(d, SLToken::kWhiteSpaceAfter) ? FindUnitWord(0, &words) : nullptr;
+  if (unit && IsUnitText(unit) && unit->fText[0] != '!') {
+    unsigned whiteSpace = 0;
+    const ObRange range = TakeUnitWord(true, &whiteSpace, words);
+    const bool many = HasFlag(t, SLToken::kWantAltPron) || numerator.fIntegerValue > denominator.fIntegerValue;
+    AppendFullUnit(unit, list, range, many, nullptr, 0);
+    if (!list.empty()) list.back()->fFlags |= whiteSpace;
+  }
   delete t;
   return true;
 }

@@ -116,9 +116,14 @@ void SLPostLexerImpl::AppendFullUnit(const SLSymbol* unit, SLTokenList& list, Ob
 // Removes the unit word at the front of the lookahead, with the period of an
 // abbreviated unit (in.) when no modifier follows; the range covers both and
 // whiteSpace is the spacing after the last one removed.
-ObRange SLPostLexerImpl::TakeUnitWord(bool withPeriod, unsigned* whiteSpace) {
+ObRange SLPostLexerImpl::TakeUnitWord(bool withPeriod, unsigned* whiteSpace, unsigned long words) {
   SLToken* word = Take(0);
   ObRange range = ObRangeMake(word->fLocation, word->fLength);
+  for (unsigned long i = 1; i < words; ++i) {
+    delete word;
+    word = Take(0);
+    range.length = word->fLocation + word->fLength - range.location;
+  }
   *whiteSpace = word->fFlags & SLToken::kWhiteSpaceAfter;
   if (withPeriod && word->TextLength() > 0 && UnitTakesPeriod(*this, word)) {
     SLToken* period = Take(0);
@@ -130,6 +135,48 @@ ObRange SLPostLexerImpl::TakeUnitWord(bool withPeriod, unsigned* whiteSpace) {
   return range;
 }
 
+const SLSymbol* SLPostLexerImpl::FindUnitWord(unsigned long at, unsigned long* words) {
+  *words = 1;
+  SLToken* w = Peek(at);
+  if (!w || (w->fType != SLToken::kAlpha && w->fType != SLToken::kLTRL && w->fType != SLToken::kAlphaNum)) return nullptr;
+  SLToken* second = Peek(at + 1);
+  if (HasFlag(w, SLToken::kWhiteSpaceAfter) && second && second->fType == SLToken::kAlpha) {
+    // sq ft, fl oz: a unit of two words, found as its words with one blank.
+    SLToken both(SLToken::kAlpha, 0);
+    both.SetTokenRange(w, ObRangeMake(0, w->TextLength()));
+    const unsigned short blank = ' ';
+    SLToken space(SLToken::kAlpha, 0);
+    space.SetText(&blank, 1);
+    both.AppendToken(&space);
+    both.AppendToken(second);
+    if (const SLSymbol* unit = FindUnit(&both, 0, Length(&both), kSLKeyUnit)) {
+      *words = 2;
+      return unit;
+    }
+  }
+  // m2, cm3: a unit and its power written as one mixed token.
+  if (w->fType == SLToken::kAlphaNum) return FindUnit(w, 0, Length(w), kSLKeyUnit);
+  const SLSymbol* unit = FindUnit(w, 0, Length(w), kSLKeyCaseUnit);
+  return unit ? unit : FindUnit(w, 0, Length(w), kSLKeyUnit);
+}
+
+bool SLPostLexerImpl::AppendPerUnit(SLTokenList& list) {
+  char modifier = 0;
+  const SLSymbol* unit = FindUnitModifier(Peek(0), Peek(1), &modifier);
+  if (!unit || modifier != '/' || !unit->fText || !IsUnitText(unit)) return false;
+  SLToken* slash = Take(0);
+  SLToken* word = Take(0);
+  fPronouncer->AppendUnitModifier(unit, modifier, false, list, ObRangeMake(word->fLocation, word->fLength));
+  if (!list.empty()) list.back()->fFlags |= word->fFlags & SLToken::kWhiteSpaceAfter;
+  delete slash;
+  delete word;
+  return true;
+}
+
+bool SLPostLexerImpl::IsUnitText(const SLSymbol* unit) {
+  const char c = unit->fText ? unit->fText[0] : 0;
+  return c && c != '+' && c != '-' && c != '@';
+}
 // ---------------------------------------------------------------------------
 // Magnitudes and Roman ordinal suffixes
 

@@ -2,6 +2,8 @@
 // forms: plurals and possessives change a looked-up word in place.
 #include "SLPronouncerEng.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "SLBnd.h"
@@ -14,8 +16,15 @@ SLPronouncer* SLCreatePronouncerEng(SLDictLookup const* lookup) { return new SLP
 
 SLPronouncerEng::SLPronouncerEng(SLDictLookup const* lookup) : SLPronouncerImpl(lookup) {}
 
+// The numbered table first, then the symbols reached by key only.
 SLSymbol const* SLPronouncerEng::Symbol(char const* key) const {
-  return SymbolLookup(sSymbolIndex, sSymbolIndexMax, key);
+  if (SLSymbol const* symbol = SymbolLookup(sSymbolIndex, sSymbolIndexMax, key)) return symbol;
+  if (!key) return nullptr;
+  Lookup const* end = sKeyedSymbolIndex + sKeyedSymbolCount;
+  Lookup const* found = std::lower_bound(sKeyedSymbolIndex, end, key, [](Lookup const& row, char const* k) {
+    return std::strcmp(row.fKey, k) < 0;
+  });
+  return found != end && std::strcmp(found->fKey, key) == 0 ? &sKeyedSymbols[found->fSymbol] : nullptr;
 }
 
 SLSymbol const* SLPronouncerEng::SymbolByKey(unsigned long row) const {

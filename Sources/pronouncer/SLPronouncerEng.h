@@ -10,6 +10,12 @@ public:
 
   static const SLSymbol sSymbols[sNumSymbols];
   static const SLPronouncerImpl::Lookup sSymbolIndex[sSymbolIndexMax];
+  // Symbols reached by key only (data/symbols/keyed.txt): units, currencies
+  // and magnitudes beyond the numbered rows. The index rows hold positions in
+  // sKeyedSymbols, not row numbers.
+  static const unsigned long sKeyedSymbolCount;
+  static const SLSymbol sKeyedSymbols[];
+  static const SLPronouncerImpl::Lookup sKeyedSymbolIndex[];
 
   explicit SLPronouncerEng(SLDictLookup const* lookup);
 

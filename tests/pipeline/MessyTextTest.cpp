@@ -87,4 +87,38 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Send it to MA 02134-1234 today.",
              "SEND IT TO MASSACHUSETTS ZERO TWO ONE THREE FOUR ONE TWO THREE FOUR TODAY ."}));
 
+// Units written as the word after a number (also of two words, or with
+// their power), after a slash with PER, after a magnitude word, and after a
+// fraction.
+INSTANTIATE_TEST_SUITE_P(
+    Units, HeardInRealText,
+    ::testing::Values(Case{"It costs $30/mo now.", "IT COSTS THIRTY DOLLARS PER MONTH NOW ."},
+                      Case{"Pay \xE2\x82\xAC" "9/wk here.", "PAY NINE EUROS PER WEEK HERE ."},
+                      Case{"Apples at 4/kg today.", "APPLES AT FOUR PER KILOGRAM TODAY ."},
+                      Case{"We get 940 Mbps down.", "WE GET NINE HUNDRED FORTY MEGABITS PER SECOND DOWN ."},
+                      Case{"The car gets 35 mpg.", "THE CAR GETS THIRTY FIVE MILES PER GALLON ."},
+                      Case{"The room is 20 m2 big.", "THE ROOM IS TWENTY SQUARE METERS BIG ."},
+                      Case{"The flat is 850 sq ft.", "THE FLAT IS EIGHT HUNDRED FIFTY SQUARE FEET ."},
+                      Case{"They shipped 100 million kg of grain.",
+                           "THEY SHIPPED ONE HUNDRED MILLION KILOGRAMS OF GRAIN ."},
+                      Case{"Use 1 1/2 tsp salt.", "USE ONE AND A HALF TEASPOONS SALT ."},
+                      Case{"Add 2 Tbsp. oil and 200 g flour.", "ADD TWO TABLESPOONS OIL AND TWO HUNDRED GRAMS FLOUR ."},
+                      Case{"Put 5 in the box.", "PUT FIVE IN THE BOX ."}));
+
+// Every currency of the symbol table with a magnitude, before or after the
+// amount, also a sign the scanner does not mark and letters naming a dollar.
+INSTANTIATE_TEST_SUITE_P(
+    Currency, HeardInRealText,
+    ::testing::Values(Case{"They raised \xE2\x82\xA9" "460 billion.", "THEY RAISED FOUR HUNDRED SIXTY BILLION WON ."},
+                      Case{"Pay \xE2\x82\xB9" "500 now.", "PAY FIVE HUNDRED RUPEES NOW ."},
+                      Case{"They spent \xC2\xA5" "30b.", "THEY SPENT THIRTY BILLION YEN ."},
+                      Case{"Debt hit US$76 trillion.", "DEBT HIT SEVENTY SIX TRILLION U S DOLLARS ."},
+                      Case{"It cost A$5 here.", "IT COST FIVE AUSTRALIAN DOLLARS HERE ."},
+                      Case{"It cost 30 USD here.", "IT COST THIRTY U S DOLLARS HERE ."},
+                      Case{"It cost GBP 5 here.", "IT COST FIVE POUNDS HERE ."},
+                      Case{"It raised $3.5mn and $5 thousand.",
+                           "IT RAISED THREE POINT FIVE MILLION DOLLARS AND FIVE THOUSAND DOLLARS ."},
+                      Case{"Pay $1.5 or $2.125 each.",
+                           "PAY ONE POINT FIVE DOLLARS OR TWO POINT ONE TWO FIVE DOLLARS EACH ."}));
+
 }  // namespace

@@ -2,6 +2,8 @@
 // answers and the three append operations.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ObLocale.h"
 #include "PronouncerTestSupport.h"
 #include "SLBnd.h"
@@ -40,6 +42,23 @@ TEST_F(PronouncerFrame, SymbolLookupIsCaseSensitiveAndByteWise) {
   // Every key of the index finds its own row.
   for (const auto& entry : SLPronouncerEng::sSymbolIndex)
     EXPECT_EQ(fPronouncer->Symbol(entry.fKey), &SLPronouncerEng::sSymbols[entry.fSymbol]) << entry.fKey;
+}
+
+// Symbols reached by key only come after the numbered table: each key finds
+// its own symbol, in sorted order, and none of them has a row number.
+TEST_F(PronouncerFrame, KeyedSymbolsAreFoundByKeyAlone) {
+  const unsigned long count = SLPronouncerEng::sKeyedSymbolCount;
+  ASSERT_GT(count, 0u);
+  for (unsigned long i = 0; i < count; ++i) {
+    const auto& entry = SLPronouncerEng::sKeyedSymbolIndex[i];
+    EXPECT_EQ(fPronouncer->Symbol(entry.fKey), &SLPronouncerEng::sKeyedSymbols[entry.fSymbol]) << entry.fKey;
+    if (i > 0) {
+      EXPECT_LT(std::strcmp(SLPronouncerEng::sKeyedSymbolIndex[i - 1].fKey, entry.fKey), 0) << entry.fKey;
+    }
+  }
+  ASSERT_NE(fPronouncer->Symbol("$KRW"), nullptr);
+  EXPECT_STREQ(fPronouncer->Symbol("$KRW")->fText, "WON|WON");
+  EXPECT_EQ(fPronouncer->Symbol("$krw"), nullptr);
 }
 
 TEST_F(PronouncerFrame, SymbolByKeySkipsEmptyAndMissingRows) {

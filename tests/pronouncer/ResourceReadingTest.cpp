@@ -45,10 +45,9 @@ protected:
   std::unique_ptr<SLPronouncer> fPronouncer;
 };
 
-// The words of one symbol row, as AppendSymbol takes them apart.
-std::vector<std::string> RowWords(unsigned long row) {
+// The words of one symbol's text, as AppendSymbol takes them apart.
+std::vector<std::string> TextWords(const char* text) {
   std::vector<std::string> words;
-  const char* text = SLPronouncerEng::sSymbols[row].fText;
   if (!text) return words;
   std::string t = text[0] == '!' ? text + 1 : text;
   for (char& c : t)
@@ -64,6 +63,8 @@ std::vector<std::string> RowWords(unsigned long row) {
   return words;
 }
 
+std::vector<std::string> RowWords(unsigned long row) { return TextWords(SLPronouncerEng::sSymbols[row].fText); }
+
 // Every word of every row, emoji names and region names included: a word the
 // main set lacks would be dropped from the spoken form or left to
 // letter-to-sound, which does not know the dedicated "~" entries.
@@ -76,6 +77,9 @@ TEST_F(ResourceReading, EverySymbolWordIsInTheDictionary) {
       continue;
     for (std::string const& w : RowWords(row)) EXPECT_TRUE(Knows(w)) << "row " << row << " word " << w;
   }
+  for (unsigned long i = 0; i < SLPronouncerEng::sKeyedSymbolCount; ++i)
+    for (std::string const& w : TextWords(SLPronouncerEng::sKeyedSymbols[i].fText))
+      EXPECT_TRUE(Knows(w)) << "keyed " << SLPronouncerEng::sKeyedSymbolIndex[i].fKey << " word " << w;
 }
 
 // Rows whose mask or tag picks one reading of a word with several, and rows
