@@ -58,14 +58,19 @@ TEST(CartLexicon, KeepsPlainWordsAndCountsTheRest) {
   unlink(list.c_str());
   EXPECT_EQ(names, (std::set<std::string>{"aaron", "abbey", "zywicki's", "mcdonald"}));
   cart::MarkProperNames(names, &words);
-  // General trees: lower-case use; name trees: the list's names; surnames
-  // the list lacks: neither.
+  // General trees: lower-case use; the list's names: the name trees' own
+  // words, learnt three times over every other word; surnames the list
+  // lacks: the dictionary's names.
   const struct {
     bool general, name;
-  } sets[] = {{false, true}, {true, true}, {true, false}, {false, false}};
+    int nameCopies;
+    bool dictionaryName;
+  } sets[] = {{false, true, 3, false}, {true, true, 3, false}, {true, false, 1, false}, {false, false, 1, true}};
   for (size_t i = 0; i < words.size(); ++i) {
     EXPECT_EQ(cart::InGeneralSet(words[i]), sets[i].general) << words[i].spelling;
     EXPECT_EQ(cart::InNameSet(words[i]), sets[i].name) << words[i].spelling;
+    EXPECT_EQ(cart::NameTreeCopies(words[i]), sets[i].nameCopies) << words[i].spelling;
+    EXPECT_EQ(cart::InDictionaryNameSet(words[i]), sets[i].dictionaryName) << words[i].spelling;
   }
 }
 

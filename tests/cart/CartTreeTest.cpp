@@ -224,4 +224,25 @@ TEST(CartTree, SplitsOnTheInformativeNeighbour) {
   EXPECT_EQ(tree.Classify(other), 53);
 }
 
+// A leaf whose rows split evenly between two phonemes answers what its
+// parent's rows mostly say, whichever label comes first.
+TEST(CartTree, LeafTieGoesToTheParentsMajority) {
+  for (const int majority : {cart::kLabelIH, cart::kLabelIX}) {
+    cart::Rows rows;
+    rows.window = 3;
+    const struct {
+      char next;
+      int label;
+    } data[] = {{'a', cart::kLabelIH}, {'a', cart::kLabelIX}, {'o', majority}, {'o', majority}};
+    for (const auto& d : data) {
+      const uint8_t w[3] = {cart::kSymPad, cart::kSymFirst, uint8_t(d.next - 'a')};
+      rows.Add(w, d.label);
+    }
+    cart::Tree tree;
+    tree.Grow(rows, cart::QuestionSets::Standard(), cart::GrowOptions());
+    const uint8_t tied[3] = {cart::kSymPad, cart::kSymFirst, 'a' - 'a'};
+    EXPECT_EQ(tree.Classify(tied), majority) << cart::LabelName(majority);
+  }
+}
+
 }  // namespace

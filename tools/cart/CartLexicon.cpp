@@ -107,6 +107,9 @@ bool IsTuneWord(const std::string& spelling) { return Crc32(spelling) % 10 == 2;
 
 bool InGeneralSet(const Word& w) { return w.cls == WordClass::kGeneral || w.cls == WordClass::kBoth; }
 bool InNameSet(const Word& w) { return w.properName; }
-bool InWideNameSet(const Word& w) { return w.properName || w.cls != WordClass::kGeneral; }
+int NameTreeCopies(const Word& w) { return w.properName ? kListNameCopies : 1; }
+bool InDictionaryNameSet(const Word& w) {
+  return !w.properName && (w.cls == WordClass::kName || w.cls == WordClass::kNone);
+}
 
 }  // namespace cart

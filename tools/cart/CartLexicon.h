@@ -52,12 +52,16 @@ bool IsPruneWord(const std::string& spelling);
 bool IsTuneWord(const std::string& spelling);
 
 // General trees learn from the words with lower-case use (general and
-// both), name trees from the proper names of the word list. Words with no
-// evidence either way are mostly surnames outside the list: neither.
+// both). Name trees learn from every word, the proper names of the word
+// list counted kListNameCopies times: common words teach the letters'
+// usual sounds, and where they and the names disagree the names win.
 bool InGeneralSet(const Word& w);
 bool InNameSet(const Word& w);
-// A wider name set: the list's names and every word without lower-case use
-// only (name, both and none: the surnames too).
-bool InWideNameSet(const Word& w);
+constexpr int kListNameCopies = 3;
+int NameTreeCopies(const Word& w);
+// The dictionary's own names outside the word list: words with name use
+// only or no evidence either way (surnames, given and place names). The
+// second held-out set of names is drawn from them.
+bool InDictionaryNameSet(const Word& w);
 
 }  // namespace cart

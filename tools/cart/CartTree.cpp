@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "CartLabels.h"
 #include "SLCartDict.h"
@@ -63,16 +64,24 @@ void Rows::Add(const uint8_t* windowSymbols, int label) {
 namespace {
 
 // A leaf answers the phoneme most of its rows have and, of that phoneme's
-// labels, the one with the stress most of them have.
-int ChooseLabel(const long* hist) {
+// labels, the one with the stress most of them have. A tie goes to the
+// parent's majority (parent may be null at the root): a leaf of a row or
+// two then follows the wider context, not the order of the labels.
+int ChooseLabel(const long* hist, const long* parent) {
+  static const long kNone[kLabelCount] = {0};
+  if (!parent) parent = kNone;
   const unsigned char* phon = SLCartDictEng::sPhon;
-  long byPhoneme[256] = {0};
-  for (int l = 0; l < kLabelCount; ++l) byPhoneme[phon[l]] += hist[l];
-  int best = 0;
-  for (int l = 1; l < kLabelCount; ++l) {
-    long a = byPhoneme[phon[l]], b = byPhoneme[phon[best]];
-    if (a > b || (a == b && phon[l] == phon[best] && hist[l] > hist[best])) best = l;
+  long byPhoneme[256] = {0}, parentByPhoneme[256] = {0};
+  for (int l = 0; l < kLabelCount; ++l) {
+    byPhoneme[phon[l]] += hist[l];
+    parentByPhoneme[phon[l]] += parent[l];
   }
+  auto key = [&](int l) {
+    return std::make_tuple(byPhoneme[phon[l]], parentByPhoneme[phon[l]], hist[l], parent[l]);
+  };
+  int best = 0;
+  for (int l = 1; l < kLabelCount; ++l)
+    if (key(l) > key(best)) best = l;
   return best;
 }
 
@@ -91,7 +100,7 @@ void Tree::Grow(const Rows& rows, const QuestionSets& sets, const GrowOptions& o
     fNodes.push_back({kNullLabel});
     return;
   }
-  GrowNode(rows, idx, 0, idx.size(), 0);
+  GrowNode(rows, idx, 0, idx.size(), 0, nullptr);
 }
 
 namespace {
@@ -155,13 +164,13 @@ private:
 }  // namespace
 
 int Tree::GrowNode(const Rows& rows, std::vector<uint32_t>& idx, size_t begin, size_t end,
-                   int depth) {
+                   int depth, const long* parentHist) {
   const int W = rows.window;
   const long n = end - begin;
   long hist[kLabelCount] = {0};
   for (size_t k = begin; k < end; ++k) ++hist[rows.labels[idx[k]]];
   const int self = fNodes.size();
-  fNodes.push_back({ChooseLabel(hist)});
+  fNodes.push_back({ChooseLabel(hist, parentHist)});
   fNodes[self].count = n;
 
   // Compact the labels present, so that the split search is proportional to
@@ -208,9 +217,9 @@ int Tree::GrowNode(const Rows& rows, std::vector<uint32_t>& idx, size_t begin, s
   fNodes[self].position = bestPos;
   fNodes[self].set = bestSet;
   fNodes[self].mask = bestMask;
-  int y = GrowNode(rows, idx, begin, split, depth + 1);
+  int y = GrowNode(rows, idx, begin, split, depth + 1, hist);
   fNodes[self].yes = y;
-  int no = GrowNode(rows, idx, split, end, depth + 1);
+  int no = GrowNode(rows, idx, split, end, depth + 1, hist);
   fNodes[self].no = no;
   return self;
 }

@@ -60,7 +60,9 @@ public:
   void Compact();
 
 private:
-  int GrowNode(const Rows& rows, std::vector<uint32_t>& idx, size_t begin, size_t end, int depth);
+  // parentHist: the parent's label counts, for the leaf's ties (null at the root).
+  int GrowNode(const Rows& rows, std::vector<uint32_t>& idx, size_t begin, size_t end, int depth,
+               const long* parentHist);
   long PruneNode(int node, const Rows& rows, const std::vector<uint32_t>& idx,
                  size_t begin, size_t end);
 

@@ -2,21 +2,20 @@
 //
 //   tolvane_cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]
 //       trains both tree files on every word of their sets: the general
-//       trees on the words with lower-case use, the name trees on the
-//       capitalised words of WORDLIST
+//       trees on the words with lower-case use, the name trees on every
+//       word, the capitalised words of WORDLIST counted three times
 //   tolvane_cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]
 //       trains on the words outside the fixed test split (CRC-32 of the word
 //       0 mod 10) and scores the test words through SLSplitCartDict over the
 //       written files: the general reading on general words, the name
-//       reading on names
+//       reading on the names of WORDLIST and on the dictionary's other
+//       names (surnames, given and place names)
 // Without a setting the window, the minimum leaf and pruning are chosen on
 // two held-out slices of the training words (CRC-32 1 and 2 mod 10), a
 // pruned setting pruning on each slice and scored on the other; of the
 // settings within noise of the best, the richest (ChooseSetting).
 // Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
-//          --threads N, --scratch DIR (temporary files), --quiet,
-//          --wide-names (name trees learn from every word without lower-case
-//          use only, surnames included; still scored on the list's names)
+//          --threads N, --scratch DIR (temporary files), --quiet
 #include <unistd.h>
 
 #include <chrono>
@@ -43,14 +42,13 @@ struct Args {
   TrainOptions setting;
   bool fixed = false;  // a setting was given: no tuning
   bool quiet = false;
-  bool wideNames = false;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: tolvane_cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]\n"
                "       tolvane_cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]\n"
-               "options: --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet  --wide-names\n");
+               "options: --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet\n");
   return 2;
 }
 
@@ -94,7 +92,6 @@ bool ParseArgs(int argc, char** argv, Args* a) {
     else if (k == "--prune") a->setting.prune = a->fixed = true;
     else if (k == "--threads") ok = number(1, 256, &a->setting.threads);
     else if (k == "--quiet") a->quiet = true;
-    else if (k == "--wide-names") a->wideNames = true;
     else ok = false;
     if (!ok) return false;
   }
@@ -141,16 +138,28 @@ void PrintModel(const char* set, const CartModel& model, size_t bytes) {
   std::printf("\n");
 }
 
-// The words of one tree file: those it is scored on, and those it learns
-// from (with --wide-names the name trees learn from every word without
-// lower-case use only, surnames included).
+// The words of one tree file: how often each word is learnt from (0: not
+// at all), and those its settings are tuned on.
 struct TreeSet {
   const char* name;
+  int (*copies)(const Word&);
   bool (*member)(const Word&);
-  bool (*wideMember)(const Word&);
 };
 
-const TreeSet kSets[] = {{"general", InGeneralSet, InGeneralSet}, {"names", InNameSet, InWideNameSet}};
+int GeneralTreeCopies(const Word& w) { return InGeneralSet(w) ? 1 : 0; }
+
+const TreeSet kSets[] = {{"general", GeneralTreeCopies, InGeneralSet}, {"names", NameTreeCopies, InNameSet}};
+
+// The held-out test sets: which tree file's reading (the homograph of the
+// pair) is scored on which words.
+struct TestSet {
+  const char* name;
+  int homograph;
+  bool (*member)(const Word&);
+};
+
+const TestSet kTests[] = {
+    {"general", 0, InGeneralSet}, {"names", 1, InNameSet}, {"dictnames", 1, InDictionaryNameSet}};
 
 }  // namespace
 
@@ -196,14 +205,16 @@ int main(int argc, char** argv) {
     const TreeSet& set = kSets[s];
     Slices slices;
     for (const Word* w : training) {
-      if (!(args.wideNames ? set.wideMember : set.member)(*w)) continue;
+      const int copies = set.copies(*w);
+      if (copies == 0) continue;
       AlignedWord aw{w, {}};
       if (!aligner.Align(*w, &aw.letters)) continue;
       LeaveStressImplicit(&aw);
       if (IsTuneWord(w->spelling) && set.member(*w)) slices.scored.push_back(w);
       if (IsPruneWord(w->spelling) && set.member(*w)) slices.scoredPrune.push_back(w);
-      (IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow)
-          .push_back(std::move(aw));
+      std::vector<AlignedWord>& slice =
+          IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow;
+      slice.insert(slice.end(), copies, aw);
     }
     // Trees from no words would answer nothing but silence.
     if (slices.grow.empty()) {
@@ -246,16 +257,17 @@ int main(int argc, char** argv) {
 
   if (evaluating) {
     SplitLookup split(*files[1], *files[0]);
-    for (int s = 0; s < 2; ++s) {
+    for (const TestSet& t : kTests) {
       std::vector<const Word*> test;
       for (const Word& w : lexicon)
-        if (IsTestWord(w.spelling) && kSets[s].member(w)) test.push_back(&w);
+        if (IsTestWord(w.spelling) && t.member(w)) test.push_back(&w);
       std::ofstream errors;
-      if (!args.errors.empty()) errors.open(args.errors + kSets[s].name + ".tsv");
+      if (!args.errors.empty()) errors.open(args.errors + t.name + ".tsv");
       Score score = Evaluate(
-          test, [&](const std::string& w, std::vector<unsigned char>* p) { return split.Lookup(w, s, p); },
+          test,
+          [&](const std::string& w, std::vector<unsigned char>* p) { return split.Lookup(w, t.homograph, p); },
           errors.is_open() ? &errors : nullptr);
-      PrintScore(kSets[s].name, "test", score);
+      PrintScore(t.name, "test", score);
     }
   }
   std::printf("total %.1f s\n", Seconds(start));
