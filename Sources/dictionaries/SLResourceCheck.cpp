@@ -37,10 +37,26 @@ uint32_t SLResourceCheck::Checksum(const void* bytes, size_t size) {
   return (uint32_t)crc;
 }
 
+// True when a trailer of the format starts near the end but not where it
+// belongs: the file was cut inside its trailer, or something was added after it.
+bool TrailerMisplaced(const unsigned char* bytes, uint64_t size, uint32_t format) {
+  const uint64_t from = size > 2 * SLResourceCheck::kTrailerSize ? size - 2 * SLResourceCheck::kTrailerSize : 0;
+  for (uint64_t at = from; at + SLResourceCheck::kFormatField + 4 <= size; ++at)
+    if (ReadBE32(bytes + at) == SLResourceCheck::kTrailerMark &&
+        ReadBE32(bytes + at + SLResourceCheck::kFormatField) == format)
+      return true;
+  return false;
+}
+
 SLResourceCheck::Result SLResourceCheck::Verify(const unsigned char* bytes, uint64_t size, uint32_t format) {
   Result result;
   result.fContentSize = size;
-  if (!bytes || size < kTrailerSize || ReadBE32(bytes + size - kTrailerSize) != kTrailerMark) return result;
+  if (!bytes) return result;
+  if (size < kTrailerSize || ReadBE32(bytes + size - kTrailerSize) != kTrailerMark) {
+    if (TrailerMisplaced(bytes, size, format))
+      result.fProblem = "damaged (its checksum trailer is not at its end: the file was cut or added to)";
+    return result;
+  }
   const unsigned char* trailer = bytes + size - kTrailerSize;
   const uint32_t found = ReadBE32(trailer + kFormatField);
   const unsigned version = (unsigned)trailer[kVersionField] << 8 | trailer[kVersionField + 1];
