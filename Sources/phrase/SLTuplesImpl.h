@@ -46,7 +46,7 @@ public:
     kCitFunc = 4,      // WantCitFunc
     kToBIBefore = 8    // a ToBI command before the member
   };
-  static const long long kOnlyABeginning = 2;  // a row that is no expression of its own
+  static constexpr long long kOnlyABeginning = 2;  // a row that is no expression of its own
   static const unsigned char kNoPOS = 255;
   static const unsigned int kNoForcing = 0x7FFFFFFF;
 

@@ -68,7 +68,8 @@ TEST_F(HomographChooser, WithoutEvidenceTheCommonestReadingStaysFirstAndIsMarked
 TEST_F(HomographChooser, TheContextEndsWithTheSentence) {
   // FISH is in the next sentence: it says nothing about this BASS.
   Stage({SLTestWord("A"), Bass(), SLTestPeriod(), SLTestWord("FISH"), SLTestWord("SWIM")});
-  EXPECT_EQ(fStage->NextToken()->fType, SLToken::kAlpha);
+  std::unique_ptr<SLToken> article(fStage->NextToken());
+  EXPECT_EQ(article->fType, SLToken::kAlpha);
   std::unique_ptr<SLToken> bass(fStage->NextToken());
   EXPECT_EQ(SLTestReadings(bass.get()).front(), "Word b Stress1 EY s");
   // It read up to the period and no further.
