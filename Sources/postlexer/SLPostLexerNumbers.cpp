@@ -336,8 +336,9 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
     fPronouncer->PronounceNumber(t, list, info, flags, 0);
     if (sign && next && next->fBoundary == 0) list.fBoundary = SLBnd::kProhibited;
   }
+  const bool slashNext = next && First(next) == '/';  // AppendPerUnit may take and delete next
   if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) AppendPerUnit(list);
-  if (HasFlag(t, SLToken::kWhiteSpaceAfter) || (next && First(next) == '/')) ReadOperatorAfter(*this, list);
+  if (HasFlag(t, SLToken::kWhiteSpaceAfter) || slashNext) ReadOperatorAfter(*this, list);
   delete t;
 }
 
@@ -364,13 +365,14 @@ bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
     fPronouncer->PronounceNumber(d, list, denominator,
                                  SLPronouncer::kPronounceOrdinal | (plural ? SLPronouncer::kPronouncePlural : 0ul), 0);
   }
-  if (!list.empty()) list.back()->fFlags |= d->fFlags & SLToken::kWhiteSpaceAfter;
+  const bool spaceAfter = HasFlag(d, SLToken::kWhiteSpaceAfter);  // d is deleted below
+  if (!list.empty() && spaceAfter) list.back()->fFlags |= SLToken::kWhiteSpaceAfter;
   delete Take(0);
   delete Take(0);
   // 1 1/2 tsp, 3/4 cup: the unit after the fraction, plural after a mixed
   // number or above one.
   unsigned long words = 1;
-  const SLSymbol* unit = HasFlag(d, SLToken::kWhiteSpaceAfter) ? FindUnitWord(0, &words) : nullptr;
+  const SLSymbol* unit = spaceAfter ? FindUnitWord(0, &words) : nullptr;
   if (unit && IsUnitText(unit) && unit->fText[0] != '!') {
     unsigned whiteSpace = 0;
     const ObRange range = TakeUnitWord(true, &whiteSpace, words);
