@@ -265,7 +265,11 @@ void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
     p.fLowerRun = true;  // no code reading
     if (P == 2 && first->fType == SLToken::kNumeric && first->TextLength() == 3 && last->TextLength() == 1)
       first->fFlags |= SLToken::kWantAltPron;
-    p.fSpellDigits = false;
+    // The number of a code: four digits in two pairs (7734-B), five or more
+    // one by one (ABC-12345).
+    SLToken* number = first->fType == SLToken::kNumeric ? first : last;
+    if (number->TextLength() == 4) number->fFlags |= SLToken::kWantAltPron;
+    p.fSpellDigits = number->TextLength() >= 5;
   } else if (p.fDigitRuns == 2 && P == 2) {
     step = IsHouseNumber(t) ? kCode : kRangeCheck;
   } else if (p.fDigitRuns == 3 && P == 3 && !p.fDigitRun3) {

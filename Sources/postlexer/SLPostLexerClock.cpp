@@ -54,7 +54,9 @@ bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
     meridiemPart = unit.fUnitPart;
   } else {
     word = Peek(0);
-    if (!word || !HasFlag(t, SLToken::kWhiteSpaceAfter) ||
+    // The meridiem is the next word, or written against the number when the
+    // scanner did not join them (6A.M.).
+    if (!word || (!HasFlag(t, SLToken::kWhiteSpaceAfter) && word->fLocation != t->fLocation + t->fLength) ||
         (word->fType != SLToken::kAlpha && word->fType != SLToken::kAlphaNum))
       return false;
     meridiem = Meridiem(Transcribe(word, kFoldUpper));
@@ -63,14 +65,23 @@ bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
   if (!meridiem) return false;
   SLDissecter::NumInfo info;
   fDissecter->DissectNumber(t, number, &info);
-  if (info.fIntegerPart.length != number.length || info.fIntegerPart.length > 2 || info.fIntegerValue < 1 ||
-      info.fIntegerValue > 12)
+  // 1.45 p.m.: the minutes after a dot.
+  const ObRange minutes = info.fFractionPart;
+  const bool dotted = minutes.length == 2 && minutes.location == info.fIntegerPart.location + info.fIntegerPart.length + 1 &&
+                      minutes.location + 2 == number.location + number.length && info.fExponentPart.length == 0;
+  const unsigned minute = dotted ? (unsigned)((t->Char(minutes.location) - '0') * 10 + (t->Char(minutes.location + 1) - '0')) : 0;
+  if ((info.fIntegerPart.length != number.length && !dotted) || info.fIntegerPart.length > 2 ||
+      info.fIntegerValue < 1 || info.fIntegerValue > 12 || minute > 59)
     return false;
   SLDissecter::TimeInfo time = {};
   time.fHour = (unsigned char)info.fIntegerValue;
   time.fMeridiem = meridiem;
   time.fHourPart = info.fIntegerPart;
   time.fMeridiemPart = meridiemPart;
+  if (dotted) {
+    time.fMinute = (unsigned char)minute;
+    time.fMinutePart = minutes;
+  }
   if (word) {
     t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (word->fFlags & SLToken::kWhiteSpaceAfter);
     TakeMeridiemWord(*this);
@@ -91,6 +102,7 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
   if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
   SLDissecter::TimeInfo info;
   fDissecter->DissectTime(t, &info);
+  if (SplitTimeZone(t, info)) return HandleTime(t, list);
   SLToken* meridiem = nullptr;
   if (!HasFlag(t, SLToken::kHasUnits)) {
     SLToken* n = Peek(0);
@@ -124,6 +136,24 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
   t->fType = (HasFlag(t, SLToken::kHasUnits) || info.fMinute > 59 || info.fSecond > 59) ? SLToken::kURL
                                                                                         : SLToken::kElapsed;
   list.push_back(t);
+}
+
+// 10:30EST: letters after the digits of a time that are no meridiem (a time
+// zone) are split off as a word of their own, spelled when in capitals.
+bool SLPostLexerImpl::SplitTimeZone(SLToken* t, const SLDissecter::TimeInfo& info) {
+  if (!HasFlag(t, SLToken::kHasUnits) || info.fMeridiem == 'A' || info.fMeridiem == 'P') return false;
+  long from = t->TextLength();
+  while (from > 0 && SLChar::IsLetter(t->Char(from - 1))) --from;
+  if (from == 0 || from == t->TextLength() || !SLChar::IsDigit(t->Char(from - 1))) return false;
+  SLToken* zone = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
+  zone->SetTokenRange(t, ObRangeMake(from, t->TextLength() - from));
+  Classify(zone);
+  if (HasFlag(zone, SLToken::kAllCaps)) zone->SetType(SLToken::kLTRL);
+  t->RemoveRange(ObRangeMake(from, t->TextLength() - from));
+  t->fFlags &= ~(SLToken::kHasUnits | SLToken::kWhiteSpaceAfter);
+  zone->fBoundary = 0;
+  PushFront(zone);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

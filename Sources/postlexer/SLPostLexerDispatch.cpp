@@ -113,7 +113,7 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
   if (ReadCurrencyPrefix(t)) return;
   if (length == 3) {
     if (n && n->fType == SLToken::kNumeric) {
-      if (const SLSymbol* currency = FindUnit(t, 0, 3, kSLKeyCurrency)) {
+      if (const SLSymbol* currency = FindCurrencyCode(t)) {
         HandleCurrency(currency, t);
         return;
       }
@@ -132,7 +132,7 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
       case kStateNoCode: break;
     }
     if (n && n->fType == SLToken::kNumeric) {
-      if (const SLSymbol* currency = FindUnit(t, 0, 2, kSLKeyCurrency)) {
+      if (const SLSymbol* currency = FindCurrencyCode(t)) {
         HandleCurrency(currency, t);
         return;
       }

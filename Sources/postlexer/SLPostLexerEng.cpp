@@ -146,7 +146,7 @@ void SLPostLexerEng::PredictAltNum(SLToken* word, SLToken* number) {
   if (number->fType == SLToken::kNumeric && word->HasTag(SLTagEng::kForceAltNum)) {
     if (HasFlag(number, SLToken::kHasUnits)) {
       number->SetType(SLToken::kLTRL);
-    } else if (number->TextLength() == 3) {
+    } else if (number->TextLength() == 3 || number->TextLength() == 4) {
       number->fFlags |= SLToken::kWantAltPron;
       if (number->fBoundary == 0) number->fBoundary = SLBnd::kProhibited;
     }

@@ -154,6 +154,9 @@ public:
   bool AmountHasMagnitude(unsigned long i);
   bool IsRomanOrdinal(SLToken* t);
   bool HandleURLInSymbols(SLToken* t, SLTokenList& list);
+  // A currency code written as a word (EUR, USD, CAD): in capitals, or in any
+  // case when it is no word of the dictionary (try, rub and cad are words).
+  const SLSymbol* FindCurrencyCode(SLToken* t);
   // 'A' or 'P' when the upper-case letters are a meridiem (AM, p.m.), else 0.
   static char Meridiem(const std::string& upper);
   // Possessives and matching marks (SLPostLexerMarks.cpp).
@@ -218,6 +221,7 @@ public:
   // Clock times and durations (SLPostLexerClock.cpp).
   bool HandleClockHour(SLToken* t, SLTokenList& list);
   void HandleTime(SLToken* t, SLTokenList& list);
+  bool SplitTimeZone(SLToken* t, const SLDissecter::TimeInfo& info);
   void HandleElapsedTime(SLToken* t, SLTokenList& list);
   void HandleElapsedSymbol(SLToken* t, SLTokenList& list);
   void PronounceElapsed(SLToken* t, unsigned long row, SLTokenList& list);
@@ -231,6 +235,8 @@ public:
   void HandleCitChar(SLToken* t, SLTokenList& list);
   // URLs (SLPostLexerURLs.cpp).
   void HandleURL(SLToken* t, SLTokenList& list);
+  bool ReadHourWithMeridiem(SLToken* t);
+  bool SplitDottedLetters(SLToken* t, SLTokenList& list);
   // Symbols (SLPostLexerSymbols.cpp).
   void HandleLiteral(SLToken* t, bool dotted, SLTokenList& list);
   void HandleEmoji(SLToken* t, SLTokenList& list);

@@ -35,6 +35,20 @@ bool IsSlash(const SLToken* t) {
 
 // 1/2, 3/10: a proper fraction written with a slash is read as one, with the
 // denominator as a (plural) ordinal: ONE HALF, THREE TENTHS.
+// The length of the ordinal suffix of a number (4th: 2), 0 for a plain
+// number, -1 for letters that are no ordinal suffix.
+long OrdinalSuffixLength(SLPostLexerImpl& pl, SLToken* d) {
+  if (!HasFlag(d, SLToken::kHasUnits)) return 0;
+  SLDissecter::UnitInfo unit;
+  pl.fDissecter->DissectUnit(d, &unit);
+  const unsigned long from = (unsigned long)unit.fUnitPart.location;
+  const SLSymbol* s = pl.FindUnit(d, from, from + (unsigned long)unit.fUnitPart.length, kSLKeyUnit);
+  if (unit.fDashBeforeUnit || !s || !s->fText || s->fText[0] != '@' ||
+      unit.fUnitPart.location + unit.fUnitPart.length != d->TextLength())
+    return -1;
+  return unit.fUnitPart.length;
+}
+
 bool IsSlashFraction(SLPostLexerImpl& pl, SLToken* t, unsigned long slashAt, SLDissecter::NumInfo* numerator,
                                       SLDissecter::NumInfo* denominator) {
   if (!t || t->fType != SLToken::kNumeric ||
@@ -44,9 +58,11 @@ bool IsSlashFraction(SLPostLexerImpl& pl, SLToken* t, unsigned long slashAt, SLD
   if (!IsSlash(slash) || HasFlag(slash, SLToken::kWhiteSpaceAfter) || slash->fLocation != t->fLocation + t->fLength)
     return false;
   SLToken* d = pl.Peek(slashAt + 1);
-  if (!d || d->fType != SLToken::kNumeric || HasFlag(d, SLToken::kHasUnits | SLToken::kForceOrdinal) ||
+  if (!d || d->fType != SLToken::kNumeric || HasFlag(d, SLToken::kForceOrdinal) ||
       d->fLocation != slash->fLocation + slash->fLength)
     return false;
+  const long suffix = OrdinalSuffixLength(pl, d);
+  if (suffix < 0) return false;
   if (!HasFlag(d, SLToken::kWhiteSpaceAfter)) {
     // 1/2/3 and 1/2.5 are something else.
     SLToken* after = pl.Peek(slashAt + 2);
@@ -55,9 +71,15 @@ bool IsSlashFraction(SLPostLexerImpl& pl, SLToken* t, unsigned long slashAt, SLD
       return false;
   }
   pl.fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), numerator);
-  pl.fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength()), denominator);
-  return IsWholeNumber(t, *numerator) && IsWholeNumber(d, *denominator) && numerator->fIntegerValue >= 1 &&
-         numerator->fIntegerValue < denominator->fIntegerValue && IsFractionDenominator(denominator->fIntegerValue);
+  pl.fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength() - suffix), denominator);
+  const uint64_t n = numerator->fIntegerValue, den = denominator->fIntegerValue;
+  if (!IsWholeNumber(t, *numerator) || denominator->fIntegerPart.length != d->TextLength() - suffix ||
+      denominator->fLeadingZeros != 0 || n < 1)
+    return false;
+  // 2/4th: a denominator written as an ordinal makes any fraction.
+  if (suffix > 0) return den >= 2;
+  // 7/4: an improper fraction of a small denominator, below two.
+  return IsFractionDenominator(den) && (n < den || (den <= 8 && n < 2 * den));
 }
 
 // 5kg, 10th, 1960s, 50ish. False when no suffix or unit reads the letters.
@@ -196,6 +218,21 @@ bool ReadTimesFaster(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   return true;
 }
 
+// 1980 s: the plural of a decade written with a stray space, not seconds.
+bool ReadDecadeApart(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList& list) {
+  if (next->TextLength() != 1 || next->Char(0) != 's' || t->TextLength() != 4 || t->Char(3) != '0') return false;
+  SLDissecter::NumInfo info;
+  pl.fDissecter->DissectNumber(t, ObRangeMake(0, 4), &info);
+  if (!IsYear(info) || info.fIntegerPart.length != 4) return false;
+  SLToken* s = pl.Take(0);
+  t->fLength = s->fLocation + s->fLength - t->fLocation;
+  pl.fPronouncer->PronounceYear(t, list, info.fIntegerPart, SLPronouncer::kPronouncePlural, 0);
+  if (!list.empty()) list.back()->fFlags |= s->fFlags & SLToken::kWhiteSpaceAfter;
+  delete s;
+  delete t;
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -224,6 +261,7 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
     PushFront(t);
     return true;
   }
+  if (word && ReadDecadeApart(*this, t, next, list)) return true;
   if (!HasFlag(t, SLToken::kForceOrdinal) && (word || (punct && First(next) == '#')) &&
       HandleUnitWord(*this, t, next, list))
     return true;
@@ -330,7 +368,10 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
   if (next && !attached && info.fFractionPart.length == 0 && info.fExponentPart.length == 0 &&
       IsSlashFraction(*this, next, 1, &numerator, &denominator))
     next->fFlags |= SLToken::kWantAltPron;  // 2 1/2: TWO AND A HALF
-  if (t->TextLength() == 4 && flags == 0 && !(fBehavior & kSLBehaviorTimeAsNumber) && !sign && IsYear(info)) {
+  // Four digits that identify something (flight 1234, card ending 4421) are
+  // read as two pairs, as a year is.
+  const bool pairs = HasFlag(t, SLToken::kWantAltPron) && t->TextLength() == 4 && info.fIntegerPart.length == 4;
+  if (pairs || (t->TextLength() == 4 && flags == 0 && !(fBehavior & kSLBehaviorTimeAsNumber) && !sign && IsYear(info))) {
     fPronouncer->PronounceYear(t, list, info.fIntegerPart, 0, 0);
   } else {
     fPronouncer->PronounceNumber(t, list, info, flags, 0);
@@ -357,13 +398,15 @@ bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   }
   if (!HasFlag(t, SLToken::kWantAltPron) || plural) fPronouncer->PronounceNumber(t, list, numerator, 0, 0);
   list.fBoundary = SLBnd::kProhibited;
-  if (denominator.fIntegerValue == 2 || denominator.fIntegerValue == 4) {
+  const long suffix = OrdinalSuffixLength(*this, d);
+  if (suffix == 0 && (denominator.fIntegerValue == 2 || denominator.fIntegerValue == 4)) {
     const char* word =
         denominator.fIntegerValue == 2 ? (plural ? "HALVES" : "HALF") : (plural ? "QUARTERS" : "QUARTER");
     fPronouncer->AppendSymbol(GenerateSymbol(word, SLPOSEng::kNounMask, 0, 0), list, d->fLocation, d->fLength);
   } else {
     fPronouncer->PronounceNumber(d, list, denominator,
-                                 SLPronouncer::kPronounceOrdinal | (plural ? SLPronouncer::kPronouncePlural : 0ul), 0);
+                                 SLPronouncer::kPronounceOrdinal | (plural ? SLPronouncer::kPronouncePlural : 0ul),
+                                 (unsigned long)suffix);
   }
   const bool spaceAfter = HasFlag(d, SLToken::kWhiteSpaceAfter);  // d is deleted below
   if (!list.empty() && spaceAfter) list.back()->fFlags |= SLToken::kWhiteSpaceAfter;

@@ -1,5 +1,9 @@
 // URLs, e-mail addresses and technical terms: the parts of a URL split by the
 // scanner joined again, then read by the pronouncer.
+#include <string>
+#include <vector>
+
+#include "SLChar.h"
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
@@ -16,7 +20,9 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
     t->fFlags &= ~SLToken::kWantAltPron;
     t->fFlags |= SLToken::kWhiteSpaceAfter;
   }
-  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
+  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list) || ReadHourWithMeridiem(t) ||
+      SplitDottedLetters(t, list))
+    return;
   if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) {
     SLToken* n = Peek(0);
     SLToken* nn = n ? Peek(1) : nullptr;
@@ -55,4 +61,92 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
   for (SLToken* x : read) list.push_back(x);
   if (read.fBoundary) list.fBoundary = read.fBoundary;
   delete t;
+}
+
+namespace {
+
+// The letters of a text split at single dots, or empty when the text is not
+// letters and single dots only (B.C, p.m.pst, e.g).
+std::vector<ObRange> DottedGroups(const SLToken* t, long from) {
+  std::vector<ObRange> groups;
+  long start = from;
+  const long n = t->TextLength();
+  for (long i = from; i <= n; ++i) {
+    if (i < n && SLChar::IsLetter(t->Char(i))) continue;
+    if ((i < n && t->Char(i) != '.') || i == start) return {};
+    groups.push_back(ObRangeMake(start, i - start));
+    start = i + 1;
+  }
+  return groups.size() >= 2 ? groups : std::vector<ObRange>();
+}
+
+}  // namespace
+
+// 9.30am, 6A.M: an hour (with its minutes after a dot) and a meridiem that
+// the scanner took for part of a URL are split into the number and the
+// meridiem word (with the period after a dotted meridiem), which the clock
+// reader takes together.
+bool SLPostLexerImpl::ReadHourWithMeridiem(SLToken* t) {
+  const long n = t->TextLength();
+  long digits = 0;
+  while (digits < n && SLChar::IsDigit(t->Char(digits))) ++digits;
+  if (digits < 1 || digits > 2) return false;
+  const unsigned hour = digits == 1 ? t->Char(0) - '0' : (t->Char(0) - '0') * 10 + (t->Char(1) - '0');
+  long letters = digits;
+  if (letters + 3 <= n && t->Char(letters) == '.' && SLChar::IsDigit(t->Char(letters + 1)) &&
+      SLChar::IsDigit(t->Char(letters + 2)) && t->Char(letters + 1) < '6')
+    letters += 3;
+  if (letters == n || hour < 1 || hour > 12) return false;
+  SLToken* period = Peek(0);
+  const bool takesPeriod = period && IsPeriod(period) && period->TextLength() == 1 &&
+                           !HasFlag(t, SLToken::kWhiteSpaceAfter) && t->Char(n - 1) != '.';
+  std::string word = Transcribe(t, kFoldUpper, (unsigned long)letters, (unsigned long)n);
+  if (!Meridiem(word) && !(takesPeriod && Meridiem(word + "."))) return false;
+  SLToken* meridiem = new SLToken(SLToken::kAlphaNum, t->fFlags & SLToken::kWhiteSpaceAfter);
+  meridiem->SetTokenRange(t, ObRangeMake(letters, n - letters));
+  if (takesPeriod && word.find('.') != std::string::npos) {
+    meridiem->AppendToken(period);
+    delete Take(0);
+  }
+  t->RemoveRange(ObRangeMake(letters, n - letters));
+  t->SetType(SLToken::kNumeric);
+  t->fFlags &= ~SLToken::kWhiteSpaceAfter;
+  PushFront(meridiem);
+  PushFront(t);
+  return true;
+}
+
+// B.C, p.m.pst, e.g: letters between single dots that the scanner took for
+// a URL. Single letters between dots are spelled as the letters of an
+// abbreviation; a dotted abbreviation that the dictionary lists, run into a
+// word (p.m.pst), is that abbreviation and the word.
+bool SLPostLexerImpl::SplitDottedLetters(SLToken* t, SLTokenList& list) {
+  const std::vector<ObRange> groups = DottedGroups(t, 0);
+  if (groups.empty()) return false;
+  size_t single = 0;
+  while (single < groups.size() && groups[single].length == 1) ++single;
+  if (single == groups.size()) {
+    // Each letter with the dot after it.
+    for (size_t i = 0; i < groups.size(); ++i) {
+      const bool last = i + 1 == groups.size();
+      SLToken* letter = new SLToken(SLToken::kLTRL, last ? t->fFlags & SLToken::kWhiteSpaceAfter : 0u);
+      letter->SetTokenRange(t, ObRangeMake(groups[i].location, last ? 1 : 2));
+      letter->SetText(t->Text() + groups[i].location, 1);
+      list.push_back(letter);
+    }
+    delete t;
+    return true;
+  }
+  if (single < 2) return false;
+  const long cut = groups[single].location;  // after the dot that ends the abbreviation
+  std::string abbreviation = Transcribe(t, kFoldUpper, 0, (unsigned long)cut);
+  if (!Probe(abbreviation)) return false;
+  SLToken* letters = new SLToken(SLToken::kAlphaNum, 0);
+  letters->SetTokenRange(t, ObRangeMake(0, cut));
+  SLToken* word = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
+  word->SetTokenRange(t, ObRangeMake(cut, t->TextLength() - cut));
+  list.push_back(letters);
+  list.push_back(word);
+  delete t;
+  return true;
 }

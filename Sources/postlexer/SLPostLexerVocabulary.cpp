@@ -223,6 +223,18 @@ bool SLPostLexerImpl::IsRomanOrdinal(SLToken* t) {
 }
 
 // ---------------------------------------------------------------------------
+// Currency codes
+
+const SLSymbol* SLPostLexerImpl::FindCurrencyCode(SLToken* t) {
+  const SLSymbol* currency = FindUnit(t, 0, Length(t), kSLKeyCurrency);
+  if (!currency) return nullptr;
+  Classify(t);
+  if (HasFlag(t, SLToken::kAllCaps)) return currency;
+  SLTmpLookup word(Transcribe(t, kFoldUpper), fDictLookup);
+  return word.fFound ? nullptr : currency;
+}
+
+// ---------------------------------------------------------------------------
 // Meridiems
 
 char SLPostLexerImpl::Meridiem(const std::string& upper) {

@@ -121,4 +121,55 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Pay $1.5 or $2.125 each.",
                            "PAY ONE POINT FIVE DOLLARS OR TWO POINT ONE TWO FIVE DOLLARS EACH ."}));
 
+// Dotted abbreviations without their last period or run into the next word,
+// read as their letters, never with DOT; time zones spelled, also when
+// written against the time.
+INSTANTIATE_TEST_SUITE_P(
+    DottedAbbreviationsAndTimeZones, HeardInRealText,
+    ::testing::Values(Case{"Built in 400 B.C today.", "BUILT IN FOUR HUNDRED B C TODAY ."},
+                      Case{"Meet at 2:15 p.m.pst please.", "MEET AT TWO FIFTEEN <AlphaNum> PST PLEASE ."},
+                      Case{"Wake at 6A.M.!", "WAKE AT SIX A.M. !"},
+                      Case{"The call is at 10:30EST today.", "THE CALL IS AT TEN THIRTY E S T TODAY ."},
+                      Case{"It ends at 11 GMT or 1 CET.", "IT ENDS AT ELEVEN GMT OR ONE C E T ."},
+                      Case{"Read pp. 12-19 first.", "READ PP. TWELVE TO NINETEEN FIRST ."}));
+
+// Clock times with the minutes after a dot, or run into their meridiem; the
+// 24-hour readings of whole hours and leading zeros stay as they were.
+INSTANTIATE_TEST_SUITE_P(
+    ClockTimes, HeardInRealText,
+    ::testing::Values(Case{"Lunch at 1.45 p.m. today.", "LUNCH AT ONE FORTY FIVE P.M. TODAY ."},
+                      Case{"At 9.30am we left.", "AT NINE THIRTY A.M. WE LEFT ."},
+                      Case{"At 6a.m. we ate.", "AT SIX A.M. WE ATE ."},
+                      Case{"Doors open at 07:00 sharp.", "DOORS OPEN AT ZERO SEVEN ZERO ZERO SHARP ."},
+                      Case{"They sold 1.45 million.", "THEY SOLD ONE POINT FOUR FIVE MILLION ."}));
+
+// Identifiers: the digits of codes in pairs or one by one, numbers that name
+// something after a word that announces them, https spelled.
+INSTANTIATE_TEST_SUITE_P(
+    Identifiers, HeardInRealText,
+    ::testing::Values(Case{"The ticket is ABC-12345 now.", "THE TICKET IS A B C ONE TWO THREE FOUR FIVE NOW ."},
+                      Case{"Part 7734-B fits.", "PART SEVENTY SEVEN THIRTY FOUR B FITS ."},
+                      Case{"Card ending 4421 was used.", "CARD ENDING FORTY FOUR TWENTY ONE WAS USED ."},
+                      Case{"Flight 1234 left.", "FLIGHT TWELVE THIRTY FOUR LEFT ."},
+                      Case{"Order 100234987 shipped.", "ORDER ONE ZERO ZERO TWO THREE FOUR NINE EIGHT SEVEN SHIPPED ."},
+                      Case{"Use HTTPS now.", "USE HTTPS NOW ."},
+                      Case{"COVID-19 cases rose.", "COVID NINETEEN CASES ROSE ."}));
+
+// Improper fractions below two with a small denominator, fractions with an
+// ordinal denominator; pairs that are no fraction stay two numbers.
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, HeardInRealText,
+    ::testing::Values(Case{"Eat 7/4 of it.", "EAT SEVEN QUARTERS OF IT ."},
+                      Case{"Take 2/4th of the cake.", "TAKE TWO FOURTHS OF THE CAKE ."},
+                      Case{"Only 1/16th left.", "ONLY ONE SIXTEENTH LEFT ."},
+                      Case{"Open 24/7 since 9/11.", "OPEN TWENTY FOUR SEVEN SINCE NINE ELEVEN ."}));
+
+// Plurals of numbers, also with an apostrophe or a stray space.
+INSTANTIATE_TEST_SUITE_P(
+    PluralsOfNumbers, HeardInRealText,
+    ::testing::Values(Case{"In the 1990s we danced.", "IN THE NINETEEN NINETIES WE DANCED ."},
+                      Case{"In the 1980 s it rained.", "IN THE NINETEEN EIGHTIES IT RAINED ."},
+                      Case{"Roll 4s and 6s.", "ROLL FOURS AND SIXES ."},
+                      Case{"Wait 5 s now.", "WAIT FIVE SECONDS NOW ."}));
+
 }  // namespace
