@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "CartAligner.h"
 #include "CartLabels.h"
 #include "CartLexicon.h"
+#include "CartTrainer.h"
 
 namespace carttest {
 
@@ -34,6 +36,25 @@ inline std::vector<cart::Word> Words(const std::vector<Entry>& entries) {
 inline std::vector<const cart::Word*> Pointers(const std::vector<cart::Word>& words) {
   std::vector<const cart::Word*> out;
   for (const cart::Word& w : words) out.push_back(&w);
+  return out;
+}
+
+// The words aligned as the trainer aligns them (pairs seen in a single word
+// stay), with the stress that the lookup puts back left implicit; a word
+// that cannot be aligned fails the test.
+inline std::vector<cart::AlignedWord> Aligned(const std::vector<cart::Word>& words) {
+  cart::AlignerOptions options;
+  options.minPairCount = 0.5;
+  cart::Aligner aligner(options);
+  cart::AlignerReport report;
+  aligner.Train(Pointers(words), &report);
+  std::vector<cart::AlignedWord> out;
+  for (const cart::Word& w : words) {
+    cart::AlignedWord aw{&w, {}};
+    EXPECT_TRUE(aligner.Align(w, &aw.letters)) << w.spelling;
+    cart::LeaveStressImplicit(&aw);
+    out.push_back(aw);
+  }
   return out;
 }
 

@@ -28,18 +28,7 @@ class CartTrained : public ::testing::Test {
 protected:
   void SetUp() override {
     fWords = carttest::Words(carttest::ShortWords());
-    cart::AlignerOptions options;
-    options.minPairCount = 0.5;
-    cart::Aligner aligner(options);
-    cart::AlignerReport report;
-    aligner.Train(carttest::Pointers(fWords), &report);
-    for (const cart::Word& w : fWords) {
-      cart::AlignedWord aw{&w, {}};
-      ASSERT_TRUE(aligner.Align(w, &aw.letters)) << w.spelling;
-      // As the trainer does: the lookup must put such stress back.
-      cart::LeaveStressImplicit(&aw);
-      fAligned.push_back(aw);
-    }
+    fAligned = carttest::Aligned(fWords);
     cart::TrainOptions train;
     train.window = 5;
     train.grow.minLeaf = 1;
@@ -243,6 +232,29 @@ TEST(CartTree, LeafTieGoesToTheParentsMajority) {
     const uint8_t tied[3] = {cart::kSymPad, cart::kSymFirst, 'a' - 'a'};
     EXPECT_EQ(tree.Classify(tied), majority) << cart::LabelName(majority);
   }
+}
+
+// A tree stopped by its question budget has spent it where it tells most
+// apart: after "is the next letter e, i or y" it asks "is it the last" (four
+// rows), not "is the one before x" (one row), though depth first would.
+TEST(CartTree, QuestionBudgetGoesToTheBiggestGainsFirst) {
+  cart::Rows rows = CRows("eiyaoulr", 48, 53, 3);
+  const uint8_t afterX[3] = {'x' - 'a', cart::kSymFirst, 'e' - 'a'};
+  const uint8_t last[3] = {'a' - 'a', cart::kSymFirst, cart::kSymPad};
+  rows.Add(afterX, 49);
+  for (int i = 0; i < 4; ++i) rows.Add(last, cart::kLabelAX);
+  const cart::QuestionSets sets = cart::QuestionSets::Standard();
+  cart::GrowOptions options;
+  options.maxQuestions = 2;
+  cart::Tree tree;
+  tree.Grow(rows, sets, options);
+  EXPECT_EQ(tree.QuestionCount(), 2);
+  EXPECT_EQ(tree.Classify(last), cart::kLabelAX);
+  EXPECT_EQ(tree.Classify(afterX), 48);
+  cart::Tree full;
+  full.Grow(rows, sets, cart::GrowOptions());
+  EXPECT_EQ(full.QuestionCount(), 3);
+  EXPECT_EQ(full.Classify(afterX), 49);
 }
 
 }  // namespace

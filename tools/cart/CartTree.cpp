@@ -87,22 +87,6 @@ int ChooseLabel(const long* hist, const long* parent) {
 
 }  // namespace
 
-void Tree::Grow(const Rows& rows, const QuestionSets& sets, const GrowOptions& options) {
-  fSets = &sets;
-  fOptions = options;
-  fNodes.clear();
-  fXLogX.resize(rows.size() + 1);
-  for (size_t i = 0; i < fXLogX.size(); ++i)
-    fXLogX[i] = i ? double(i) * std::log(double(i)) : 0.0;
-  std::vector<uint32_t> idx(rows.size());
-  for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-  if (rows.size() == 0) {
-    fNodes.push_back({kNullLabel});
-    return;
-  }
-  GrowNode(rows, idx, 0, idx.size(), 0, nullptr);
-}
-
 namespace {
 
 // Scores the splits of one node at one window position from the counts of
@@ -163,36 +147,95 @@ private:
 
 }  // namespace
 
-int Tree::GrowNode(const Rows& rows, std::vector<uint32_t>& idx, size_t begin, size_t end,
-                   int depth, const long* parentHist) {
+// A node still to be split, with its best question.
+struct Tree::Open {
+  int node;
+  size_t begin, end;
+  int depth;
+  double gain;  // nats times rows; < 0: no question splits it
+  int position, set;
+  uint32_t mask;
+  std::vector<long> hist;
+};
+
+void Tree::Grow(const Rows& rows, const QuestionSets& sets, const GrowOptions& options) {
+  fSets = &sets;
+  fOptions = options;
+  fNodes.clear();
+  fXLogX.resize(rows.size() + 1);
+  for (size_t i = 0; i < fXLogX.size(); ++i)
+    fXLogX[i] = i ? double(i) * std::log(double(i)) : 0.0;
+  std::vector<uint32_t> idx(rows.size());
+  for (size_t i = 0; i < idx.size(); ++i) idx[i] = uint32_t(i);
+  if (rows.size() == 0) {
+    fNodes.push_back({kNullLabel});
+    return;
+  }
+  // Best first: of the nodes still open the one whose question gains most
+  // is split next, so that a tree stopped by the question budget has spent
+  // it where it tells most apart. Within the budget the order does not
+  // matter: every node that can be split is.
+  auto later = [](const Open& a, const Open& b) {
+    if (a.gain != b.gain) return a.gain < b.gain;
+    return a.node > b.node;
+  };
+  std::vector<Open> open;
+  open.push_back(MakeNode(rows, idx, 0, idx.size(), 0, nullptr));
+  int questions = 0;
+  while (!open.empty()) {
+    std::pop_heap(open.begin(), open.end(), later);
+    Open o = std::move(open.back());
+    open.pop_back();
+    if (o.gain < 0 || questions >= fOptions.maxQuestions) continue;
+    const int W = rows.window;
+    auto mid = std::stable_partition(idx.begin() + long(o.begin), idx.begin() + long(o.end), [&](uint32_t r) {
+      return (o.mask >> rows.symbols[size_t(r) * size_t(W) + size_t(o.position)]) & 1u;
+    });
+    const size_t split = size_t(mid - idx.begin());
+    TreeNode& t = fNodes[size_t(o.node)];
+    t.position = o.position;
+    t.set = o.set;
+    t.mask = o.mask;
+    ++questions;
+    Open yes = MakeNode(rows, idx, o.begin, split, o.depth + 1, o.hist.data());
+    fNodes[size_t(o.node)].yes = yes.node;
+    Open no = MakeNode(rows, idx, split, o.end, o.depth + 1, o.hist.data());
+    fNodes[size_t(o.node)].no = no.node;
+    for (Open* child : {&yes, &no}) {
+      open.push_back(std::move(*child));
+      std::push_heap(open.begin(), open.end(), later);
+    }
+  }
+  Compact();
+}
+
+Tree::Open Tree::MakeNode(const Rows& rows, const std::vector<uint32_t>& idx, size_t begin, size_t end,
+                          int depth, const long* parentHist) {
   const int W = rows.window;
-  const long n = end - begin;
-  long hist[kLabelCount] = {0};
+  const long n = long(end - begin);
+  Open o{int(fNodes.size()), begin, end, depth, -1, -1, -1, 0, std::vector<long>(kLabelCount, 0)};
+  long* hist = o.hist.data();
   for (size_t k = begin; k < end; ++k) ++hist[rows.labels[idx[k]]];
-  const int self = fNodes.size();
   fNodes.push_back({ChooseLabel(hist, parentHist)});
-  fNodes[self].count = n;
+  fNodes.back().count = n;
 
   // Compact the labels present, so that the split search is proportional to
   // what the node still has to tell apart.
   int slot[kLabelCount], labelCount = 0;
   long totals[kLabelCount];
-  double parent = -fXLogX[n];
+  double parent = -fXLogX[size_t(n)];
   for (int l = 0; l < kLabelCount; ++l) {
     slot[l] = -1;
     if (hist[l]) {
       slot[l] = labelCount;
       totals[labelCount++] = hist[l];
-      parent += fXLogX[hist[l]];
+      parent += fXLogX[size_t(hist[l])];
     }
   }
-  if (labelCount < 2 || n < 2 * fOptions.minLeaf || depth > 200) return self;
+  if (labelCount < 2 || n < 2 * fOptions.minLeaf || depth > kMaxDepth) return o;
 
   SplitScorer scorer(fXLogX, labelCount, totals, n, fOptions.minLeaf);
   double best = parent + fOptions.minGain;
-  int bestPos = -1;
-  uint32_t bestMask = 0;
-  int bestSet = -1;
   // Positions nearest the centre first: among equal splits the nearer
   // context is the better guess.
   for (int step = 0; step < W; ++step) {
@@ -202,26 +245,14 @@ int Tree::GrowNode(const Rows& rows, std::vector<uint32_t>& idx, size_t begin, s
     for (size_t q = 0; q < fSets->masks.size(); ++q) {
       if (scorer.Score(fSets->masks[q], &score) && score > best) {
         best = score;
-        bestPos = p;
-        bestSet = q;
-        bestMask = fSets->masks[q];
+        o.position = p;
+        o.set = int(q);
+        o.mask = fSets->masks[q];
       }
     }
   }
-  if (bestPos < 0) return self;
-
-  auto mid = std::stable_partition(idx.begin() + begin, idx.begin() + end, [&](uint32_t r) {
-    return (bestMask >> rows.symbols[size_t(r) * W + bestPos]) & 1u;
-  });
-  size_t split = mid - idx.begin();
-  fNodes[self].position = bestPos;
-  fNodes[self].set = bestSet;
-  fNodes[self].mask = bestMask;
-  int y = GrowNode(rows, idx, begin, split, depth + 1, hist);
-  fNodes[self].yes = y;
-  int no = GrowNode(rows, idx, split, end, depth + 1, hist);
-  fNodes[self].no = no;
-  return self;
+  if (o.position >= 0) o.gain = best - parent;
+  return o;
 }
 
 int Tree::Classify(const uint8_t* w) const {

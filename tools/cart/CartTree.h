@@ -40,9 +40,16 @@ struct TreeNode {
   long count = 0;      // training rows that reached it
 };
 
+// The most question nodes a tree of the file format can hold: branches
+// index nodes with 15 bits.
+constexpr int kMaxTreeQuestions = 32767;
+
 struct GrowOptions {
   int minLeaf = 1;         // rows on each side of a split at least
   double minGain = 1e-9;   // in nats, summed over the node's rows
+  // Questions per tree at most; growth stops there, having split the nodes
+  // that gain most first.
+  int maxQuestions = kMaxTreeQuestions;
 };
 
 class Tree {
@@ -60,9 +67,13 @@ public:
   void Compact();
 
 private:
-  // parentHist: the parent's label counts, for the leaf's ties (null at the root).
-  int GrowNode(const Rows& rows, std::vector<uint32_t>& idx, size_t begin, size_t end, int depth,
-               const long* parentHist);
+  struct Open;
+  static constexpr int kMaxDepth = 200;
+  // Adds the node of rows idx[begin, end) and finds its best question;
+  // parentHist: the parent's label counts, for the leaf's ties (null at
+  // the root).
+  Open MakeNode(const Rows& rows, const std::vector<uint32_t>& idx, size_t begin, size_t end, int depth,
+                const long* parentHist);
   long PruneNode(int node, const Rows& rows, const std::vector<uint32_t>& idx,
                  size_t begin, size_t end);
 
