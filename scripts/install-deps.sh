@@ -8,7 +8,7 @@
 set -e
 
 build_packages="cmake make g++ pkg-config python3 re2c libicu-dev libsqlite3-dev zlib1g-dev libmd-dev libgtest-dev libgmock-dev googletest libbenchmark-dev python3-dev pybind11-dev python3-pytest"
-resource_packages="nodejs npm festlex-cmu festlex-poslex wordnet-base pocketsphinx-en-us wamerican"
+resource_packages="nodejs npm festlex-cmu festlex-poslex wordnet-base pocketsphinx-en-us wamerican wamerican-insane"
 fuzz_packages="clang libclang-rt-14-dev"
 
 wanted="$build_packages"

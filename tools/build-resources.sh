@@ -16,11 +16,14 @@ python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
 
 # Letter-to-sound trees (CartLiteEng, CartNamesEng): trained on the word sets
 # of the lexicon step; the proper names are the capitalised words of the
-# system's American English word list (wamerican).
+# system's American English word list (wamerican). The general trees also
+# learn a joint model's readings of the words of the large American English
+# list (wamerican-insane) that the dictionary lacks.
 "$build/bin/tolvane_cart_train" train --lexicon "$build/lexicon/wordsets.txt" \
   --proper-names /usr/share/dict/american-english \
+  --unlabelled /usr/share/dict/american-english-insane \
   --general "$resources/CartLiteEng" --names "$resources/CartNamesEng" \
-  --scratch "$build" --quiet
+  --scratch "$build" --threads 4 --quiet
 
 # Tuple database (TuplesEng): the curated rows of data/tuples/ and WordNet's
 # multi-word nouns, verbs and adverbs whose words the dictionary above lists.

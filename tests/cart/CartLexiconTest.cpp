@@ -91,6 +91,17 @@ TEST(CartLexicon, ReportsUnreadableAndMalformedFiles) {
   EXPECT_FALSE(cart::ReadProperNames("/nonexistent/words", &names, &error));
 }
 
+TEST(CartLexicon, UnlabelledWordsArePlainWordsTheLexiconLacks) {
+  const std::string list = WriteTemp("unlabelled", "blorp\nBlorp\nbird\nzorps\nzorp's\nx\nblorp\ncaf\xc3\xa9\nquuxes\n");
+  std::vector<std::string> words;
+  std::string error;
+  ASSERT_TRUE(cart::ReadUnlabelledWords(list, {"bird"}, &words, &error)) << error;
+  unlink(list.c_str());
+  EXPECT_EQ(words, (std::vector<std::string>{"blorp", "zorps", "quuxes"}));
+  EXPECT_FALSE(cart::ReadUnlabelledWords("/nonexistent/words", {}, &words, &error));
+  EXPECT_NE(error.find("/nonexistent/words"), std::string::npos) << error;
+}
+
 TEST(CartLexicon, SplitIsFixedByTheSpelling) {
   // CRC-32 of "123456789" is the standard check value.
   EXPECT_EQ(cart::Crc32("123456789"), 0xCBF43926u);

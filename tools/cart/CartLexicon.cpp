@@ -81,6 +81,19 @@ bool ReadProperNames(const std::string& path, std::set<std::string>* names, std:
   return true;
 }
 
+bool ReadUnlabelledWords(const std::string& path, const std::set<std::string>& known,
+                         std::vector<std::string>* words, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = "cannot read " + path;
+    return false;
+  }
+  std::set<std::string> seen;
+  for (std::string line; std::getline(in, line);)
+    if (PlainSpelling(line) && !known.count(line) && seen.insert(line).second) words->push_back(line);
+  return true;
+}
+
 void MarkProperNames(const std::set<std::string>& names, std::vector<Word>* words) {
   for (Word& w : *words) w.properName = names.count(w.spelling) > 0;
 }

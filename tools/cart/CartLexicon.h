@@ -42,6 +42,13 @@ bool ReadLexicon(const std::string& path, std::vector<Word>* words,
 bool ReadProperNames(const std::string& path, std::set<std::string>* names, std::string* error);
 void MarkProperNames(const std::set<std::string>& names, std::vector<Word>* words);
 
+// The words of a word list (one a line) that have no reading to learn from:
+// plain lower-case a-z, 2 to 63 letters, not in known. Capitalised words,
+// possessives and words with other characters are left out; each word is
+// kept once, in the list's order.
+bool ReadUnlabelledWords(const std::string& path, const std::set<std::string>& known,
+                         std::vector<std::string>* words, std::string* error);
+
 uint32_t Crc32(const std::string& bytes);
 
 // The fixed split by the CRC-32 of the spelling: 0 mod 10 is a test word,

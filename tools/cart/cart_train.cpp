@@ -14,6 +14,10 @@
 // two held-out slices of the training words (CRC-32 1 and 2 mod 10), a
 // pruned setting pruning on each slice and scored on the other; of the
 // settings within noise of the best, the richest (ChooseSetting).
+// With --unlabelled WORDLIST the general trees also learn the readings that
+// a joint model of letters and labels (CartJointModel), trained on the same
+// words, gives the list's lower-case words that the lexicon lacks; in
+// evaluation the joint model is scored on the test words as well.
 // Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
 //          --threads N, --scratch DIR (temporary files), --quiet
 #include <unistd.h>
@@ -29,6 +33,7 @@
 #include "CartAligner.h"
 #include "CartEvaluator.h"
 #include "CartFile.h"
+#include "CartJointModel.h"
 #include "CartLabels.h"
 #include "CartLexicon.h"
 #include "CartTrainer.h"
@@ -38,7 +43,7 @@ using namespace cart;
 namespace {
 
 struct Args {
-  std::string mode, lexicon, properNames, general, names, errors, scratch;
+  std::string mode, lexicon, properNames, unlabelled, general, names, errors, scratch;
   TrainOptions setting;
   bool fixed = false;  // a setting was given: no tuning
   bool quiet = false;
@@ -48,7 +53,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: tolvane_cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]\n"
                "       tolvane_cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]\n"
-               "options: --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet\n");
+               "options: --unlabelled WORDLIST  --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet\n");
   return 2;
 }
 
@@ -83,6 +88,7 @@ bool ParseArgs(int argc, char** argv, Args* a) {
     bool ok = true;
     if (k == "--lexicon") ok = text(&a->lexicon);
     else if (k == "--proper-names") ok = text(&a->properNames);
+    else if (k == "--unlabelled") ok = text(&a->unlabelled);
     else if (k == "--general") ok = text(&a->general);
     else if (k == "--names") ok = text(&a->names);
     else if (k == "--errors") ok = text(&a->errors);
@@ -139,16 +145,20 @@ void PrintModel(const char* set, const CartModel& model, size_t bytes) {
 }
 
 // The words of one tree file: how often each word is learnt from (0: not
-// at all), and those its settings are tuned on.
+// at all), those its settings are tuned on, and whether it learns the joint
+// model's readings of the unlabelled words too (the name trees would learn
+// names from them, and there are few among the list's lower-case words).
 struct TreeSet {
   const char* name;
   int (*copies)(const Word&);
   bool (*member)(const Word&);
+  bool learnsJointReadings;
 };
 
 int GeneralTreeCopies(const Word& w) { return InGeneralSet(w) ? 1 : 0; }
 
-const TreeSet kSets[] = {{"general", GeneralTreeCopies, InGeneralSet}, {"names", NameTreeCopies, InNameSet}};
+const TreeSet kSets[] = {{"general", GeneralTreeCopies, InGeneralSet, true},
+                         {"names", NameTreeCopies, InNameSet, false}};
 
 // The held-out test sets: which tree file's reading (the homograph of the
 // pair) is scored on which words.
@@ -161,6 +171,50 @@ struct TestSet {
 const TestSet kTests[] = {
     {"general", 0, InGeneralSet}, {"names", 1, InNameSet}, {"dictnames", 1, InDictionaryNameSet}};
 
+std::vector<const Word*> TestWords(const std::vector<Word>& lexicon, const TestSet& t) {
+  std::vector<const Word*> test;
+  for (const Word& w : lexicon)
+    if (IsTestWord(w.spelling) && t.member(w)) test.push_back(&w);
+  return test;
+}
+
+int Fail(const std::string& error) {
+  std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
+  return 1;
+}
+
+// The joint model's readings of the unlabelled words, which the trees learn
+// besides the dictionary's: the words belong to readings.words.
+struct JointReadings {
+  std::vector<Word> words;
+  std::vector<AlignedWord> aligned;
+};
+
+// Trains the joint model on the tree set's words and reads the unlabelled
+// words with it; in evaluation it is scored on the test sets of the tree
+// file first (the words it reads take no part in the lexicon).
+void LearnJointReadings(const Slices& slices, int homograph, const std::vector<std::string>& unlabelled,
+                        const std::vector<Word>& lexicon, bool evaluating, int threads,
+                        JointReadings* readings) {
+  std::vector<AlignedWord> all(slices.grow);
+  all.insert(all.end(), slices.score.begin(), slices.score.end());
+  all.insert(all.end(), slices.prune.begin(), slices.prune.end());
+  JointModel model{JointOptions()};
+  model.Train(all);
+  if (evaluating) {
+    for (const TestSet& t : kTests) {
+      if (t.homograph != homograph) continue;
+      Score score = Evaluate(TestWords(lexicon, t), [&](const std::string& w, std::vector<unsigned char>* p) {
+        std::vector<LetterLabels> letters;
+        if (!model.Predict(w, &letters)) return false;
+        *p = LookupPhonemes(CleanLabels(letters));
+        return true;
+      });
+      PrintScore(t.name, "joint", score);
+    }
+  }
+  LabelWords(model, unlabelled, threads, &readings->words, &readings->aligned);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,19 +226,20 @@ int main(int argc, char** argv) {
   std::vector<Word> lexicon;
   LexiconStats lstats;
   std::string error;
-  if (!ReadLexicon(args.lexicon, &lexicon, &lstats, &error)) {
-    std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
-    return 1;
-  }
+  if (!ReadLexicon(args.lexicon, &lexicon, &lstats, &error)) return Fail(error);
   std::set<std::string> properNames;
-  if (!ReadProperNames(args.properNames, &properNames, &error)) {
-    std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
-    return 1;
-  }
+  if (!ReadProperNames(args.properNames, &properNames, &error)) return Fail(error);
   MarkProperNames(properNames, &lexicon);
   std::printf("lexicon: %ld words read, %zu kept; left out: %ld flagged, %ld not a-z or too long, "
               "%ld with phonemes the labels lack\n",
               lstats.read, lexicon.size(), lstats.skippedFlags, lstats.skippedSpelling, lstats.skippedPhones);
+  std::vector<std::string> unlabelled;
+  if (!args.unlabelled.empty()) {
+    std::set<std::string> known;
+    for (const Word& w : lexicon) known.insert(w.spelling);
+    if (!ReadUnlabelledWords(args.unlabelled, known, &unlabelled, &error)) return Fail(error);
+    std::printf("unlabelled: %zu words the lexicon lacks\n", unlabelled.size());
+  }
 
   // In evaluation the test words take no part in training, alignment included.
   std::vector<const Word*> training;
@@ -217,18 +272,12 @@ int main(int argc, char** argv) {
       slice.insert(slice.end(), copies, aw);
     }
     // Trees from no words would answer nothing but silence.
-    if (slices.grow.empty()) {
-      std::fprintf(stderr, "tolvane_cart_train: no words to train the %s trees on\n", set.name);
-      return 1;
-    }
+    if (slices.grow.empty()) return Fail(std::string("no words to train the ") + set.name + " trees on");
     TrainOptions setting = args.setting;
     if (!args.fixed) {
       std::vector<TuningResult> results =
           Tune(slices, Grid(args.setting.threads), scratchBase + ".tune", &setting, &error);
-      if (results.empty()) {
-        std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
-        return 1;
-      }
+      if (results.empty()) return Fail(error);
       if (!args.quiet)
         for (const TuningResult& r : results)
           std::printf("%-8s tune  %-36s held-out words correct %5.2f%% (slices %5.2f%% %5.2f%%; with stress "
@@ -237,34 +286,34 @@ int main(int argc, char** argv) {
                       100 * r.slice[0].WordAccuracyNoStress(), 100 * r.slice[1].WordAccuracyNoStress(),
                       100 * r.heldOut.WordAccuracy(), 100 * r.heldOut.PhonemeAccuracy());
     }
+    // The setting is chosen on the dictionary's words alone; the joint
+    // readings only add words to grow on.
+    JointReadings joint;
+    if (set.learnsJointReadings && !unlabelled.empty()) {
+      LearnJointReadings(slices, s, unlabelled, lexicon, evaluating, args.setting.threads, &joint);
+      slices.grow.insert(slices.grow.end(), joint.aligned.begin(), joint.aligned.end());
+      std::printf("%-8s joint readings of %zu unlabelled words (%.1f s)\n", set.name, joint.aligned.size(),
+                  Seconds(start));
+    }
     CartModel model = TrainFinal(slices, setting);
     std::vector<unsigned char> bytes;
-    if (!SerializeModel(model, &bytes, &error)) {
-      std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
-      return 1;
-    }
+    if (!SerializeModel(model, &bytes, &error)) return Fail(error);
     std::printf("%-8s %s; %zu words (%zu pruning, %zu tuning) (%.1f s)\n", set.name,
                 Describe(setting).c_str(), slices.grow.size() + slices.prune.size() + slices.score.size(),
                 slices.prune.size(), slices.score.size(), Seconds(start));
     PrintModel(set.name, model, bytes.size());
     const std::string path = evaluating ? scratchBase + "." + set.name : (s == 0 ? args.general : args.names);
     files[s] = TreeFile::Open(path, bytes, evaluating, &error);
-    if (!files[s]) {
-      std::fprintf(stderr, "tolvane_cart_train: %s\n", error.c_str());
-      return 1;
-    }
+    if (!files[s]) return Fail(error);
   }
 
   if (evaluating) {
     SplitLookup split(*files[1], *files[0]);
     for (const TestSet& t : kTests) {
-      std::vector<const Word*> test;
-      for (const Word& w : lexicon)
-        if (IsTestWord(w.spelling) && t.member(w)) test.push_back(&w);
       std::ofstream errors;
       if (!args.errors.empty()) errors.open(args.errors + t.name + ".tsv");
       Score score = Evaluate(
-          test,
+          TestWords(lexicon, t),
           [&](const std::string& w, std::vector<unsigned char>* p) { return split.Lookup(w, t.homograph, p); },
           errors.is_open() ? &errors : nullptr);
       PrintScore(t.name, "test", score);

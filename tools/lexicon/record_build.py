@@ -47,6 +47,9 @@ INPUT_PATTERNS = ("data/lexicon/*.txt", "data/lexicon/*.tsv", "data/phonemes/*.t
                   "data/tuples/*.txt", "tools/tuples/*.cpp", "tools/tuples/*.h")
 # Installed data that only the tagger's model compiler reads.
 CHOOSER_SOURCES = ("/usr/share/festival/dicts/wsj.wp39.tri.ngrambin",)
+# Installed data that only the letter-to-sound trainer reads: the words
+# without readings that the general trees learn a joint model's readings of.
+CART_SOURCES = ("/usr/share/dict/american-english-insane",)
 # The letter-to-sound trees are trained on wordsets.txt after the lexicon
 # step, and the tuple database keeps the words the dictionary lists; they
 # are recorded so that stale trees and tuples show as well.
@@ -102,7 +105,7 @@ def main(argv):
     if not tarball:
         print("record_build: the npm package is not cached in %s" % args.cache, file=sys.stderr)
         return 1
-    rows = [("source", sha256(p), p) for p in sources.debian_files() + list(CHOOSER_SOURCES)]
+    rows = [("source", sha256(p), p) for p in sources.debian_files() + list(CHOOSER_SOURCES) + list(CART_SOURCES)]
     rows.append(("source", sha256(tarball), "npm:" + sources.CMU_NPM_TARBALL))
     # The tuple database's bytes are those of the SQLite version that wrote it.
     version = sqlite3.sqlite_version

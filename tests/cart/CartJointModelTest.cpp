@@ -1,0 +1,98 @@
+// The joint model of letters and labels, learnt from a small word list: it
+// reads its own words back, reads new words the way its words suggest, and
+// labels word lists for the trees.
+#include <gtest/gtest.h>
+
+#include "CartFlatMap.h"
+#include "CartJointModel.h"
+#include "CartTestWords.h"
+
+namespace {
+
+class CartJoint : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fWords = carttest::Words(carttest::ShortWords());
+    fAligned = carttest::Aligned(fWords);
+    fModel.Train(fAligned);
+  }
+
+  // The phonemes the lookup would give for the model's reading.
+  std::string Read(const char* spelling) {
+    std::vector<cart::LetterLabels> letters;
+    if (!fModel.Predict(spelling, &letters)) return "(none)";
+    return cart::PhonemeText(cart::LookupPhonemes(cart::CleanLabels(letters)));
+  }
+
+  std::vector<cart::Word> fWords;
+  std::vector<cart::AlignedWord> fAligned;
+  cart::JointModel fModel{cart::JointOptions()};
+};
+
+TEST_F(CartJoint, ReadsItsOwnWordsBack) {
+  for (const cart::AlignedWord& aw : fAligned) {
+    std::vector<cart::LetterLabels> letters;
+    ASSERT_TRUE(fModel.Predict(aw.word->spelling, &letters)) << aw.word->spelling;
+    ASSERT_EQ(letters.size(), aw.letters.size());
+    for (size_t i = 0; i < letters.size(); ++i) {
+      EXPECT_EQ(letters[i].first, aw.letters[i].first) << aw.word->spelling << " " << i;
+      EXPECT_EQ(letters[i].second, aw.letters[i].second) << aw.word->spelling << " " << i;
+    }
+  }
+}
+
+TEST_F(CartJoint, ReadsNewWordsAsItsWordsSuggest) {
+  const struct {
+    const char* spelling;
+    const char* phonemes;
+  } cases[] = {
+      {"tox", "t 1 AA k s"},   // o as in box, x giving two phonemes
+      {"bine", "b 1 AY n"},    // silent final e
+      {"cit", "s 1 IH t"},     // c before i
+  };
+  for (const auto& c : cases) EXPECT_EQ(Read(c.spelling), c.phonemes) << c.spelling;
+}
+
+// The labels kept of the letters' pairs are those the lookup keeps: the
+// aligned words come back as their dictionary readings.
+TEST_F(CartJoint, CleanLabelsKeepWhatTheLookupKeeps) {
+  for (const cart::AlignedWord& aw : fAligned)
+    EXPECT_EQ(cart::PhonemeText(cart::LookupPhonemes(cart::CleanLabels(aw.letters))),
+              cart::PhonemeText(cart::TargetPhonemes(aw.word->labels)))
+        << aw.word->spelling;
+  EXPECT_TRUE(cart::CleanLabels({}).empty());
+}
+
+TEST_F(CartJoint, LabelsOnlyWordsItCanRead) {
+  // q never occurred: no reading, and the word is left out.
+  std::vector<cart::LetterLabels> letters;
+  EXPECT_FALSE(fModel.Predict("quit", &letters));
+  std::vector<cart::Word> words;
+  std::vector<cart::AlignedWord> aligned;
+  cart::LabelWords(fModel, {"quit", "tox", "bine", "q"}, 3, &words, &aligned);
+  ASSERT_EQ(words.size(), 2u);
+  ASSERT_EQ(aligned.size(), 2u);
+  EXPECT_EQ(aligned[0].word, &words[0]);
+  EXPECT_EQ(aligned[1].word, &words[1]);
+  EXPECT_EQ(words[0].spelling, "tox");
+  EXPECT_EQ(words[1].spelling, "bine");
+  EXPECT_EQ(aligned[0].letters.size(), 3u);
+  EXPECT_EQ(words[1].labels, cart::CleanLabels(aligned[1].letters));
+}
+
+TEST(CartFlatMap, KeepsEveryKeyAcrossGrowth) {
+  cart::FlatMap<int> map;
+  for (uint64_t k = 0; k < 5000; ++k) map[k * 7919] = int(k);
+  EXPECT_EQ(map.size(), 5000u);
+  for (uint64_t k = 0; k < 5000; ++k) {
+    const int* v = map.Find(k * 7919);
+    ASSERT_TRUE(v) << k;
+    EXPECT_EQ(*v, int(k));
+  }
+  EXPECT_FALSE(map.Find(1));
+  long sum = 0;
+  map.ForEach([&](uint64_t, int v) { sum += v; });
+  EXPECT_EQ(sum, 5000L * 4999 / 2);
+}
+
+}  // namespace

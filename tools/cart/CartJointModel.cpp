@@ -1,0 +1,240 @@
+#include "CartJointModel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "CartLabels.h"
+
+namespace cart {
+
+namespace {
+
+constexpr int kBoundary = 0;  // unit 0: before the first and after the last letter
+
+}  // namespace
+
+std::vector<int> CleanLabels(const std::vector<LetterLabels>& letters) {
+  std::vector<int> out;
+  if (letters.empty()) return out;
+  out.push_back(letters[0].first);
+  auto keep = [&](int label) {
+    if (label != kNullLabel && label != out.back()) out.push_back(label);
+  };
+  keep(letters[0].second);
+  for (size_t i = 1; i < letters.size(); ++i) {
+    keep(letters[i].first);
+    keep(letters[i].second);
+  }
+  return out;
+}
+
+void LabelWords(const JointModel& model, const std::vector<std::string>& spellings, int threads,
+                std::vector<Word>* words, std::vector<AlignedWord>* aligned) {
+  std::vector<std::vector<LetterLabels>> letters(spellings.size());
+  std::vector<char> read(spellings.size(), 0);
+  std::atomic<size_t> next{0};
+  auto work = [&]() {
+    for (size_t i; (i = next++) < spellings.size();) read[i] = model.Predict(spellings[i], &letters[i]);
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(work);
+  for (std::thread& t : pool) t.join();
+  words->clear();
+  for (size_t i = 0; i < spellings.size(); ++i)
+    if (read[i]) words->push_back({spellings[i], WordClass::kNone, CleanLabels(letters[i])});
+  aligned->clear();
+  for (size_t i = 0, w = 0; i < spellings.size(); ++i)
+    if (read[i]) aligned->push_back({&(*words)[w++], std::move(letters[i])});
+}
+
+int JointModel::UnitOf(int letter, const LetterLabels& labels) {
+  const uint64_t key = (uint64_t(letter) << 16) | (uint64_t(labels.first) << 8) | uint64_t(labels.second);
+  int& index = fUnitIndex[key];
+  if (index == 0) {
+    index = int(fUnits.size()) + 1;
+    fUnits.push_back({letter, labels});
+    fByLetter[size_t(letter)].push_back(index - 1);
+  }
+  return index - 1;
+}
+
+int JointModel::Child(int node, int unit) const {
+  const int* child = fChildren.Find(Key(node, unit));
+  return child ? *child : -1;
+}
+
+int JointModel::AddChild(int node, int unit) {
+  const int known = Child(node, unit);
+  if (known >= 0) return known;
+  const int child = int(fNodes.size());
+  fNodes.push_back({node, unit, fNodes[size_t(node)].depth + 1});
+  fChildren[Key(node, unit)] = child;
+  return child;
+}
+
+void JointModel::Train(const std::vector<AlignedWord>& words) {
+  fUnits.assign(1, {-1, {kNullLabel, kNullLabel}});
+  fUnitIndex.clear();
+  fByLetter.assign(26, {});
+  fNodes.assign(1, {-1, -1, 0});
+  fChildren.clear();
+  fLogProb.clear();
+  // Raw counts of every unit after every history of up to order - 1 units.
+  FlatMap<double> raw;
+  std::vector<int> seq;
+  for (const AlignedWord& aw : words) {
+    seq.assign(1, kBoundary);
+    for (size_t i = 0; i < aw.letters.size(); ++i)
+      seq.push_back(UnitOf(aw.word->spelling[i] - 'a', aw.letters[i]));
+    seq.push_back(kBoundary);
+    for (size_t i = 1; i < seq.size(); ++i) {
+      int node = 0;
+      raw[Key(0, seq[i])] += 1;
+      for (size_t k = 1; k <= i && int(k) < fOptions.order; ++k) {
+        node = AddChild(node, seq[i - k]);
+        raw[Key(node, seq[i])] += 1;
+      }
+    }
+  }
+  Estimate(raw);
+}
+
+// Interpolated Kneser-Ney: the longest histories and those that start at
+// the word's beginning count units; shorter ones count the distinct older
+// units seen before them. One discount per history length.
+void JointModel::Estimate(const FlatMap<double>& raw) {
+  const size_t nodes = fNodes.size();
+  std::vector<char> useRaw(nodes);
+  for (size_t n = 0; n < nodes; ++n)
+    useRaw[n] = fNodes[n].depth == fOptions.order - 1 || (n > 0 && fNodes[n].oldest == kBoundary);
+  FlatMap<double> continuation;
+  raw.ForEach([&](uint64_t key, double) {
+    const size_t node = NodeOf(key);
+    if (node > 0) continuation[Key(fNodes[node].parent, UnitOfKey(key))] += 1;
+  });
+  // Each node's counts, gathered.
+  std::vector<std::vector<std::pair<int, double>>> counts(nodes);
+  raw.ForEach([&](uint64_t key, double count) {
+    if (useRaw[NodeOf(key)]) counts[NodeOf(key)].push_back({UnitOfKey(key), count});
+  });
+  continuation.ForEach([&](uint64_t key, double count) {
+    if (!useRaw[NodeOf(key)]) counts[NodeOf(key)].push_back({UnitOfKey(key), count});
+  });
+  std::vector<double> ones(size_t(fOptions.order), 0), twos(size_t(fOptions.order), 0);
+  for (size_t n = 0; n < nodes; ++n) {
+    std::sort(counts[n].begin(), counts[n].end());
+    for (const auto& [unit, c] : counts[n]) {
+      ones[size_t(fNodes[n].depth)] += c == 1;
+      twos[size_t(fNodes[n].depth)] += c == 2;
+    }
+  }
+  std::vector<double> discount(size_t(fOptions.order), 0.5);
+  for (size_t d = 0; d < discount.size(); ++d)
+    if (ones[d] + twos[d] > 0 && ones[d] > 0) discount[d] = ones[d] / (ones[d] + 2 * twos[d]);
+  const double uniform = -std::log(double(fUnits.size()));
+  // Parents come before their children: each node's parent is ready.
+  for (size_t n = 0; n < nodes; ++n) {
+    double total = 0;
+    for (const auto& uc : counts[n]) total += uc.second;
+    const double d = discount[size_t(fNodes[n].depth)];
+    const double backoff = d * double(counts[n].size()) / total;
+    fNodes[n].logBackoff = std::log(backoff);
+    for (const auto& [unit, c] : counts[n]) {
+      const double lower = n == 0 ? uniform : LogProb(fNodes[n].parent, unit);
+      const double p = std::max(c - d, 0.0) / total + backoff * std::exp(lower);
+      fLogProb[Key(int(n), unit)] = float(std::log(p));
+    }
+  }
+}
+
+double JointModel::LogProb(int node, int unit) const {
+  double backoff = 0;
+  for (int n = node; n >= 0; n = fNodes[size_t(n)].parent) {
+    const float* logProb = fLogProb.Find(Key(n, unit));
+    if (logProb) return backoff + double(*logProb);
+    backoff += fNodes[size_t(n)].logBackoff;
+  }
+  return backoff - std::log(double(fUnits.size()));
+}
+
+int JointModel::Next(int node, int unit) const {
+  int older[64];
+  int k = 0;
+  for (int n = node; n > 0 && k < 64; n = fNodes[size_t(n)].parent) older[k++] = fNodes[size_t(n)].oldest;
+  // older[k - 1] is the most recent unit of the old history.
+  int at = Child(0, unit);
+  if (at < 0) return 0;
+  for (int j = k - 1; j >= 0 && fNodes[size_t(at)].depth < fOptions.order - 1; --j) {
+    const int next = Child(at, older[j]);
+    if (next < 0) break;
+    at = next;
+  }
+  return at;
+}
+
+bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>* out) const {
+  struct Hyp {
+    double score;
+    int node;
+    int back;  // index of the previous letter's hypothesis, -1 at the start
+    int unit;
+  };
+  struct Expansion {
+    double score;
+    int hyp;
+    int unit;
+  };
+  std::vector<Hyp> all;
+  std::vector<int> beam;
+  const int start = Child(0, kBoundary);
+  if (start < 0) return false;
+  all.push_back({0, start, -1, kBoundary});
+  beam.push_back(0);
+  std::vector<Expansion> expansions;
+  std::vector<int> next;
+  for (char ch : spelling) {
+    if (ch < 'a' || ch > 'z') return false;
+    const std::vector<int>& candidates = fByLetter[size_t(ch - 'a')];
+    if (candidates.empty()) return false;
+    expansions.clear();
+    for (int h : beam)
+      for (int u : candidates)
+        expansions.push_back({all[size_t(h)].score + LogProb(all[size_t(h)].node, u), h, u});
+    std::sort(expansions.begin(), expansions.end(), [](const Expansion& a, const Expansion& b) {
+      if (a.score != b.score) return a.score > b.score;
+      if (a.hyp != b.hyp) return a.hyp < b.hyp;
+      return a.unit < b.unit;
+    });
+    next.clear();
+    for (const Expansion& e : expansions) {
+      if (int(next.size()) >= fOptions.beam) break;
+      const int node = Next(all[size_t(e.hyp)].node, e.unit);
+      // The same history scores every continuation alike: keep the best.
+      bool seen = false;
+      for (int h : next) seen = seen || all[size_t(h)].node == node;
+      if (seen) continue;
+      next.push_back(int(all.size()));
+      all.push_back({e.score, node, e.hyp, e.unit});
+    }
+    beam.swap(next);
+  }
+  int best = -1;
+  double bestScore = -INFINITY;
+  for (int h : beam) {
+    const double s = all[size_t(h)].score + LogProb(all[size_t(h)].node, kBoundary);
+    if (s > bestScore) {
+      bestScore = s;
+      best = h;
+    }
+  }
+  out->assign(spelling.size(), {kNullLabel, kNullLabel});
+  for (size_t i = spelling.size(); i > 0; --i) {
+    (*out)[i - 1] = fUnits[size_t(all[size_t(best)].unit)].labels;
+    best = all[size_t(best)].back;
+  }
+  return true;
+}
+
+}  // namespace cart

@@ -1,0 +1,86 @@
+// A joint model of letters and their labels: each letter with the labels it
+// gives (its alignment) is one unit, and a word is a sequence of units
+// scored by an n-gram model over units (interpolated Kneser-Ney). Unlike a
+// tree, which sees letters only, it sees the labels chosen before, so its
+// readings hang together: one stress, reduced vowels around it. It cannot
+// be stored in a tree file; it labels words for the trees to learn from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CartAligner.h"
+#include "CartFlatMap.h"
+#include "CartTrainer.h"
+
+namespace cart {
+
+struct JointOptions {
+  int order = 8;  // units of history + 1
+  int beam = 16;  // partial readings kept per letter
+};
+
+class JointModel {
+public:
+  explicit JointModel(const JointOptions& options) : fOptions(options) {}
+
+  // Learns from aligned words (a word listed twice counts twice).
+  void Train(const std::vector<AlignedWord>& words);
+
+  // The most likely labels per letter of a spelling (a-z); false when a
+  // letter never occurred in training.
+  bool Predict(const std::string& spelling, std::vector<LetterLabels>* out) const;
+
+  size_t UnitCount() const { return fUnits.size(); }
+  size_t HistoryCount() const { return fNodes.size(); }
+
+private:
+  struct Unit {
+    int letter;  // 0-25; -1 for the word boundary
+    LetterLabels labels;
+  };
+  // A history: the units before a position, most recent first; its parent
+  // drops the oldest unit.
+  struct Node {
+    int parent;
+    int oldest;       // the unit this node adds to its parent
+    int depth;
+    double logBackoff = 0;  // weight of the parent's distribution
+  };
+
+  int UnitOf(int letter, const LetterLabels& labels);
+  int Child(int node, int unit) const;  // -1 when unseen
+  int AddChild(int node, int unit);
+  double LogProb(int node, int unit) const;
+  // The history after unit follows the history node.
+  int Next(int node, int unit) const;
+  void Estimate(const FlatMap<double>& raw);
+
+  static uint64_t Key(int node, int unit) { return (uint64_t(node) << kUnitBits) | uint64_t(unit); }
+  static size_t NodeOf(uint64_t key) { return size_t(key >> kUnitBits); }
+  static int UnitOfKey(uint64_t key) { return int(key & ((uint64_t(1) << kUnitBits) - 1)); }
+  static constexpr int kUnitBits = 20;
+
+  JointOptions fOptions;
+  std::vector<Unit> fUnits;                       // unit 0: the word boundary
+  FlatMap<int> fUnitIndex;                  // (letter, labels) -> unit + 1
+  std::vector<std::vector<int>> fByLetter;  // units of each letter
+  std::vector<Node> fNodes;                 // node 0: no history
+  FlatMap<int> fChildren;                   // (node, older unit) -> node
+  FlatMap<float> fLogProb;                  // (node, unit) -> log P, seen pairs
+};
+
+// The joint model's readings of words it has not learnt, as aligned words
+// for the trees: one Word per spelling (words gets them all first, so that
+// the aligned words can point at them), read on threads side by side.
+// Spellings it cannot read are left out.
+void LabelWords(const JointModel& model, const std::vector<std::string>& spellings, int threads,
+                std::vector<Word>* words, std::vector<AlignedWord>* aligned);
+
+// The labels a lookup keeps of each letter's pair, after its cleanup: the
+// first label, then every later one that is neither the null label nor the
+// same as the one before.
+std::vector<int> CleanLabels(const std::vector<LetterLabels>& letters);
+
+}  // namespace cart
