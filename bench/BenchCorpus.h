@@ -49,4 +49,16 @@ inline ObString CreateCorpusString(const std::string& text) {
   return s;
 }
 
+// The licence texts (or the sample) that the pipeline benchmarks read, made
+// once: the text, for its size, and the string the pipelines read.
+inline const std::string& PipelineCorpus() {
+  static const std::string text = GatherCorpus(false, 256u << 10);
+  return text;
+}
+
+inline ObString PipelineCorpusString() {
+  static ObString string = CreateCorpusString(PipelineCorpus());
+  return string;
+}
+
 }  // namespace bench

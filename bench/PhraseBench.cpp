@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BenchCorpus.h"
+#include "BenchEngine.h"
 #include "ObLocale.h"
 #include "ObString.h"
 #include "SLDictLookup.h"
@@ -30,16 +31,6 @@ namespace {
 
 const char* const sResources[] = {"PrefixDictionaryEng", "CartLiteEng", "CartNamesEng", "PhonemeSymbolsEng"};
 
-const std::string& Corpus() {
-  static const std::string text = bench::GatherCorpus(false, 256u << 10);
-  return text;
-}
-
-ObString CorpusString() {
-  static ObString string = bench::CreateCorpusString(Corpus());
-  return string;
-}
-
 // A resource folder with links to every resource but the tuple database.
 const std::string& FolderWithoutTuples() {
   static const std::string folder = [] {
@@ -53,22 +44,15 @@ const std::string& FolderWithoutTuples() {
   return folder;
 }
 
-struct Engine {
-  ObLocale locale = ObLocaleCreate("en_US");
-  std::unique_ptr<SLDictLookup> lookup{SLDictLookup::Create(locale)};
-  std::unique_ptr<SLPronouncer> pronouncer{lookup ? SLPronouncer::Create(locale, lookup.get()) : nullptr};
-  ~Engine() { ObRelease(locale); }
-};
-
-Engine& TheEngine() {
+bench::EnglishEngine& TheEngine() {
   setenv("TOLVANE_RESOURCES", TOLVANE_RESOURCES_DIR, 1);
-  static Engine engine;
+  static bench::EnglishEngine engine;
   return engine;
 }
 
 enum Stages { kPostLexerOnly, kStemTracker, kWithoutTuples, kWhole };
 
-SLLexer* MakePipeline(Stages stages, SLTextSource* source, Engine& e) {
+SLLexer* MakePipeline(Stages stages, SLTextSource* source, bench::EnglishEngine& e) {
   if (stages == kPostLexerOnly || stages == kStemTracker) {
     SLLexer* scanner = new SLLexerImpl(source, SLPhonemeParser::Create(e.locale));
     SLLexer* postLexer = SLPostLexer::Create(scanner, e.lookup.get(), e.pronouncer.get(), e.locale, 0);
@@ -83,22 +67,19 @@ SLLexer* MakePipeline(Stages stages, SLTextSource* source, Engine& e) {
 }
 
 void BM_Phrase(benchmark::State& state, Stages stages) {
-  Engine& e = TheEngine();
+  bench::EnglishEngine& e = TheEngine();
   if (!e.pronouncer || FolderWithoutTuples().empty()) {
     state.SkipWithError("the resources could not be loaded");
     return;
   }
-  ObString text = CorpusString();
+  ObString text = bench::PipelineCorpusString();
   long tokens = 0;
   for (auto _ : state) {
     SLObStringTextSource source(text);
     std::unique_ptr<SLLexer> lexer(MakePipeline(stages, &source, e));
-    while (SLToken* token = lexer->NextToken()) {
-      ++tokens;
-      delete token;
-    }
+    tokens += bench::DrainTokens(*lexer);
   }
-  state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)Corpus().size());
+  state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bench::PipelineCorpus().size());
   state.counters["tokens"] = benchmark::Counter((double)tokens, benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_Phrase, post_lexer_only, kPostLexerOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -109,7 +90,7 @@ BENCHMARK_CAPTURE(BM_Phrase, whole, kWhole)->Unit(benchmark::kMillisecond)->MinT
 // Making a pipeline and reading one short sentence: what opening the tuple
 // database (and filling its filter) adds to every new pipeline.
 void BM_ShortText(benchmark::State& state, Stages stages) {
-  Engine& e = TheEngine();
+  bench::EnglishEngine& e = TheEngine();
   if (!e.pronouncer || FolderWithoutTuples().empty()) {
     state.SkipWithError("the resources could not be loaded");
     return;
@@ -118,7 +99,7 @@ void BM_ShortText(benchmark::State& state, Stages stages) {
   for (auto _ : state) {
     SLObStringTextSource source(text);
     std::unique_ptr<SLLexer> lexer(MakePipeline(stages, &source, e));
-    while (SLToken* token = lexer->NextToken()) delete token;
+    bench::DrainTokens(*lexer);
   }
   ObRelease(text);
 }

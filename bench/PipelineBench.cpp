@@ -10,6 +10,7 @@
 
 #include "ObLocale.h"
 #include "BenchCorpus.h"
+#include "BenchEngine.h"
 #include "ObString.h"
 #include "SLDictLookup.h"
 #include "SLLexer.h"
@@ -19,33 +20,15 @@
 
 namespace {
 
-// The licence texts, or a mixed sample when the machine has none.
-const std::string& Corpus() {
-  static const std::string text = bench::GatherCorpus(false, 256u << 10);
-  return text;
-}
-
-ObString CorpusString() {
-  static ObString string = bench::CreateCorpusString(Corpus());
-  return string;
-}
-
-struct Pipeline {
-  ObLocale locale = ObLocaleCreate("en_US");
-  std::unique_ptr<SLDictLookup> lookup{SLDictLookup::Create(locale)};
-  std::unique_ptr<SLPronouncer> pronouncer{lookup ? SLPronouncer::Create(locale, lookup.get()) : nullptr};
-  ~Pipeline() { ObRelease(locale); }
-};
-
 // The dictionaries and the pronouncer are built once, as an engine keeps
 // them; each round builds a pipeline over the text and drains it.
 void BM_PipelineCorpus(benchmark::State& state, unsigned int options) {
-  static Pipeline pipeline;
+  static bench::EnglishEngine pipeline;
   if (!pipeline.pronouncer) {
     state.SkipWithError("the dictionary resources could not be loaded");
     return;
   }
-  ObString text = CorpusString();
+  ObString text = bench::PipelineCorpusString();
   long tokens = 0;
   for (auto _ : state) {
     SLObStringTextSource source(text);
@@ -55,14 +38,11 @@ void BM_PipelineCorpus(benchmark::State& state, unsigned int options) {
       state.SkipWithError("the pipeline could not be built");
       return;
     }
-    while (SLToken* token = lexer->NextToken()) {
-      ++tokens;
-      delete token;
-    }
+    tokens += bench::DrainTokens(*lexer);
   }
-  state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)Corpus().size());
+  state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bench::PipelineCorpus().size());
   state.counters["tokens"] = benchmark::Counter((double)tokens, benchmark::Counter::kIsRate);
-  state.counters["MB"] = (double)Corpus().size() / 1e6;
+  state.counters["MB"] = (double)bench::PipelineCorpus().size() / 1e6;
 }
 BENCHMARK_CAPTURE(BM_PipelineCorpus, plain, 0u)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_PipelineCorpus, spelled_alternatives, (unsigned int)kSLLexerSpelledAlternative)->Unit(benchmark::kMillisecond);

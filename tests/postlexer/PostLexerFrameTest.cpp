@@ -13,35 +13,10 @@
 #include "SLTag.h"
 #include "SLPostLexerEng.h"
 #include "SLTestPipeline.h"
+#include "SLTestTokenStage.h"
 #include "SLTestTokens.h"
 
 namespace {
-
-// An upstream stage that hands out prepared tokens, then none.
-class SLTestTokenStage : public SLLexer {
-public:
-  std::deque<SLToken*> fTokens;
-  unsigned int fBehavior = 0;
-  int fCallsAfterEnd = 0;
-
-  ~SLTestTokenStage() override {
-    for (SLToken* t : fTokens) delete t;
-  }
-  SLToken* NextToken() override {
-    if (fTokens.empty()) {
-      ++fCallsAfterEnd;
-      return nullptr;
-    }
-    SLToken* t = fTokens.front();
-    fTokens.pop_front();
-    return t;
-  }
-  unsigned int LexerBehavior() override { return fBehavior; }
-  void SetLexerBehavior(unsigned int behavior) override { fBehavior = behavior; }
-  void SetDelim(unsigned short const*) override {}
-  unsigned short const* Delim() override { return nullptr; }
-  void SetErrorHandler(SLLexerErrorHandler) override {}
-};
 
 SLToken* Word(const char* text, long location, unsigned flags = SLToken::kWhiteSpaceAfter,
               unsigned char type = SLToken::kAlpha) {
