@@ -6,12 +6,14 @@
 // once from the real folder, as an engine keeps them.
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchCorpus.h"
 #include "BenchEngine.h"
@@ -29,19 +31,42 @@
 
 namespace {
 
-const char* const sResources[] = {"PrefixDictionaryEng", "CartLiteEng", "CartNamesEng", "PhonemeSymbolsEng"};
-
-// A resource folder with links to every resource but the tuple database.
-const std::string& FolderWithoutTuples() {
-  static const std::string folder = [] {
+// A resource folder with links to every resource but the tuple database,
+// removed when the benchmark ends.
+class LinkFolder {
+public:
+  LinkFolder() {
     char pattern[] = "/tmp/tolvane-bench-XXXXXX";
-    std::string path = mkdtemp(pattern) ? pattern : "";
-    for (const char* name : sResources)
-      if (symlink((std::string(TOLVANE_RESOURCES_DIR) + "/" + name).c_str(), (path + "/" + name).c_str()) != 0)
-        path.clear();
-    return path;
-  }();
-  return folder;
+    if (!mkdtemp(pattern)) return;
+    fPath = pattern;
+    DIR* resources = opendir(TOLVANE_RESOURCES_DIR);
+    while (dirent* e = resources ? readdir(resources) : nullptr) {
+      const std::string name = e->d_name;
+      if (name[0] == '.' || name == "TuplesEng") continue;
+      fLinks.push_back(fPath + "/" + name);
+      if (symlink((std::string(TOLVANE_RESOURCES_DIR) + "/" + name).c_str(), fLinks.back().c_str()) != 0)
+        fFailed = true;
+    }
+    if (resources) closedir(resources);
+  }
+  ~LinkFolder() {
+    for (const std::string& link : fLinks) unlink(link.c_str());
+    if (!fPath.empty()) rmdir(fPath.c_str());
+  }
+  const std::string& Path() const {
+    static const std::string none;
+    return fFailed ? none : fPath;
+  }
+
+private:
+  std::string fPath;
+  std::vector<std::string> fLinks;
+  bool fFailed = false;
+};
+
+const std::string& FolderWithoutTuples() {
+  static const LinkFolder folder;
+  return folder.Path();
 }
 
 bench::EnglishEngine& TheEngine() {
