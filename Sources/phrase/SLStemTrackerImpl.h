@@ -17,7 +17,7 @@
 class SLStemTrackerImpl : public SLStemTracker, public SLDictionary {
 public:
   // Longest stem a slot holds, in bytes.
-  static const unsigned long kStemBytes = 64;
+  static constexpr unsigned long kStemBytes = 64;
 
   struct Stem {
     unsigned char fAllCaps = 0;
@@ -62,7 +62,7 @@ public:
   bool fTrace = false;
   std::string fWordText;       // scratch: the UTF-8 text of the token at hand
   // Stems found so far, by word; emptied when it holds kStemCacheSize words.
-  static const size_t kStemCacheSize = 4096;
+  static constexpr size_t kStemCacheSize = 4096;
   std::unordered_map<std::string, std::string> fStemCache;
   std::string fStemKey;        // scratch: the word being looked up
 };

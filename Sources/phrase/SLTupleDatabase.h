@@ -66,7 +66,7 @@ private:
   SLTupleKeyFilter fAbstractFilter;
   // Answers of fixed keys asked before: common beginnings (IN_THE, TO_THE)
   // come back all the time. Emptied when it holds kRememberedKeys keys.
-  static const size_t kRememberedKeys = 4096;
+  static constexpr size_t kRememberedKeys = 4096;
   std::unordered_map<std::string, long long> fRemembered;
   std::string fKey;  // scratch
   std::string fError;

@@ -18,7 +18,7 @@ class SLTupleKeyFilter {
 public:
   // Version of the stored form and of the hashing: a stored filter of
   // another version is not used.
-  static const unsigned int kFormat = 3;
+  static constexpr unsigned int kFormat = 3;
 
   // A filter that lets every key through, as before it is filled.
   void PassEverything();
@@ -55,12 +55,12 @@ public:
 private:
   // FNV-1a over the bytes, then a finishing mix so that every bit of the
   // result depends on every byte (the two probes use different bits).
-  static const std::uint64_t kHashBasis = 0xCBF29CE484222325ull;
-  static const std::uint64_t kHashPrime = 0x100000001B3ull;
+  static constexpr std::uint64_t kHashBasis = 0xCBF29CE484222325ull;
+  static constexpr std::uint64_t kHashPrime = 0x100000001B3ull;
   static std::uint64_t Mix(std::uint64_t h);
   // Both bits of a key sit in one 64-bit word, so that a probe reads memory
   // once: the word from the hash's high bits, the two bits from its low ones.
-  static const unsigned kWordShift = 12;
+  static constexpr unsigned kWordShift = 12;
   std::uint64_t Word(std::uint64_t h) const { return (h >> kWordShift) & fWordMask; }
   static std::uint64_t Bits(std::uint64_t h) { return std::uint64_t(1) << (h & 63) | std::uint64_t(1) << (h >> 6 & 63); }
 

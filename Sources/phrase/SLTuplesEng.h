@@ -7,11 +7,11 @@
 class SLTuplesEng : public SLTuplesImpl {
 public:
   // The fields of the flag word above the global bits.
-  static const unsigned int kPOSShift = 4;      // bits 4-6: an index into sTuplePOS
-  static const unsigned int kElementShift = 7;  // element i: bits 7 + 7i to 13 + 7i
-  static const unsigned int kElementWidth = 7;
-  static const unsigned int kForceShift = 4;    // in an element, above its 4 flags: an index into sForcePOS
-  static const unsigned long kElements = 8;     // elements beyond the eighth have no flags
+  static constexpr unsigned int kPOSShift = 4;      // bits 4-6: an index into sTuplePOS
+  static constexpr unsigned int kElementShift = 7;  // element i: bits 7 + 7i to 13 + 7i
+  static constexpr unsigned int kElementWidth = 7;
+  static constexpr unsigned int kForceShift = 4;    // in an element, above its 4 flags: an index into sForcePOS
+  static constexpr unsigned long kElements = 8;     // elements beyond the eighth have no flags
   // The rows of sTuplePOS.
   enum TuplePOS : unsigned int { kTupleNoPOS = 0, kTupleNoun, kTupleAdj, kTupleVerb, kTupleAdv, kTupleConj, kTuplePrep };
   // The rows of sForcePOS.

@@ -47,8 +47,8 @@ public:
     kToBIBefore = 8    // a ToBI command before the member
   };
   static constexpr long long kOnlyABeginning = 2;  // a row that is no expression of its own
-  static const unsigned char kNoPOS = 255;
-  static const unsigned int kNoForcing = 0x7FFFFFFF;
+  static constexpr unsigned char kNoPOS = 255;
+  static constexpr unsigned int kNoForcing = 0x7FFFFFFF;
 
   // The stage over source (owned), with the database found as the resource
   // `name` of the library's bundle. Nothing is opened yet.
