@@ -17,6 +17,27 @@
 
 using namespace SLTokenTests;
 
+namespace {
+
+// A row of dashes or stars is spelled three times at most. The rest of the
+// row leaves the lookahead one token at a time as it comes, so that a run of
+// any length holds no more than the three in memory.
+void SpellRunThrice(SLPostLexerImpl& pl, SLToken* t) {
+  const unsigned short c = t->Char(0);
+  auto same = [c](const SLToken* x) {
+    return x && (x->fType == SLToken::kPunct || x->fType == SLToken::kLTRL) && x->TextLength() == 1 && x->Char(0) == c;
+  };
+  if (!same(pl.Peek(0)) || !same(pl.Peek(1)) || !same(pl.Peek(2))) return;
+  SLToken* lastKept = pl.Peek(1);
+  while (same(pl.Peek(2))) {
+    SLToken* extra = pl.Take(2);
+    lastKept->fFlags = (lastKept->fFlags & ~SLToken::kWhiteSpaceAfter) | (extra->fFlags & SLToken::kWhiteSpaceAfter);
+    delete extra;
+  }
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Literals: spelled character by character
 
@@ -28,27 +49,7 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
   if (dotted && last > 0 && t->Char(last) == '.') --last;
   if (last >= 0 && SLChar::ToUpper(t->Char(last)) == 'S' && HasApostrophe(t)) delete Take(0);
 
-  if (t->TextLength() == 1) {
-    // A row of dashes or stars is spelled three times at most.
-    const unsigned short c = t->Char(0);
-    unsigned long same = 0;
-    for (;; ++same) {
-      SLToken* x = Peek(same);
-      if (!x || (x->fType != SLToken::kPunct && x->fType != SLToken::kLTRL) || x->TextLength() != 1 ||
-          x->Char(0) != c)
-        break;
-    }
-    if (same + 1 >= 4) {
-      SLToken* lastKept = Peek(1);
-      for (unsigned long i = 2; i < same; ++i) {
-        SLToken* extra = Take(2);
-        if (i + 1 == same && lastKept)
-          lastKept->fFlags = (lastKept->fFlags & ~SLToken::kWhiteSpaceAfter) |
-                             (extra->fFlags & SLToken::kWhiteSpaceAfter);
-        delete extra;
-      }
-    }
-  }
+  if (t->TextLength() == 1) SpellRunThrice(*this, t);
   if (!fPronouncer) {
     t->fFlags |= SLToken::kHasLookup;
     list.push_back(t);

@@ -3,6 +3,7 @@
 // loop's pass-through, echo and behaviour rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -347,6 +348,52 @@ TEST(PostLexerFrame, EchoGivesTheCallerItsOwnCopyOfEachRawToken) {
     delete t;  // every delivered token belongs to the caller
   }
   EXPECT_EQ(got, (std::vector<std::string>{"Paren", "Insert+", "Paren", "Insert+"}));
+}
+
+// An upstream stage that makes a run of one symbol as it is asked for it,
+// and notes the largest lookahead the post-lexer over it holds meanwhile.
+class SLTestRunStage : public SLTestTokenStage {
+public:
+  SLTestRunStage(const char* symbol, unsigned char type, unsigned flags, long count)
+      : fSymbol(symbol), fType(type), fFlags(flags), fLeft(count) {}
+  SLToken* NextToken() override {
+    if (fPostLexer) fPeak = std::max(fPeak, fPostLexer->fQueue.size());
+    if (fLeft == 0) return nullptr;
+    --fLeft;
+    return Word(fSymbol, fLocation++, fFlags, fType);
+  }
+  const char* fSymbol;
+  unsigned char fType;
+  unsigned fFlags;
+  long fLeft;
+  long fLocation = 0;
+  SLPostLexerImpl* fPostLexer = nullptr;
+  size_t fPeak = 0;
+};
+
+// A run of one symbol is spelled three times at most; the rest of the run
+// passes through the lookahead one token at a time, so that the post-lexer's
+// memory stays flat however long the run is.
+TEST(PostLexerFrame, ARunOfOneSymbolKeepsTheLookaheadSmall) {
+  const struct {
+    const char* fSymbol;
+    unsigned char fType;
+    unsigned fFlags;
+  } runs[] = {{"$", SLToken::kPunct, SLToken::kCurrencySymbol},
+              {"*", SLToken::kPunct, 0},
+              {"=", SLToken::kLTRL, SLToken::kWhiteSpaceAfter}};
+  for (const auto& run : runs) {
+    SLTestRunStage* stage = new SLTestRunStage(run.fSymbol, run.fType, run.fFlags, 100000);
+    SLPostLexerEng postLexer(stage, nullptr, nullptr, 0);
+    stage->fPostLexer = &postLexer;
+    long delivered = 0;
+    while (SLToken* t = postLexer.NextToken()) {
+      ++delivered;
+      delete t;
+    }
+    EXPECT_EQ(delivered, 3) << run.fSymbol;
+    EXPECT_LE(stage->fPeak, 4u) << run.fSymbol;
+  }
 }
 
 }  // namespace
