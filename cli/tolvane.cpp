@@ -132,6 +132,10 @@ int Speak(CommandArguments const& arguments, PipelineResources const* resources)
     writer.Write(*token, line);
     output.Write(line);
   }
+  if (lexer->Failed()) {
+    std::fputs("tolvane: out of memory\n", stderr);
+    return kFailure;
+  }
   if (!input.ReadError()) {
     writer.Finish(line);
     output.Write(line);

@@ -1,6 +1,7 @@
 #include "PythonTokens.h"
 
 #include <algorithm>
+#include <new>
 
 #include "ObString.h"
 #include "SLElementNames.h"
@@ -61,6 +62,7 @@ bool PythonTokenRun::Take(size_t count, std::vector<PythonToken>& batch) {
   SLElementNames const& names = fResources.Names();
   for (size_t i = 0; i < count; ++i) {
     std::unique_ptr<SLToken> token(fLexer ? fLexer->NextToken() : nullptr);
+    if (!token && fLexer && fLexer->Failed()) throw std::bad_alloc();  // MemoryError, not a cut text
     if (!token) return false;
     PythonToken t;
     const char* type = SLToken::TypeName(token->fType);

@@ -14,6 +14,7 @@
 #include <pybind11/stl.h>
 
 #include <mutex>
+#include <new>
 #include <stdexcept>
 
 #include "LineWriter.h"
@@ -85,6 +86,7 @@ std::string Lines(std::u16string const& text, LineWriter::Notation notation, Pip
   LineWriter writer(notation, window);
   std::string out;
   while (std::unique_ptr<SLToken> token{lexer->NextToken()}) writer.Add(*token, out);
+  if (lexer->Failed()) throw std::bad_alloc();  // MemoryError, not a cut text
   writer.Finish(out);
   if (!out.empty() && (text.empty() || text.back() != u'\n')) out.pop_back();
   return out;

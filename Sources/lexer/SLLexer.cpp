@@ -26,6 +26,8 @@ SLLexer* StackWordStages(SLPostLexer* postLexer, SLDictLookup* lookup, ObLocale 
 
 SLLexer::~SLLexer() {}
 
+bool SLLexer::Failed() { return false; }
+
 SLLexer* SLLexer::Create(SLTextSource* source, SLDictLookup* lookup, SLPronouncer* pronouncer,
                          ObLocale locale, unsigned int options) {
   if (!source) return nullptr;
@@ -46,9 +48,10 @@ SLLexer* SLLexer::Create(SLTextSource* source, SLDictLookup* lookup, SLPronounce
   // word after it form an expression.
   postLexer->SetTuples(tuples);
 
-  // Raw tokens and spelled alternatives are the post-lexer's own output:
-  // the caller reads it directly, and the stages above stay owned (the
-  // post-lexer still asks the tuple stage).
+  // The caller reads through a chain, the pipeline's boundary. Raw tokens
+  // and spelled alternatives are the post-lexer's own output: the caller
+  // then reads it directly, and the stages above stay owned (the post-lexer
+  // still asks the tuple stage).
   if (options & (kSLLexerEchoRaw | kSLLexerSpelledAlternative)) return new SLLexerChain(top, postLexer);
-  return top;
+  return new SLLexerChain(top, top);
 }

@@ -51,5 +51,10 @@ public:
   virtual void SetDelim(unsigned short const* delim) = 0;
   virtual unsigned short const* Delim() = 0;
   virtual void SetErrorHandler(SLLexerErrorHandler handler) = 0;
+  // Whether the pipeline gave up before the end of its text: NextToken ran
+  // out of memory (or met an internal fault), returned null and returns
+  // null from then on. Nothing is thrown out of a pipeline that Create made;
+  // a caller that sees null checks this to tell a cut text from its end.
+  virtual bool Failed();
   virtual ~SLLexer();
 };

@@ -2,7 +2,19 @@
 
 SLLexerChain::~SLLexerChain() { delete fOwned; }
 
-SLToken* SLLexerChain::NextToken() { return fServed ? fServed->NextToken() : nullptr; }
+SLToken* SLLexerChain::NextToken() {
+  if (!fServed || fFailed) return nullptr;
+  try {
+    return fServed->NextToken();
+  } catch (...) {
+    // The stages below may have lost a token half made; reading on could
+    // skip or repeat text, so the pipeline ends here.
+    fFailed = true;
+    return nullptr;
+  }
+}
+
+bool SLLexerChain::Failed() { return fFailed; }
 
 unsigned int SLLexerChain::LexerBehavior() { return fServed ? fServed->LexerBehavior() : 0; }
 

@@ -1,4 +1,6 @@
-// Owns one stage and forwards every call to another.
+// Owns one stage and forwards every call to another. It is the boundary of
+// a pipeline: an exception thrown inside (running out of memory) ends the
+// text there and is reported by Failed, never passed to the caller.
 #pragma once
 
 #include "SLLexer.h"
@@ -14,8 +16,10 @@ public:
   void SetDelim(unsigned short const* delim) override;
   unsigned short const* Delim() override;
   void SetErrorHandler(SLLexerErrorHandler handler) override;
+  bool Failed() override;
 
 private:
   SLLexer* fOwned;   // deleted with the chain
   SLLexer* fServed;  // not owned
+  bool fFailed = false;
 };

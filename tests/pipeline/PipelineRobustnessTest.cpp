@@ -6,6 +6,10 @@
 #include <random>
 #include <string>
 
+#include <new>
+
+#include "SLEncyclopedia.h"
+#include "SLPronouncerEng.h"
 #include "SLTestPipeline.h"
 
 namespace {
@@ -121,6 +125,40 @@ TEST_F(PipelineRobustness, LongRunsOfOneKind) {
   std::string initials;
   for (int i = 0; i < 300; ++i) initials += "J. ";
   Check(initials + "Smith", 0, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A dictionary that has run out of memory.
+class SLTestExhaustedDictionary : public SLDictionary {
+public:
+  bool Lookup(const char*, unsigned long, SLWordBuilder*, SLDictionary*) override { throw std::bad_alloc(); }
+};
+
+// Running out of memory inside a pipeline ends its text: NextToken returns
+// null without throwing, and Failed tells the caller that the text was cut.
+TEST(PipelineBoundary, OutOfMemoryEndsTheTextAndIsReported) {
+  for (unsigned options : {0u, (unsigned)kSLLexerEchoRaw}) {
+    auto* dictionary = new SLTestExhaustedDictionary();
+    auto* main = new SLEncyclopedia();
+    main->PushBack(dictionary);
+    SLDictLookup lookup(main, new SLEncyclopedia(), dictionary, nullptr);
+    std::unique_ptr<SLPronouncer> pronouncer(SLCreatePronouncerEng(&lookup));
+    ObString text = ObStringCreateWithCString("Hello world.");
+    SLObStringTextSource source(text);
+    ObLocale locale = ObLocaleCreate("en_US");
+    std::unique_ptr<SLLexer> lexer(SLLexer::Create(&source, &lookup, pronouncer.get(), locale, options));
+    ObRelease(locale);
+    ObRelease(text);
+    ASSERT_TRUE(lexer);
+    EXPECT_FALSE(lexer->Failed());
+    std::vector<std::unique_ptr<SLToken>> tokens;
+    EXPECT_NO_THROW(while (SLToken* t = lexer->NextToken()) tokens.emplace_back(t));
+    EXPECT_TRUE(lexer->Failed()) << "options " << options;
+    EXPECT_EQ(lexer->NextToken(), nullptr);
+  }
 }
 
 }  // namespace
