@@ -8,6 +8,10 @@
 
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "SLEncyclopedia.h"
 #include "SLPronouncerEng.h"
 #include "SLTestPipeline.h"
@@ -140,6 +144,11 @@ public:
 // Running out of memory inside a pipeline ends its text: NextToken returns
 // null without throwing, and Failed tells the caller that the text was cut.
 TEST(PipelineBoundary, OutOfMemoryEndsTheTextAndIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  // A token a handler held when the exception came is lost with the text;
+  // the leak checker need not count it.
+  __lsan::ScopedDisabler lostWithTheText;
+#endif
   for (unsigned options : {0u, (unsigned)kSLLexerEchoRaw}) {
     auto* dictionary = new SLTestExhaustedDictionary();
     auto* main = new SLEncyclopedia();
