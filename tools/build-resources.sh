@@ -16,9 +16,10 @@ python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
 
 # Letter-to-sound trees (CartLiteEng, CartNamesEng): trained on the word sets
 # of the lexicon step; the proper names are the capitalised words of the
-# system's American English word list (wamerican). The general trees also
-# learn a joint model's readings of the words of the large American English
-# list (wamerican-insane) that the dictionary lacks.
+# system's American English word list (wamerican). The trees also learn a
+# joint model's readings of the words of the large American English list
+# (wamerican-insane) that the dictionary lacks: the general trees of its
+# lower-case words, the name trees of its capitalised ones.
 "$build/bin/tolvane_cart_train" train --lexicon "$build/lexicon/wordsets.txt" \
   --proper-names /usr/share/dict/american-english \
   --unlabelled /usr/share/dict/american-english-insane \

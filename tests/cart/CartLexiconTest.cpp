@@ -92,13 +92,18 @@ TEST(CartLexicon, ReportsUnreadableAndMalformedFiles) {
 }
 
 TEST(CartLexicon, UnlabelledWordsArePlainWordsTheLexiconLacks) {
-  const std::string list = WriteTemp("unlabelled", "blorp\nBlorp\nbird\nzorps\nzorp's\nx\nblorp\ncaf\xc3\xa9\nquuxes\n");
-  std::vector<std::string> words;
+  const std::string list = WriteTemp("unlabelled",
+                                     "blorp\nBlorp\nbird\nzorps\nzorp's\nx\nblorp\ncaf\xc3\xa9\nquuxes\n"
+                                     "Smith\nKowalczyk\nMcDonald\nBIRD\nBird\n");
+  std::vector<std::string> words, names;
   std::string error;
-  ASSERT_TRUE(cart::ReadUnlabelledWords(list, {"bird"}, &words, &error)) << error;
+  ASSERT_TRUE(cart::ReadUnlabelledWords(list, {"bird"}, cart::Written::kLowerCase, &words, &error)) << error;
+  ASSERT_TRUE(cart::ReadUnlabelledWords(list, {"bird", "smith"}, cart::Written::kCapitalised, &names, &error))
+      << error;
   unlink(list.c_str());
   EXPECT_EQ(words, (std::vector<std::string>{"blorp", "zorps", "quuxes"}));
-  EXPECT_FALSE(cart::ReadUnlabelledWords("/nonexistent/words", {}, &words, &error));
+  EXPECT_EQ(names, (std::vector<std::string>{"blorp", "kowalczyk"}));
+  EXPECT_FALSE(cart::ReadUnlabelledWords("/nonexistent/words", {}, cart::Written::kLowerCase, &words, &error));
   EXPECT_NE(error.find("/nonexistent/words"), std::string::npos) << error;
 }
 

@@ -81,7 +81,7 @@ bool ReadProperNames(const std::string& path, std::set<std::string>* names, std:
   return true;
 }
 
-bool ReadUnlabelledWords(const std::string& path, const std::set<std::string>& known,
+bool ReadUnlabelledWords(const std::string& path, const std::set<std::string>& known, Written written,
                          std::vector<std::string>* words, std::string* error) {
   std::ifstream in(path);
   if (!in) {
@@ -89,8 +89,12 @@ bool ReadUnlabelledWords(const std::string& path, const std::set<std::string>& k
     return false;
   }
   std::set<std::string> seen;
-  for (std::string line; std::getline(in, line);)
+  for (std::string line; std::getline(in, line);) {
+    const bool capital = !line.empty() && line[0] >= 'A' && line[0] <= 'Z';
+    if (capital != (written == Written::kCapitalised)) continue;
+    if (capital) line[0] = char(line[0] - 'A' + 'a');
     if (PlainSpelling(line) && !known.count(line) && seen.insert(line).second) words->push_back(line);
+  }
   return true;
 }
 

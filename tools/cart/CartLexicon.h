@@ -42,11 +42,15 @@ bool ReadLexicon(const std::string& path, std::vector<Word>* words,
 bool ReadProperNames(const std::string& path, std::set<std::string>* names, std::string* error);
 void MarkProperNames(const std::set<std::string>& names, std::vector<Word>* words);
 
+// How the words taken from a word list are written there: all in small
+// letters (common words) or with a capital first letter (names).
+enum class Written { kLowerCase, kCapitalised };
+
 // The words of a word list (one a line) that have no reading to learn from:
-// plain lower-case a-z, 2 to 63 letters, not in known. Capitalised words,
-// possessives and words with other characters are left out; each word is
+// written as asked, of 2 to 63 letters a-z, lowered, not in known.
+// Possessives and words with other characters are left out; each word is
 // kept once, in the list's order.
-bool ReadUnlabelledWords(const std::string& path, const std::set<std::string>& known,
+bool ReadUnlabelledWords(const std::string& path, const std::set<std::string>& known, Written written,
                          std::vector<std::string>* words, std::string* error);
 
 uint32_t Crc32(const std::string& bytes);

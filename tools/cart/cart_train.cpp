@@ -14,10 +14,11 @@
 // two held-out slices of the training words (CRC-32 1 and 2 mod 10), a
 // pruned setting pruning on each slice and scored on the other; of the
 // settings within noise of the best, the richest (ChooseSetting).
-// With --unlabelled WORDLIST the general trees also learn the readings that
-// a joint model of letters and labels (CartJointModel), trained on the same
-// words, gives the list's lower-case words that the lexicon lacks; in
-// evaluation the joint model is scored on the test words as well.
+// With --unlabelled WORDLIST the trees also learn the readings that a joint
+// model of letters and labels (CartJointModel), trained on the same words,
+// gives the list's words that the lexicon lacks: the general trees its
+// lower-case words, the name trees its capitalised ones. In evaluation the
+// joint model is scored on the test words as well.
 // Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
 //          --threads N, --scratch DIR (temporary files), --quiet
 #include <unistd.h>
@@ -145,20 +146,20 @@ void PrintModel(const char* set, const CartModel& model, size_t bytes) {
 }
 
 // The words of one tree file: how often each word is learnt from (0: not
-// at all), those its settings are tuned on, and whether it learns the joint
-// model's readings of the unlabelled words too (the name trees would learn
-// names from them, and there are few among the list's lower-case words).
+// at all), those its settings are tuned on, and the unlabelled words whose
+// joint readings it learns too: common words for the general trees, names
+// (capitalised) for the name trees.
 struct TreeSet {
   const char* name;
   int (*copies)(const Word&);
   bool (*member)(const Word&);
-  bool learnsJointReadings;
+  Written unlabelled;
 };
 
 int GeneralTreeCopies(const Word& w) { return InGeneralSet(w) ? 1 : 0; }
 
-const TreeSet kSets[] = {{"general", GeneralTreeCopies, InGeneralSet, true},
-                         {"names", NameTreeCopies, InNameSet, false}};
+const TreeSet kSets[] = {{"general", GeneralTreeCopies, InGeneralSet, Written::kLowerCase},
+                         {"names", NameTreeCopies, InNameSet, Written::kCapitalised}};
 
 // The held-out test sets: which tree file's reading (the homograph of the
 // pair) is scored on which words.
@@ -233,12 +234,16 @@ int main(int argc, char** argv) {
   std::printf("lexicon: %ld words read, %zu kept; left out: %ld flagged, %ld not a-z or too long, "
               "%ld with phonemes the labels lack\n",
               lstats.read, lexicon.size(), lstats.skippedFlags, lstats.skippedSpelling, lstats.skippedPhones);
-  std::vector<std::string> unlabelled;
+  std::vector<std::string> unlabelled[2];
   if (!args.unlabelled.empty()) {
     std::set<std::string> known;
     for (const Word& w : lexicon) known.insert(w.spelling);
-    if (!ReadUnlabelledWords(args.unlabelled, known, &unlabelled, &error)) return Fail(error);
-    std::printf("unlabelled: %zu words the lexicon lacks\n", unlabelled.size());
+    for (int s = 0; s < 2; ++s) {
+      if (!ReadUnlabelledWords(args.unlabelled, known, kSets[s].unlabelled, &unlabelled[s], &error))
+        return Fail(error);
+      std::printf("unlabelled: %zu words for the %s trees that the lexicon lacks\n", unlabelled[s].size(),
+                  kSets[s].name);
+    }
   }
 
   // In evaluation the test words take no part in training, alignment included.
@@ -289,8 +294,8 @@ int main(int argc, char** argv) {
     // The setting is chosen on the dictionary's words alone; the joint
     // readings only add words to grow on.
     JointReadings joint;
-    if (set.learnsJointReadings && !unlabelled.empty()) {
-      LearnJointReadings(slices, s, unlabelled, lexicon, evaluating, args.setting.threads, &joint);
+    if (!unlabelled[s].empty()) {
+      LearnJointReadings(slices, s, unlabelled[s], lexicon, evaluating, args.setting.threads, &joint);
       slices.grow.insert(slices.grow.end(), joint.aligned.begin(), joint.aligned.end());
       std::printf("%-8s joint readings of %zu unlabelled words (%.1f s)\n", set.name, joint.aligned.size(),
                   Seconds(start));
