@@ -81,6 +81,7 @@
 // Phrase stages
 #include "phrase/SLAgglomerate.h"
 #include "phrase/SLAgglomerateEng.h"
+#include "phrase/SLContextModels.h"
 #include "phrase/SLContextWord.h"
 #include "phrase/SLHomographChooser.h"
 #include "phrase/SLHomographFeatures.h"

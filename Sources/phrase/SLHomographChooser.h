@@ -16,7 +16,6 @@
 // hands the tokens on unchanged.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,12 +29,14 @@
 
 class SLHomographChooser : public SLLexer, public SLLexerBuffer {
 public:
-  // The stage over source (owned) with the models of the library's bundle;
-  // for a locale other than English, or when a model cannot be read, it says
-  // why on the standard error stream (once per process) and passes tokens on.
+  // The stage over source (owned) with the models of the library's bundle
+  // (SLContextModels); for a locale other than English, or when a model
+  // cannot be read, it says why on the standard error stream (once per
+  // process) and passes tokens on.
   static SLHomographChooser* Create(SLLexer* source, ObLocale locale);
   // The stage with the given models (either may be null).
-  SLHomographChooser(SLLexer* source, std::unique_ptr<SLPOSTagger> tagger, std::unique_ptr<SLHomographModel> model);
+  SLHomographChooser(SLLexer* source, std::shared_ptr<const SLPOSTagger> tagger,
+                     std::shared_ptr<const SLHomographModel> model);
   ~SLHomographChooser() override;
 
   SLToken* NextToken() override;
@@ -54,17 +55,24 @@ public:
 private:
   // The chooser of a word: its own (with the key it was found under) when the
   // model has one, else none (own->fClassCount 0) and whether the tag may choose.
-  bool Chooses(const SLToken* token, const SLContextWord& word, SLHomographModel::Word* own, std::string* key) const;
+  bool Chooses(const SLToken* token, const SLTokenSnapshot& snapshot, SLHomographModel::Word* own,
+               std::string* key) const;
   void Choose(SLToken* token, const SLContextWord& word, const SLHomographModel::Word& own, const std::string& key);
   bool ChooseOwn(SLToken* token, const SLContextWord& word, const std::vector<SLContextWord>& window,
                  size_t target, const SLHomographModel::Word& own, const std::string& key) const;
   bool ChooseByTag(SLToken* token, unsigned char tag) const;
   size_t ReadAhead(std::vector<SLContextWord>& ahead);
-  void Remember(const SLContextWord& word);
+  void Remember(const SLTokenSnapshot& snapshot);
 
-  std::unique_ptr<SLPOSTagger> fTagger;
-  std::unique_ptr<SLHomographModel> fModel;
+  std::shared_ptr<const SLPOSTagger> fTagger;
+  std::shared_ptr<const SLHomographModel> fModel;
   SLHomographFeatures::Reach fReach;
-  std::deque<SLContextWord> fBehind;  // words of the sentence already handed out
-  bool fBehindFromStart = true;       // fBehind begins at the sentence start
+  // The words of the sentence already handed out, at most the reach behind:
+  // a ring of fBehindCount snapshots from fBehindFirst on, with one slot
+  // more, for the token being handed out.
+  std::vector<SLTokenSnapshot> fBehind;
+  size_t fBehindFirst = 0, fBehindCount = 0;
+  bool fBehindFromStart = true;  // the first of them begins the sentence
+  std::string fKey;              // and the key of its chooser
+  SLPOSTagger::Work fTaggerWork;
 };

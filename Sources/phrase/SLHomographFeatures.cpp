@@ -1,32 +1,58 @@
 #include "SLHomographFeatures.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 const char kBefore[] = "<s>";   // no word at that position before the homograph
 const char kAfter[] = "</s>";   // nor after it
+const char kUnknownTag[] = "?";
 const char kPossessive[] = "'S";
+const char kPairSeparator = '|';
 const uint32_t kFnvOffset = 2166136261u;
-const uint32_t kFnvPrime = 16777619u;
 
+// A word's text, or a name, without measuring it again.
+struct Bytes {
+  const char* fBytes;
+  size_t fLength;
+};
+
+uint32_t Mix(uint32_t h, const char* text, size_t length) { return SLFnv1a(text, length, h); }
+uint32_t Mix(uint32_t h, const char* text) { return Mix(h, text, std::strlen(text)); }
+uint32_t Mix(uint32_t h, const std::string& text) { return Mix(h, text.data(), text.size()); }
+uint32_t Mix(uint32_t h, Bytes text) { return Mix(h, text.fBytes, text.fLength); }
+
+// Hashes "name" + value, or "name" + a + "|" + b, as Hash() hashes the whole
+// text, without building it.
 class Collector {
 public:
   explicit Collector(std::vector<uint32_t>& out) : fOut(out) {}
-  void Add(const char* name, const std::string& value) { fOut.push_back(SLHomographFeatures::Hash(name + value)); }
-  void Add(const char* name, const std::string& a, const std::string& b) { Add(name, a + "|" + b); }
+  template <class Value>
+  void Add(const char* name, const Value& value) {
+    fOut.push_back(Mix(Mix(kFnvOffset, name), value));
+  }
+  template <class A, class B>
+  void Add(const char* name, const A& a, const B& b) {
+    const char separator[] = {kPairSeparator, 0};
+    fOut.push_back(Mix(Mix(Mix(Mix(kFnvOffset, name), a), separator), b));
+  }
 
 private:
   std::vector<uint32_t>& fOut;
 };
 
+// Sorts out[from, end) and drops repeats there (a word twice near the
+// homograph counts once); returns the new end.
+size_t SortedPart(std::vector<uint32_t>& out, size_t from) {
+  std::sort(out.begin() + (long)from, out.end());
+  out.erase(std::unique(out.begin() + (long)from, out.end()), out.end());
+  return out.size();
+}
+
 }  // namespace
 
-uint32_t SLHomographFeatures::Hash(const std::string& feature) {
-  uint32_t h = kFnvOffset;
-  for (char c : feature) h = (h ^ (unsigned char)c) * kFnvPrime;
-  return h;
-}
+uint32_t SLHomographFeatures::Hash(const std::string& feature) { return Mix(kFnvOffset, feature); }
 
 std::vector<std::string> SLHomographFeatures::Keys(const std::string& text) {
   const size_t n = sizeof kPossessive - 1;
@@ -54,50 +80,47 @@ void SLHomographFeatures::Window(const std::vector<SLContextWord>& all, size_t t
   *end = e;
 }
 
-void SLHomographFeatures::Extract(const std::vector<SLContextWord>& words, size_t target, bool atSentenceStart,
+size_t SLHomographFeatures::Extract(const std::vector<SLContextWord>& words, size_t target, bool atSentenceStart,
                                   const std::string& key, const Reach& reach, const SLPOSTagger& tagger,
                                   std::vector<uint32_t>& out) {
+  const size_t start = out.size();
   Collector add(out);
-  auto text = [&](long offset) -> std::string {
+  auto at = [&](long offset) -> const SLContextWord* {
     const long i = (long)target + offset;
-    if (i < 0) return kBefore;
-    if (i >= (long)words.size()) return kAfter;
-    return words[(size_t)i].fText;
+    return i < 0 || i >= (long)words.size() ? nullptr : &words[(size_t)i];
   };
-  auto tag = [&](long offset) -> std::string {
-    const long i = (long)target + offset;
-    if (i < 0) return kBefore;
-    if (i >= (long)words.size()) return kAfter;
-    const unsigned char t = words[(size_t)i].fTag;
-    return t < tagger.TagCount() ? tagger.TagInfo(t).fName : "?";
+  auto edge = [](long offset) { return offset < 0 ? Bytes{kBefore, sizeof kBefore - 1} : Bytes{kAfter, sizeof kAfter - 1}; };
+  auto text = [&](long offset) -> Bytes {
+    const SLContextWord* w = at(offset);
+    return w ? Bytes{w->fText, w->fLength} : edge(offset);
   };
-  auto written = [&](long offset) -> std::string {
-    const long i = (long)target + offset;
-    if (i < 0 || i >= (long)words.size()) return "";
-    return std::string(1, words[(size_t)i].fCase);
+  auto tag = [&](long offset) -> Bytes {
+    const SLContextWord* w = at(offset);
+    if (!w) return edge(offset);
+    if (w->fTag >= tagger.TagCount()) return Bytes{kUnknownTag, sizeof kUnknownTag - 1};
+    const std::string& name = tagger.TagInfo(w->fTag).fName;
+    return Bytes{name.data(), name.size()};
   };
 
   const SLContextWord& w = words[target];
   add.Add("b", "");
-  add.Add("c", written(0) + (target == 0 && atSentenceStart ? "^" : ""));
-  if (w.fText != key) add.Add("tok=", w.fText);
-  for (long d : {-2L, -1L, 1L, 2L}) {
-    const std::string at = std::to_string(d);
-    add.Add(("w" + at + "=").c_str(), text(d));
-    add.Add(("t" + at + "=").c_str(), tag(d));
-  }
-  add.Add("c-1=", written(-1));
-  add.Add("c+1=", written(1));
-  add.Add("w-1w+1=", text(-1), text(1));
+  add.Add("c", std::string(1, w.fCase) + (target == 0 && atSentenceStart ? "^" : ""));
+  if (key.compare(0, std::string::npos, w.fText, w.fLength) != 0) add.Add("tok=", Bytes{w.fText, w.fLength});
+  static const char* const kWordAt[] = {"w-2=", "w-1=", "w1=", "w2="};
+  static const long kWordOffsets[] = {-2, -1, 1, 2};
+  for (size_t k = 0; k < 4; ++k) add.Add(kWordAt[k], text(kWordOffsets[k]));
+  add.Add("t-1=", tag(-1));
+  add.Add("t1=", tag(1));
   add.Add("w-2w-1=", text(-2), text(-1));
   add.Add("w+1w+2=", text(1), text(2));
   add.Add("t0=", tag(0));
   add.Add("t-1t0=", tag(-1), tag(0));
   add.Add("t0t+1=", tag(0), tag(1));
-  add.Add("t-2t-1=", tag(-2), tag(-1));
-  add.Add("t+1t+2=", tag(1), tag(2));
+  const size_t context = SortedPart(out, start);
   const size_t from = target > reach.fBag ? target - reach.fBag : 0;
   const size_t to = std::min(words.size(), target + reach.fBag + 1);
   for (size_t j = from; j < to; ++j)
-    if (j != target && words[j].fKind == SLPOSTagger::kWord) add.Add("bag=", words[j].fText);
+    if (j != target && words[j].fKind == SLPOSTagger::kWord) add.Add("bag=", Bytes{words[j].fText, words[j].fLength});
+  SortedPart(out, context);
+  return context - start;
 }

@@ -1,6 +1,7 @@
 // The features a homograph chooser sees of the sentence around a homograph:
-// the words and tags beside it, word pairs, the words nearby, and how the
-// homograph is written. Each feature is a short text ("w-1=THE", "t0=vbd",
+// the two words on either side and the pairs they make, the tags of the
+// homograph and of the words beside it, the words nearby, and how the
+// homograph is written (others tried did not help, by cross-validation). Each feature is a short text ("w-1=THE", "t0=vbd",
 // "bag=GUITAR") hashed to 32 bits; the trainer (tools/chooser) and the
 // chooser stage compute them with this one function, so that a model sees at
 // run time what it was trained on.
@@ -21,13 +22,18 @@ public:
     unsigned fAhead = 0;   // context words after it
     unsigned fBag = 0;     // the words within this distance are features too
   };
+  // The features look at the tags of the homograph and of the words beside
+  // it; the tagger reads this far around it to find them.
+  enum { kTagReach = 3 };
 
-  // The hashes of the features of words[target]. words is the context within
-  // the sentence as the window gives it, already tagged; atSentenceStart tells
-  // whether words[0] begins the sentence. key is the homograph's dictionary
-  // key (the token's text, or the word a possessive is made of). Hashes may
-  // repeat.
-  static void Extract(const std::vector<SLContextWord>& words, size_t target, bool atSentenceStart,
+  // Appends the hashes of the features of words[target]. words is the
+  // context within the sentence as the window gives it, already tagged;
+  // atSentenceStart tells whether words[0] begins the sentence. key is the
+  // homograph's dictionary key (the token's text, or the word a possessive
+  // is made of). The features that do not name a nearby word come first,
+  // then those that do, each part ascending and without repeats; returns
+  // the size of the first part (what the shared chooser hears).
+  static size_t Extract(const std::vector<SLContextWord>& words, size_t target, bool atSentenceStart,
                       const std::string& key, const Reach& reach, const SLPOSTagger& tagger,
                       std::vector<uint32_t>& out);
 

@@ -1,5 +1,6 @@
 #include "SLHomographModel.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "SLResourceCheck.h"
@@ -17,6 +18,7 @@ SLHomographModel* SLHomographModel::CreateFromBundle(const char* name, std::stri
 bool SLHomographModel::Fail(const std::string& reason) {
   fError = reason;
   fWordCount = 0;
+  fKeyFilter.reset();
   return false;
 }
 
@@ -32,17 +34,15 @@ bool SLHomographModel::Read() {
   fWordTable = f.U32(kWordTableField);
   fClassCount = f.U32(kClassCountField);
   fClassTable = f.U32(kClassTableField);
-  fFeatureCount = f.U32(kFeatureCountField);
+  fFeatureSize = f.U32(kFeatureSizeField);
   fFeatures = f.U32(kFeatureField);
-  fWeightCount = f.U32(kWeightCountField);
-  fWeights = f.U32(kWeightField);
   fPoolSize = f.U32(kPoolSizeField);
   fPool = f.U32(kPoolField);
   fPhonemePoolSize = f.U32(kPhonemePoolSizeField);
   fPhonemePool = f.U32(kPhonemePoolField);
   if (!f.Has(fWordTable, (uint64_t)fWordCount * kWordRecordSize) ||
-      !f.Has(fClassTable, (uint64_t)fClassCount * kClassRecordSize) || !f.Has(fFeatures, 4ull * fFeatureCount) ||
-      !f.Has(fWeights, 2ull * fWeightCount) || !f.Has(fPool, fPoolSize) || !f.Has(fPhonemePool, fPhonemePoolSize))
+      !f.Has(fClassTable, (uint64_t)fClassCount * kClassRecordSize) || !f.Has(fFeatures, fFeatureSize) ||
+      !f.Has(fPool, fPoolSize) || !f.Has(fPhonemePool, fPhonemePoolSize))
     return Fail("tables outside the file");
   if (fPoolSize == 0 || f.U8(fPool + fPoolSize - 1) != 0) return Fail("string pool not terminated");
   for (uint32_t c = 0; c < fClassCount; ++c) {
@@ -58,46 +58,53 @@ bool SLHomographModel::Read() {
 
 bool SLHomographModel::ReadWords() {
   const SLModelFile& f = *fFile;
-  uint64_t weights = 0;
   const char* lastKey = nullptr;
   for (uint32_t i = 0; i < fWordCount; ++i) {
-    const size_t at = fWordTable + (size_t)i * kWordRecordSize;
-    const uint32_t key = f.U32(at);
-    const uint64_t firstClass = f.U16(at + 4), classes = f.U8(at + 6);
-    const uint64_t firstFeature = f.U32(at + 8), features = f.U32(at + 12);
+    const Word w = WordAt(i);
+    const uint32_t key = f.U32(fWordTable + (size_t)i * kWordRecordSize);
     if (key >= fPoolSize) return Fail("word outside the string pool");
     const char* text = reinterpret_cast<const char*>(f.Bytes() + fPool + key);
     if (lastKey && std::strcmp(lastKey, text) >= 0) return Fail("words not in byte order");
     lastKey = text;
-    if (classes == 0 || firstClass + classes > fClassCount) return Fail("classes outside the class table");
-    if (firstFeature + features > fFeatureCount) return Fail("features outside the feature table");
-    if (f.U32(at + 16) != weights) return Fail("weights out of order");
-    for (uint64_t k = 1; k < features; ++k)
-      if (f.U32(fFeatures + 4 * (size_t)(firstFeature + k - 1)) >= f.U32(fFeatures + 4 * (size_t)(firstFeature + k)))
-        return Fail("features not ascending");
-    weights += features * classes;
+    fKeyFilter.set(SLFnv1a(text, std::strlen(text)) % kKeyFilterBits);
+    if (w.fClassCount == 0 || (uint64_t)w.fFirstClass + w.fClassCount > fClassCount)
+      return Fail("classes outside the class table");
+    if ((uint64_t)w.fFeatures + (uint64_t)w.fFeatureCount * w.RecordSize() > fFeatureSize)
+      return Fail("features outside the feature area");
+    for (uint32_t k = 1; k < w.fFeatureCount; ++k)
+      if (FeatureHash(w, k - 1) >= FeatureHash(w, k)) return Fail("features not ascending");
   }
-  if (weights != fWeightCount) return Fail("weight count mismatch");
   return true;
 }
 
+SLHomographModel::Word SLHomographModel::WordAt(uint32_t i) const {
+  const size_t at = fWordTable + (size_t)i * kWordRecordSize;
+  Word w;
+  w.fFirstClass = fFile->U16(at + 4);
+  w.fClassCount = fFile->U8(at + 6);
+  w.fFeatures = fFile->U32(at + 8);
+  w.fFeatureCount = fFile->U32(at + 12);
+  return w;
+}
+
 bool SLHomographModel::Find(const std::string& word, Word& out) const {
+  return word.find('\0') == std::string::npos && Find(word.c_str(), out);
+}
+
+bool SLHomographModel::Find(const char* word, Word& out) const {
+  if (!fKeyFilter.test(SLFnv1a(word, std::strlen(word)) % kKeyFilterBits)) return false;
   uint32_t lo = 0, hi = fWordCount;
   while (lo < hi) {
     const uint32_t mid = lo + (hi - lo) / 2;
     const size_t at = fWordTable + (size_t)mid * kWordRecordSize;
-    const int order = std::strcmp(word.c_str(), reinterpret_cast<const char*>(fFile->Bytes() + fPool + fFile->U32(at)));
+    const int order = std::strcmp(word, reinterpret_cast<const char*>(fFile->Bytes() + fPool + fFile->U32(at)));
     if (order < 0) {
       hi = mid;
     } else if (order > 0) {
       lo = mid + 1;
     } else {
-      out.fFirstClass = fFile->U16(at + 4);
-      out.fClassCount = fFile->U8(at + 6);
-      out.fFirstFeature = fFile->U32(at + 8);
-      out.fFeatureCount = fFile->U32(at + 12);
-      out.fFirstWeight = fFile->U32(at + 16);
-      return word.find('\0') == std::string::npos;
+      out = WordAt(mid);
+      return true;
     }
   }
   return false;
@@ -109,38 +116,38 @@ std::vector<unsigned char> SLHomographModel::ClassPhonemes(const Word& word, uin
   return std::vector<unsigned char>(p, p + fFile->U16(at + 4));
 }
 
-long SLHomographModel::FindFeature(const Word& word, uint32_t hash) const {
-  uint32_t lo = 0, hi = word.fFeatureCount;
-  while (lo < hi) {
-    const uint32_t mid = lo + (hi - lo) / 2;
-    const uint32_t h = fFile->U32(fFeatures + 4 * (size_t)(word.fFirstFeature + mid));
-    if (h == hash) return (long)mid;
-    if (h < hash)
-      lo = mid + 1;
-    else
-      hi = mid;
+std::vector<long> SLHomographModel::Sums(const Word& word, const std::vector<uint32_t>& features, size_t count) const {
+  std::vector<long> sum(word.fClassCount, 0);
+  count = std::min(count, features.size());
+  if (word.fFeatureCount == 0) return sum;
+  // The file is touched only now and then, so its records are rarely in the
+  // cache: ask for the record where each feature likely stands first, so that
+  // the memory reads overlap instead of following one another.
+  const unsigned char* table = fFile->Bytes() + fFeatures + word.fFeatures;
+  const uint64_t first = FeatureHash(word, 0), last = FeatureHash(word, word.fFeatureCount - 1);
+  if (last > first)
+    for (size_t k = 0; k < count; ++k) {
+      const uint64_t h = features[k];
+      if (h < first || h > last) continue;
+      const uint64_t guess = (h - first) * (word.fFeatureCount - 1) / (last - first);
+      __builtin_prefetch(table + guess * word.RecordSize());
+    }
+  for (size_t k = 0; k < count; ++k) {
+    const long f = FindFeature(word, features[k]);
+    if (f < 0) continue;
+    const size_t at = fFeatures + (size_t)word.fFeatures + (size_t)f * word.RecordSize() + 4;
+    for (uint32_t c = 1; c < word.fClassCount; ++c) sum[c] += fFile->S16(at + 2 * (c - 1));
   }
-  return -1;
+  return sum;
 }
 
 SLHomographModel::Kind SLHomographModel::ClassKind(const Word& word, uint32_t c) const {
   return (Kind)fFile->U16(fClassTable + (size_t)(word.fFirstClass + c) * kClassRecordSize + 6);
 }
 
-std::vector<long> SLHomographModel::Sums(const Word& word, const std::vector<uint32_t>& features) const {
-  std::vector<long> sum(word.fClassCount, 0);
-  for (uint32_t hash : features) {
-    const long f = FindFeature(word, hash);
-    if (f < 0) continue;
-    const size_t at = fWeights + 2 * ((size_t)word.fFirstWeight + (size_t)f * word.fClassCount);
-    for (uint32_t c = 0; c < word.fClassCount; ++c) sum[c] += fFile->S16(at + 2 * c);
-  }
-  return sum;
-}
-
-uint32_t SLHomographModel::Choose(const Word& word, const std::vector<uint32_t>& features) const {
+uint32_t SLHomographModel::Choose(const Word& word, const std::vector<uint32_t>& features, size_t sharedCount) const {
   // Twice the sums, so that half the shared margin stays a whole number.
-  std::vector<long> score = Sums(word, features);
+  std::vector<long> score = Sums(word, features, features.size());
   bool verbal = false, nominal = false;
   for (uint32_t c = 0; c < word.fClassCount; ++c) {
     score[c] *= 2;
@@ -148,7 +155,7 @@ uint32_t SLHomographModel::Choose(const Word& word, const std::vector<uint32_t>&
     nominal = nominal || ClassKind(word, c) == kNominal;
   }
   if (fHasShared && verbal && nominal) {
-    const std::vector<long> vote = Sums(fShared, features);
+    const std::vector<long> vote = Sums(fShared, features, sharedCount);
     const long margin = vote[1] - vote[0];
     for (uint32_t c = 0; c < word.fClassCount; ++c)
       score[c] += ClassKind(word, c) == kVerbal ? margin : ClassKind(word, c) == kNominal ? -margin : 0;

@@ -16,23 +16,26 @@
 //     0  "SLHC"   4 version 1 (16 bits)   6 weight unit: weights are stored
 //        times this (16 bits)
 //     8  reach: context words behind, ahead, bag distance (8 bits each), 0
-//     12 word count W     16 word table: W records of 20 bytes, in byte order
+//     12 word count W     16 word table: W records of 16 bytes, in byte order
 //        of the words: the word's offset in the string pool; its first class
-//        (16 bits) and class count C (8 bits), 0; its first feature; its
-//        feature count F; its first weight. Its F x C weights follow those of
-//        the words before it, C for each feature in turn.
+//        (16 bits) and class count C (8 bits), 0; the offset of its features
+//        in the feature area; its feature count F
 //     20 class count      24 class table: records of 8 bytes: offset of the
 //        reading in the phoneme pool, its length (16 bits), its kind (16
 //        bits: 0 other, 1 a verb's reading, 2 a noun's or adjective's)
-//     28 feature count    32 features: 32-bit hashes, ascending within a word
-//     36 weight count     40 weights: signed 16 bits
-//     44 string pool size 48 string pool: the words, upper case UTF-8,
+//     28 feature area size 32 feature area: per word, F records of
+//        4 + 2(C - 1) bytes, the feature's 32-bit hash and, for each class
+//        but the first, its weight less the first class's (signed 16 bits;
+//        only the differences decide), ascending by hash, so that a lookup
+//        reads one record
+//     36 string pool size 40 string pool: the words, upper case UTF-8,
 //        NUL-terminated, the last byte NUL
-//     52 phoneme pool size 56 phoneme pool: the readings' phoneme codes,
+//     44 phoneme pool size 48 phoneme pool: the readings' phoneme codes,
 //        without the leading Word
-//     60 zero
+//     52 zero
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,14 +50,13 @@ public:
     kMagic = 0x534C4843,  // "SLHC"
     kVersion = 1,
     kHeaderSize = 64,
-    kWordRecordSize = 20,
+    kWordRecordSize = 16,
     kClassRecordSize = 8,
     kMaxClasses = 255,
     // header fields
     kVersionField = 4, kWeightUnitField = 6, kReachField = 8, kWordCountField = 12, kWordTableField = 16,
-    kClassCountField = 20, kClassTableField = 24, kFeatureCountField = 28, kFeatureField = 32,
-    kWeightCountField = 36, kWeightField = 40, kPoolSizeField = 44, kPoolField = 48,
-    kPhonemePoolSizeField = 52, kPhonemePoolField = 56
+    kClassCountField = 20, kClassTableField = 24, kFeatureSizeField = 28, kFeatureField = 32,
+    kPoolSizeField = 36, kPoolField = 40, kPhonemePoolSizeField = 44, kPhonemePoolField = 48
   };
 
   // What a class is to the shared chooser.
@@ -64,8 +66,10 @@ public:
   // One word's chooser, as found in the file.
   struct Word {
     uint32_t fFirstClass = 0, fClassCount = 0;
-    uint32_t fFirstFeature = 0, fFeatureCount = 0;
-    uint32_t fFirstWeight = 0;
+    uint32_t fFeatures = 0, fFeatureCount = 0;  // offset in the feature area, count
+    // A feature's record: its hash, then its weight for each class but the
+    // first, as the difference from the first's (only differences decide).
+    uint32_t RecordSize() const { return 4 + 2 * (fClassCount - 1); }
   };
 
   // Reads and checks the file; the bytes must outlive the model.
@@ -85,20 +89,51 @@ public:
 
   // The chooser of a word (upper case UTF-8); false when it has none.
   bool Find(const std::string& word, Word& out) const;
+  bool Find(const char* word, Word& out) const;  // NUL-terminated
+  // False when no word whose text has this FNV-1a hash has a chooser
+  // (true may still be a word without one).
+  bool MayHave(uint32_t hash) const { return fKeyFilter.test(hash % kKeyFilterBits); }
   // The reading of class c of a word (phoneme codes without Word).
   std::vector<unsigned char> ClassPhonemes(const Word& word, uint32_t c) const;
   Kind ClassKind(const Word& word, uint32_t c) const;
   // The class the features vote for: the one with the highest sum of
   // weights and shared vote (the first on a tie, so the most frequent
-  // reading by default).
-  uint32_t Choose(const Word& word, const std::vector<uint32_t>& features) const;
+  // reading by default). The shared chooser hears only the first
+  // sharedCount features.
+  uint32_t Choose(const Word& word, const std::vector<uint32_t>& features, size_t sharedCount = SIZE_MAX) const;
 
 private:
   bool Read();
   bool ReadWords();
   bool Fail(const std::string& reason);
-  long FindFeature(const Word& word, uint32_t hash) const;
-  std::vector<long> Sums(const Word& word, const std::vector<uint32_t>& features) const;
+  Word WordAt(uint32_t i) const;
+  uint32_t FeatureHash(const Word& word, uint32_t k) const {
+    return fFile->U32(fFeatures + (size_t)word.fFeatures + (size_t)k * word.RecordSize());
+  }
+  // Defined here so that Sums inlines it (see SLPOSTagger::Trigram).
+  long FindFeature(const Word& word, uint32_t hash) const {
+    if (word.fFeatureCount == 0) return -1;
+    uint32_t lo = 0, hi = word.fFeatureCount;  // the hash, if there, is in [lo, hi)
+    uint64_t first = FeatureHash(word, lo), last = FeatureHash(word, hi - 1);
+    while (lo < hi) {
+      if (hash < first || hash > last) return -1;
+      // The hashes are spread evenly, so the search guesses where a hash
+      // stands from its value and needs a few probes, each a likely cache miss.
+      const uint32_t probe =
+          last > first ? lo + (uint32_t)((uint64_t)(hash - first) * (hi - 1 - lo) / (last - first)) : lo;
+      const uint32_t h = FeatureHash(word, probe);
+      if (h == hash) return (long)probe;
+      if (h < hash) {
+        lo = probe + 1;
+        if (lo < hi) first = FeatureHash(word, lo);
+      } else {
+        hi = probe;
+        if (lo < hi) last = FeatureHash(word, hi - 1);
+      }
+    }
+    return -1;
+  }
+  std::vector<long> Sums(const Word& word, const std::vector<uint32_t>& features, size_t count) const;
 
   std::unique_ptr<SLModelFile> fFile;
   bool fValid = false;
@@ -106,6 +141,10 @@ private:
   SLHomographFeatures::Reach fReach;
   Word fShared;
   bool fHasShared = false;
-  uint32_t fWordCount = 0, fWordTable = 0, fClassCount = 0, fClassTable = 0, fFeatureCount = 0, fFeatures = 0;
-  uint32_t fWeightCount = 0, fWeights = 0, fPoolSize = 0, fPool = 0, fPhonemePoolSize = 0, fPhonemePool = 0;
+  // Most words asked for have no chooser: a bit for each key's hash turns
+  // them away before the search.
+  enum { kKeyFilterBits = 4096 };
+  std::bitset<kKeyFilterBits> fKeyFilter;
+  uint32_t fWordCount = 0, fWordTable = 0, fClassCount = 0, fClassTable = 0, fFeatureSize = 0, fFeatures = 0;
+  uint32_t fPoolSize = 0, fPool = 0, fPhonemePoolSize = 0, fPhonemePool = 0;
 };

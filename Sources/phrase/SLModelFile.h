@@ -43,6 +43,13 @@ private:
   size_t fSize = 0;
 };
 
+// The 32-bit FNV-1a hash of some bytes, which the model files use to find
+// words and features.
+inline uint32_t SLFnv1a(const char* bytes, size_t length, uint32_t hash = 2166136261u) {
+  for (size_t i = 0; i < length; ++i) hash = (hash ^ (unsigned char)bytes[i]) * 16777619u;
+  return hash;
+}
+
 // A model over a resource of the library's bundle, for a Model class made
 // from an SLModelFile with IsValid() and Error(): none when the file cannot
 // be mapped or does not check out, with the reason in error.

@@ -79,32 +79,36 @@ bool SLPOSTagger::ReadTags(uint32_t at) {
 bool SLPOSTagger::ReadWords() {
   const SLModelFile& f = *fFile;
   fWordCount = f.U32(kWordCountField);
-  fWordIndex = f.U32(kWordIndexField);
-  fEmissionCount = f.U32(kEmissionCountField);
-  fEmissions = f.U32(kEmissionField);
-  fPoolSize = f.U32(kPoolSizeField);
-  fPool = f.U32(kPoolField);
-  if (!f.Has(fWordIndex, ((uint64_t)fWordCount + 1) * kWordRecordSize) ||
-      !f.Has(fEmissions, (uint64_t)fEmissionCount * kEmissionSize) || !f.Has(fPool, fPoolSize))
+  fSlotCount = f.U32(kSlotCountField);
+  fSlots = f.U32(kSlotField);
+  fRecordSize = f.U32(kRecordSizeField);
+  fRecords = f.U32(kRecordField);
+  if (fSlotCount <= fWordCount || (fSlotCount & (fSlotCount - 1)) || !f.Has(fSlots, 4ull * fSlotCount) ||
+      !f.Has(fRecords, fRecordSize))
     return Fail("word tables outside the file");
-  if (fPoolSize == 0 || f.U8(fPool + fPoolSize - 1) != 0) return Fail("string pool not terminated");
-  uint32_t previous = 0;
-  const char* lastKey = nullptr;
-  for (uint32_t i = 0; i <= fWordCount; ++i) {
-    const size_t record = fWordIndex + (size_t)i * kWordRecordSize;
-    const uint32_t first = f.U32(record + 4);
-    if (first < previous || first > fEmissionCount) return Fail("emission index out of order");
-    previous = first;
-    if (i == fWordCount) break;
-    const uint32_t key = f.U32(record);
-    if (key >= fPoolSize) return Fail("word outside the string pool");
-    const char* text = reinterpret_cast<const char*>(f.Bytes() + fPool + key);
-    if (lastKey && std::strcmp(lastKey, text) >= 0) return Fail("words not in byte order");
-    lastKey = text;
+  uint32_t used = 0;
+  for (uint32_t i = 0; i < fSlotCount; ++i) {
+    const uint32_t entry = f.U32(fSlots + 4 * (size_t)i);
+    if (entry == 0) continue;
+    ++used;
+    if (!RecordFits(entry - 1)) return Fail("word record outside the record area");
   }
-  if (previous != fEmissionCount) return Fail("emission count mismatch");
-  for (uint32_t e = 0; e < fEmissionCount; ++e)
-    if (f.U8(fEmissions + (size_t)e * kEmissionSize) >= fTags.size()) return Fail("emission of an unknown tag");
+  // More slots than words, so an empty slot ends every search.
+  if (used != fWordCount) return Fail("word count mismatch");
+  return true;
+}
+
+bool SLPOSTagger::RecordFits(uint32_t record) const {
+  const SLModelFile& f = *fFile;
+  if (record >= fRecordSize) return false;
+  const void* nul = std::memchr(f.Bytes() + fRecords + record, 0, fRecordSize - record);
+  if (!nul) return false;
+  const size_t count = (size_t)(static_cast<const unsigned char*>(nul) - (f.Bytes() + fRecords)) + 1;
+  if (count >= fRecordSize) return false;
+  const size_t emissions = f.U8(fRecords + count);
+  if ((uint64_t)count + 1 + emissions * kEmissionSize > fRecordSize) return false;
+  for (size_t e = 0; e < emissions; ++e)
+    if (f.U8(fRecords + count + 1 + e * kEmissionSize) >= fTags.size()) return false;
   return true;
 }
 
@@ -114,47 +118,42 @@ int SLPOSTagger::FindTag(const char* name) const {
   return -1;
 }
 
-int SLPOSTagger::Trigram(unsigned t1, unsigned t2, unsigned t3) const {
-  const size_t n = fTags.size();
-  return fFile->S16(fTrigram + 2 * ((t1 * n + t2) * n + t3));
-}
-
-int SLPOSTagger::Bigram(unsigned t1, unsigned t2) const { return fFile->S16(fBigram + 2 * (t1 * fTags.size() + t2)); }
-
-int SLPOSTagger::Unigram(unsigned t) const { return fFile->S16(fUnigram + 2 * t); }
-
 long SLPOSTagger::FindWord(const std::string& lower) const {
-  uint32_t lo = 0, hi = fWordCount;
-  while (lo < hi) {
-    const uint32_t mid = lo + (hi - lo) / 2;
-    const char* key = reinterpret_cast<const char*>(fFile->Bytes() + fPool + fFile->U32(fWordIndex + (size_t)mid * kWordRecordSize));
-    const int order = std::strcmp(lower.c_str(), key);
-    if (order == 0) return (long)mid;
-    if (order < 0)
-      hi = mid;
-    else
-      lo = mid + 1;
+  const uint32_t mask = fSlotCount - 1;
+  for (uint32_t slot = SLFnv1a(lower.data(), lower.size()) & mask;; slot = (slot + 1) & mask) {
+    const uint32_t entry = fFile->U32(fSlots + 4 * (size_t)slot);
+    if (entry == 0) return -1;
+    const char* key = reinterpret_cast<const char*>(fFile->Bytes() + fRecords + entry - 1);
+    if (std::strcmp(lower.c_str(), key) == 0) return (long)(entry - 1);
   }
-  return -1;
 }
 
 bool SLPOSTagger::LookupWord(const char* text, size_t length, std::vector<std::pair<unsigned char, int>>& out) const {
   out.clear();
-  if (!fValid) return false;
-  const std::string lower = Lower(text, length);
-  if (lower.find('\0') != std::string::npos) return false;
-  const long word = FindWord(lower);
-  if (word < 0) return false;
-  const size_t record = fWordIndex + (size_t)word * kWordRecordSize;
-  for (uint32_t e = fFile->U32(record + 4); e < fFile->U32(record + kWordRecordSize + 4); ++e) {
-    const size_t at = fEmissions + (size_t)e * kEmissionSize;
-    out.push_back({fFile->U8(at), fFile->S16(at + 2)});
-  }
+  std::vector<Candidate> found;
+  if (!AppendListed(text, length, false, found)) return false;
+  for (const Candidate& c : found) out.push_back({c.fTag, c.fScore});
   return true;
 }
 
-void SLPOSTagger::Candidates(const Word& word, std::vector<Candidate>& out) const {
-  out.clear();
+bool SLPOSTagger::AppendListed(const char* text, size_t length, bool nounOnly, std::vector<Candidate>& out) const {
+  if (!fValid) return false;
+  const std::string lower = Lower(text, length);
+  if (lower.find('\0') != std::string::npos) return false;
+  const long record = FindWord(lower);
+  if (record < 0) return false;
+  const size_t count = fRecords + (size_t)record + lower.size() + 1;
+  const size_t before = out.size();
+  for (size_t e = 0, n = fFile->U8(count); e < n; ++e) {
+    const size_t at = count + 1 + e * kEmissionSize;
+    const unsigned char tag = fFile->U8(at);
+    if (nounOnly && !(fTags[tag].fWant & SLPOSEng::kNounMask)) continue;
+    out.push_back({tag, fFile->S16(at + 1)});
+  }
+  return out.size() > before;
+}
+
+void SLPOSTagger::AppendCandidates(const Word& word, std::vector<Candidate>& out) const {
   if (word.fKind == kPunctuation) {
     out.push_back({fPunctTag, 0});
     return;
@@ -163,96 +162,130 @@ void SLPOSTagger::Candidates(const Word& word, std::vector<Candidate>& out) cons
     out.push_back({fNumberTag, 0});
     return;
   }
+  const size_t first = out.size();
   const size_t unknown = fUnknown + (word.fCapitalised ? 2 * fTags.size() : 0);
-  std::vector<std::pair<unsigned char, int>> listed;
-  bool nounOnly = false;
-  if (!LookupWord(word.fText, word.fLength, listed) && word.fLength > 2 &&
-      Lower(word.fText + word.fLength - 2, 2) == kPossessive) {
-    // A possessive is tagged as the noun it is made of.
-    LookupWord(word.fText, word.fLength - 2, listed);
-    nounOnly = true;
-  }
-  bool proper = false;
-  for (const auto& entry : listed) {
-    const Tag& tag = fTags[entry.first];
-    if (nounOnly && !(tag.fWant & SLPOSEng::kNounMask)) continue;
-    out.push_back({entry.first, entry.second});
-    proper = proper || entry.first == fProperTag;
-  }
-  if (!out.empty()) {
+  // A possessive is tagged as the noun it is made of.
+  const bool possessive = word.fLength > 2 && Lower(word.fText + word.fLength - 2, 2) == kPossessive;
+  const bool nounOnly = !AppendListed(word.fText, word.fLength, false, out) && possessive;
+  if (nounOnly) AppendListed(word.fText, word.fLength - 2, true, out);
+  if (out.size() > first) {
+    bool proper = false;
+    for (size_t i = first; i < out.size(); ++i) proper = proper || out[i].fTag == fProperTag;
     if (word.fCapitalised && !proper) out.push_back({fProperTag, fFile->S16(unknown + 2 * fProperTag)});
     return;
   }
   // Not listed: the open classes that the dictionary's parts of speech allow
   // (all of them when it gives none that fits).
-  for (int pass = 0; pass < 2 && out.empty(); ++pass)
+  const unsigned int allowed = nounOnly ? (unsigned int)SLPOSEng::kNounMask : word.fPOS;
+  for (int pass = 0; pass < 2 && out.size() == first; ++pass)
     for (unsigned t = 0; t < fTags.size(); ++t) {
       const Tag& tag = fTags[t];
-      const unsigned int fits = (tag.fWant | tag.fAlso) & (nounOnly ? (unsigned int)SLPOSEng::kNounMask : word.fPOS);
-      if (tag.fOpen && (pass == 1 || fits)) out.push_back({(unsigned char)t, fFile->S16(unknown + 2 * t)});
+      if (tag.fOpen && (pass == 1 || ((tag.fWant | tag.fAlso) & allowed)))
+        out.push_back({(unsigned char)t, fFile->S16(unknown + 2 * t)});
     }
 }
 
+// The lexicon is read only now and then, so its slots and records are
+// rarely in the cache: ask for those of every word of the run first (slots,
+// then the records they point at), so that the reads overlap.
+void SLPOSTagger::Prefetch(const Word* words, size_t count) const {
+  const uint32_t mask = fSlotCount - 1;
+  uint32_t slots[kPrefetchWords];
+  count = std::min(count, (size_t)kPrefetchWords);
+  for (size_t i = 0; i < count; ++i) {
+    const std::string lower = Lower(words[i].fText, words[i].fLength);
+    slots[i] = SLFnv1a(lower.data(), lower.size()) & mask;
+    __builtin_prefetch(fFile->Bytes() + fSlots + 4 * (size_t)slots[i]);
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t entry = fFile->U32(fSlots + 4 * (size_t)slots[i]);
+    if (entry) __builtin_prefetch(fFile->Bytes() + fRecords + entry - 1);
+  }
+}
+
 void SLPOSTagger::TagWords(const Word* words, size_t count, bool atSentenceStart, unsigned char* tags) const {
+  Work work;
+  TagWords(words, count, atSentenceStart, tags, work);
+}
+
+void SLPOSTagger::TagWords(const Word* words, size_t count, bool atSentenceStart, unsigned char* tags,
+                           Work& work) const {
   if (!fValid) {
     std::fill(tags, tags + count, (unsigned char)kNoTag);
     return;
   }
+  if (count == 0) return;
   // Positions of the decoded run: the two start tags (at a sentence start),
   // then the words. Position 0 is scored by the unigram, 1 by the bigram,
-  // every later one by the trigram of the two before it.
+  // every later one by the trigram of the two before it. The candidates of
+  // position p are cands[start[p]] up to cands[start[p + 1]].
   const size_t lead = atSentenceStart ? 2 : 0;
   const size_t n = lead + count;
-  if (count == 0) return;
-  std::vector<std::vector<Candidate>> cands(n);
+  std::vector<Candidate>& cands = work.fCandidates;
+  std::vector<size_t>& start = work.fStart;
+  cands.clear();
+  start.assign(n + 1, 0);
   if (atSentenceStart) {
-    cands[0].push_back({fStart1, 0});
-    cands[1].push_back({fStart2, 0});
+    cands.push_back({fStart1, 0});
+    start[1] = cands.size();
+    cands.push_back({fStart2, 0});
   }
-  for (size_t i = 0; i < count; ++i) Candidates(words[i], cands[lead + i]);
+  Prefetch(words, count);
+  for (size_t i = 0; i < count; ++i) {
+    start[lead + i] = cands.size();
+    AppendCandidates(words[i], cands);
+  }
+  start[n] = cands.size();
+  auto size = [&](size_t p) { return start[p + 1] - start[p]; };
+  auto cand = [&](size_t p, size_t k) -> const Candidate& { return cands[start[p] + k]; };
 
-  // delta[a * |C(p)| + b]: best score of a path ending in candidate a at p - 1
-  // and b at p; back[p] holds the candidate at p - 2 of that path.
-  std::vector<int> delta(cands[0].size());
-  for (size_t b = 0; b < cands[0].size(); ++b) delta[b] = Unigram(cands[0][b].fTag) + cands[0][b].fScore;
-  std::vector<std::vector<unsigned char>> back(n);
+  // delta[b * |C(p)| + c]: best score of a path ending in candidate b at
+  // p - 1 and c at p; back holds, for each position from 2 on, the
+  // candidate at p - 2 of that path, at backStart[p].
+  std::vector<int>& delta = work.fDelta;
+  std::vector<int>& next = work.fNext;
+  delta.resize(size(0));
+  for (size_t c = 0; c < size(0); ++c) delta[c] = Unigram(cand(0, c).fTag) + cand(0, c).fScore;
+  std::vector<unsigned char>& back = work.fBack;
+  std::vector<size_t>& backStart = work.fBackStart;
+  back.clear();
+  backStart.assign(n + 1, 0);
   for (size_t p = 1; p < n; ++p) {
-    const std::vector<Candidate>& prev = cands[p - 1];
-    const std::vector<Candidate>& cur = cands[p];
-    std::vector<int> next(prev.size() * cur.size(), kImpossible);
-    back[p].assign(next.size(), 0);
-    for (size_t b = 0; b < prev.size(); ++b)
-      for (size_t c = 0; c < cur.size(); ++c) {
+    next.assign(size(p - 1) * size(p), kImpossible);
+    backStart[p] = back.size();
+    back.resize(back.size() + next.size(), 0);
+    for (size_t b = 0; b < size(p - 1); ++b)
+      for (size_t c = 0; c < size(p); ++c) {
+        const unsigned tb = cand(p - 1, b).fTag, tc = cand(p, c).fTag;
         int best = kImpossible;
         unsigned char from = 0;
         if (p == 1) {
-          best = delta[b] + Bigram(prev[b].fTag, cur[c].fTag);
+          best = delta[b] + Bigram(tb, tc);
         } else {
-          const std::vector<Candidate>& prev2 = cands[p - 2];
-          for (size_t a = 0; a < prev2.size(); ++a) {
-            const int score = delta[a * prev.size() + b] + Trigram(prev2[a].fTag, prev[b].fTag, cur[c].fTag);
+          for (size_t a = 0; a < size(p - 2); ++a) {
+            const int score = delta[a * size(p - 1) + b] + Trigram(cand(p - 2, a).fTag, tb, tc);
             if (score > best) {
               best = score;
               from = (unsigned char)a;
             }
           }
         }
-        next[b * cur.size() + c] = best + cur[c].fScore;
-        back[p][b * cur.size() + c] = from;
+        next[b * size(p) + c] = best + cand(p, c).fScore;
+        back[backStart[p] + b * size(p) + c] = from;
       }
     delta.swap(next);
   }
 
   // The best final pair, then back through the pointers.
-  std::vector<size_t> path(n, 0);
+  std::vector<size_t>& path = work.fPath;
+  path.assign(n, 0);
+  const size_t best = (size_t)(std::max_element(delta.begin(), delta.end()) - delta.begin());
   if (n == 1) {
-    path[0] = (size_t)(std::max_element(delta.begin(), delta.end()) - delta.begin());
+    path[0] = best;
   } else {
-    const size_t width = cands[n - 1].size();
-    const size_t best = (size_t)(std::max_element(delta.begin(), delta.end()) - delta.begin());
-    path[n - 2] = best / width;
-    path[n - 1] = best % width;
-    for (size_t p = n - 1; p >= 2; --p) path[p - 2] = back[p][path[p - 1] * cands[p].size() + path[p]];
+    path[n - 2] = best / size(n - 1);
+    path[n - 1] = best % size(n - 1);
+    for (size_t p = n - 1; p >= 2; --p) path[p - 2] = back[backStart[p] + path[p - 1] * size(p) + path[p]];
   }
-  for (size_t i = 0; i < count; ++i) tags[i] = cands[lead + i][path[lead + i]].fTag;
+  for (size_t i = 0; i < count; ++i) tags[i] = cand(lead + i, path[lead + i]).fTag;
 }

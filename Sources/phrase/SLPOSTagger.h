@@ -27,14 +27,17 @@
 //     24 bigrams: T x T scores of P(t2 | t1); 28 unigrams: T scores of P(t)
 //     32 unknown words: 2 x T scores of P(unknown word | t), the first T
 //        for a word written in lower case, the next T for a capitalised one
-//     36 word count N      40 word index: N + 1 records of 8 bytes: the
-//        offset of the word in the string pool, and the index of its first
-//        emission; the emissions of word i run up to those of word i + 1
-//     44 emission count E  48 emissions: E records of 4 bytes: tag (8 bits),
-//        0, score of P(word | tag) (signed 16 bits)
-//     52 string pool size  56 string pool: the words, NUL-terminated, lower
-//        case UTF-8, in byte order, the last byte NUL
-//     60 proper-noun tag (given to capitalised words too)   61 three zeros
+//     36 word count N      40 word slots S, a power of two above N
+//     44 word slots: S entries of 32 bits, 0 for none, else 1 + the offset
+//        of a word's record in the record area; a word is found from the
+//        slot of its FNV-1a hash (mod S) on, slot by slot, before the next
+//        empty one
+//     48 record area size  52 record area: per word, the word (lower case
+//        UTF-8, NUL-terminated), its emission count (8 bits), then for each
+//        emission its tag (8 bits) and the score of P(word | tag) (signed
+//        16 bits); a word's tags and scores sit beside it, so that a lookup
+//        reads one slot and one record
+//     56 proper-noun tag (given to capitalised words too)   57 seven zeros
 #pragma once
 
 #include <cstddef>
@@ -53,14 +56,12 @@ public:
     kMaxTags = 64,
     kTagRecordSize = 24,
     kTagNameSize = 8,
-    kWordRecordSize = 8,
-    kEmissionSize = 4,
+    kEmissionSize = 3,
     // header fields
     kVersionField = 4, kTagCountField = 6, kStartTagsField = 8, kPunctTagField = 10,
     kNumberTagField = 11, kScaleField = 12, kTagTableField = 16, kTrigramField = 20,
     kBigramField = 24, kUnigramField = 28, kUnknownField = 32, kWordCountField = 36,
-    kWordIndexField = 40, kEmissionCountField = 44, kEmissionField = 48,
-    kPoolSizeField = 52, kPoolField = 56, kProperTagField = 60,
+    kSlotCountField = 40, kSlotField = 44, kRecordSizeField = 48, kRecordField = 52, kProperTagField = 56,
     // tag record fields
     kWantField = 8, kAlsoField = 12, kAvoidField = 16, kOpenField = 20
   };
@@ -104,29 +105,53 @@ public:
   const Tag& TagInfo(unsigned tag) const { return fTags[tag]; }
   int FindTag(const char* name) const;  // -1 when the model has no such tag
 
+  struct Candidate {
+    unsigned char fTag;
+    int fScore;
+  };
+  // The buffers of one decoding, which a caller that tags again and again
+  // keeps to save allocating them each time.
+  struct Work {
+    std::vector<Candidate> fCandidates;
+    std::vector<size_t> fStart, fBackStart, fPath;
+    std::vector<int> fDelta, fNext;
+    std::vector<unsigned char> fBack;
+  };
+
   // The most likely tags of a run of words, one per word; atSentenceStart
   // tells whether the run begins a sentence (otherwise the first words are
   // scored without a left context). An invalid tagger gives kNoTag.
   void TagWords(const Word* words, size_t count, bool atSentenceStart, unsigned char* tags) const;
+  void TagWords(const Word* words, size_t count, bool atSentenceStart, unsigned char* tags, Work& work) const;
 
   // The lexicon's tags of a word (lower-cased) with their scores; false
   // when it is not listed.
   bool LookupWord(const char* text, size_t length, std::vector<std::pair<unsigned char, int>>& out) const;
 
 private:
-  struct Candidate {
-    unsigned char fTag;
-    int fScore;
-  };
   bool Read();
   bool ReadTags(uint32_t at);
   bool ReadWords();
   bool Fail(const std::string& reason);
-  void Candidates(const Word& word, std::vector<Candidate>& out) const;
+  enum { kPrefetchWords = 16 };
+  void Prefetch(const Word* words, size_t count) const;
+  // Appends the word's tags with their emission scores.
+  void AppendCandidates(const Word& word, std::vector<Candidate>& out) const;
+  // Appends the lexicon's tags of a word (only noun tags with nounOnly);
+  // false when it appended none.
+  bool AppendListed(const char* text, size_t length, bool nounOnly, std::vector<Candidate>& out) const;
+  // The offset of the word's record in the record area, or -1.
   long FindWord(const std::string& lower) const;
-  int Trigram(unsigned t1, unsigned t2, unsigned t3) const;
-  int Bigram(unsigned t1, unsigned t2) const;
-  int Unigram(unsigned t) const;
+  // Whether the record at an offset of the record area is whole.
+  bool RecordFits(uint32_t record) const;
+  // Defined here so that the decoding loops inline them (a function of a
+  // shared library is otherwise called through its symbol).
+  int Trigram(unsigned t1, unsigned t2, unsigned t3) const {
+    const size_t n = fTags.size();
+    return fFile->S16(fTrigram + 2 * ((t1 * n + t2) * n + t3));
+  }
+  int Bigram(unsigned t1, unsigned t2) const { return fFile->S16(fBigram + 2 * (t1 * fTags.size() + t2)); }
+  int Unigram(unsigned t) const { return fFile->S16(fUnigram + 2 * t); }
 
   std::unique_ptr<SLModelFile> fFile;
   bool fValid = false;
@@ -134,6 +159,6 @@ private:
   std::vector<Tag> fTags;
   unsigned char fStart1 = 0, fStart2 = 0, fPunctTag = 0, fNumberTag = 0, fProperTag = 0;
   // Offsets of the sections in the file.
-  uint32_t fTrigram = 0, fBigram = 0, fUnigram = 0, fUnknown = 0, fWordIndex = 0, fEmissions = 0, fPool = 0;
-  uint32_t fWordCount = 0, fEmissionCount = 0, fPoolSize = 0;
+  uint32_t fTrigram = 0, fBigram = 0, fUnigram = 0, fUnknown = 0, fSlots = 0, fRecords = 0;
+  uint32_t fWordCount = 0, fSlotCount = 0, fRecordSize = 0;
 };

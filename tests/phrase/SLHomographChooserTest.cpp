@@ -14,8 +14,8 @@ protected:
   // The stage over the tokens, with both fixture models (or without them).
   SLHomographChooser* Stage(std::vector<SLToken*> tokens, bool models = true) {
     fSource = new SLTestTokenSource(tokens);
-    std::unique_ptr<SLPOSTagger> tagger;
-    std::unique_ptr<SLHomographModel> model;
+    std::shared_ptr<const SLPOSTagger> tagger;
+    std::shared_ptr<const SLHomographModel> model;
     if (models) {
       tagger.reset(new SLPOSTagger(fTaggerBytes.data(), fTaggerBytes.size()));
       model.reset(new SLHomographModel(fModelBytes.data(), fModelBytes.size()));

@@ -58,7 +58,8 @@ TEST(SLHomographModel, ADamagedFileKnowsNoWord) {
       {"weight unit 0", SLHomographModel::kWeightUnitField + 1, 0},
       {"class table beyond the end", SLHomographModel::kClassTableField, 0x7F},
       {"a word's classes beyond the table", words + 4 + 1, 0xFF},
-      {"a word's features beyond the table", words + 8 + 2, 0xFF},
+      {"a word's features beyond the area", words + 8 + 1, 0xFF},
+      {"a word's feature count beyond the area", words + 12 + 1, 0xFF},
   };
   for (const auto& d : damages) {
     std::vector<unsigned char> bad = good;

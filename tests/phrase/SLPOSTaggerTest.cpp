@@ -72,8 +72,10 @@ TEST(SLPOSTagger, ADamagedFileGivesATaggerThatTagsNothing) {
       {"version", SLPOSTagger::kVersionField + 1, 9, false},
       {"tag count above 64", SLPOSTagger::kTagCountField + 1, 65, false},
       {"special tag that does not exist", SLPOSTagger::kPunctTagField, 40, false},
-      {"word index beyond the end", SLPOSTagger::kWordIndexField, 0x7F, false},
-      {"string pool beyond the end", SLPOSTagger::kPoolSizeField, 0x7F, false},
+      {"word slots beyond the end", SLPOSTagger::kSlotField, 0x7F, false},
+      {"record area beyond the end", SLPOSTagger::kRecordSizeField, 0x7F, false},
+      {"slot count not a power of two", SLPOSTagger::kSlotCountField + 3, 3, false},
+      {"a word more than the slots hold", SLPOSTagger::kWordCountField + 3, 9, false},
       {"header cut short", 20, 0, true},
       {"emissions cut off", good.size() / 2, 0, true},
   };

@@ -70,10 +70,10 @@ ChooserExample ChooserExamples::Example(const HomographCorpus& corpus, const Hom
       found = token.get();
       target = words.size();
       const HomographLabel* label = corpus.Label(sentence.fWordId);
-      const long reading = SLHomographChooser::FindReading(found, label->fPhonemes, label->fWord != w.fText);
+      const long reading = SLHomographChooser::FindReading(found, label->fPhonemes, label->fWord != w.Text());
       e.fFirstIsLabel = reading == 0;
       if (reading >= 0) e.fVerbal = Verbal(found->fHomograph[(size_t)reading]->fPOS);
-      const std::vector<std::string> keys = SLHomographFeatures::Keys(w.fText);
+      const std::vector<std::string> keys = SLHomographFeatures::Keys(w.Text());
       e.fFound = std::find(keys.begin(), keys.end(), label->fWord) != keys.end();
     }
     words.push_back(std::move(w));
@@ -83,10 +83,10 @@ ChooserExample ChooserExamples::Example(const HomographCorpus& corpus, const Hom
   bool atStart;
   SLHomographFeatures::Window(words, target, reach, &begin, &end, &atStart);
   std::vector<SLContextWord> window(words.begin() + (long)begin, words.begin() + (long)end);
-  SLContextWord::Tag(tagger, window, atStart);
-  SLHomographFeatures::Extract(window, target - begin, atStart, corpus.Label(sentence.fWordId)->fWord, reach, tagger,
-                               e.fFeatures);
+  SLContextWord::TagAround(tagger, window, target - begin, SLHomographFeatures::kTagReach, atStart);
+  const size_t context = SLHomographFeatures::Extract(window, target - begin, atStart,
+                                                     corpus.Label(sentence.fWordId)->fWord, reach, tagger, e.fFeatures);
+  e.fContext.assign(e.fFeatures.begin(), e.fFeatures.begin() + (long)context);
   std::sort(e.fFeatures.begin(), e.fFeatures.end());
-  e.fFeatures.erase(std::unique(e.fFeatures.begin(), e.fFeatures.end()), e.fFeatures.end());
   return e;
 }

@@ -19,6 +19,7 @@ struct ChooserExample {
   std::string fSentence;            // for reports
   int fClass = -1;                  // index in the word's classes; -1: a label the training part lacks
   std::vector<uint32_t> fFeatures;  // sorted, without repeats
+  std::vector<uint32_t> fContext;   // those of them the shared chooser hears
   bool fHeldOut = false;
   unsigned fFold = 0;
   bool fFound = false;              // the sentence has a token at the homograph with its readings

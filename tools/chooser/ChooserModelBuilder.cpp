@@ -37,13 +37,14 @@ ChooserModelBuilder::Weights ChooserModelBuilder::TrainShared(unsigned leftOutFo
         classes.push_back(e.fVerbal > 0 ? kVerbalClass : kNominal);
       }
   }
-  return ChooserTrainer::Train(training, classes, kSharedClasses, {}, fSettings.fShared, fSettings.fMinWeight);
+  return ChooserTrainer::Train(training, classes, kSharedClasses, {}, fSettings.fShared, fSettings.fMinWeight,
+                               ChooserTrainer::kContextFeatures);
 }
 
 std::vector<double> ChooserModelBuilder::Offset(const ChooserWordExamples& word, const ChooserExample& e,
                                                 const Weights& shared) const {
   if (!fSettings.fUseShared || !HasBothKinds(word)) return {};
-  const std::vector<double> vote = ChooserTrainer::Scores(shared, e, kSharedClasses, {});
+  const std::vector<double> vote = ChooserTrainer::Scores(shared, e, kSharedClasses, {}, ChooserTrainer::kContextFeatures);
   const double half = (vote[kVerbalClass] - vote[kNominal]) / 2;
   std::vector<double> offset(word.fClasses.size(), 0.0);
   for (size_t c = 0; c < offset.size(); ++c) offset[c] = word.fVerbal[c] * half;

@@ -20,12 +20,12 @@
 class ChooserModelBuilder {
 public:
   struct Settings {
-    ChooserTrainer::Settings fTrainer;
-    ChooserTrainer::Settings fShared = {30, 0.05, 1e-3};
-    SLHomographFeatures::Reach fReach = {8, 8, 8};
+    ChooserTrainer::Settings fTrainer = {30, 0.1, 1e-3, 3e-3};
+    ChooserTrainer::Settings fShared = {30, 0.05, 1e-3, 3e-3};
+    SLHomographFeatures::Reach fReach = {6, 6, 6};
     // Features whose weights all stay smaller are left out: they change few
     // choices (by cross-validation) and would double the file.
-    double fMinWeight = 0.1;
+    double fMinWeight = 0.12;
     bool fUseShared = true;
   };
   struct Score {

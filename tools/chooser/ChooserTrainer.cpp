@@ -15,22 +15,26 @@ uint64_t NextRandom(uint64_t& state) {
   return state >> 33;
 }
 
+const std::vector<uint32_t>& Features(const ChooserExample& e, ChooserTrainer::Heard heard) {
+  return heard == ChooserTrainer::kContextFeatures ? e.fContext : e.fFeatures;
+}
+
 }  // namespace
 
 ChooserTrainer::Weights ChooserTrainer::Train(const std::vector<const ChooserExample*>& examples,
                                               const std::vector<int>& classes, unsigned classCount,
                                               const std::vector<std::vector<double>>& offsets,
-                                              const Settings& settings, double minWeight) {
+                                              const Settings& settings, double minWeight, Heard heard) {
   std::map<uint32_t, size_t> index;
   for (const ChooserExample* e : examples)
-    for (uint32_t f : e->fFeatures) index.emplace(f, 0);
+    for (uint32_t f : Features(*e, heard)) index.emplace(f, 0);
   size_t next = 0;
   for (auto& entry : index) entry.second = next++;
   std::vector<double> w(next * classCount, 0.0), g2(next * classCount, kAdaGradStart);
   std::vector<std::vector<size_t>> rows;
   for (const ChooserExample* e : examples) {
     rows.emplace_back();
-    for (uint32_t f : e->fFeatures) rows.back().push_back(index[f]);
+    for (uint32_t f : Features(*e, heard)) rows.back().push_back(index[f]);
   }
 
   std::vector<size_t> order(examples.size());
@@ -55,7 +59,12 @@ ChooserTrainer::Weights ChooserTrainer::Train(const std::vector<const ChooserExa
           const size_t at = f * classCount + c;
           const double gradient = p[c] / sum - (c == y ? 1.0 : 0.0) + settings.fPenalty * w[at];
           g2[at] += gradient * gradient;
-          w[at] -= settings.fRate * gradient / std::sqrt(g2[at]);
+          const double step = settings.fRate / std::sqrt(g2[at]);
+          w[at] -= step * gradient;
+          // The L1 step (soft threshold), which leaves weights of features
+          // that do not help at 0, so that they leave the file.
+          const double cut = step * settings.fSparsity;
+          w[at] = w[at] > cut ? w[at] - cut : w[at] < -cut ? w[at] + cut : 0.0;
         }
     }
   }
@@ -72,10 +81,10 @@ ChooserTrainer::Weights ChooserTrainer::Train(const std::vector<const ChooserExa
 }
 
 std::vector<double> ChooserTrainer::Scores(const Weights& weights, const ChooserExample& example, unsigned classCount,
-                                           const std::vector<double>& offset) {
+                                           const std::vector<double>& offset, Heard heard) {
   std::vector<double> score(classCount, 0.0);
   if (!offset.empty()) score = offset;
-  for (uint32_t f : example.fFeatures) {
+  for (uint32_t f : Features(example, heard)) {
     auto found = weights.find(f);
     if (found == weights.end()) continue;
     for (unsigned c = 0; c < classCount; ++c) score[c] += found->second[c];

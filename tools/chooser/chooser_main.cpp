@@ -82,7 +82,7 @@ int TagText(int count, char** args) {
   std::vector<SLContextWord> sentence;
   auto flush = [&] {
     SLContextWord::Tag(*tagger, sentence, true);
-    for (const SLContextWord& w : sentence) std::printf("%s/%s ", w.fText.c_str(), tagger->TagInfo(w.fTag).fName.c_str());
+    for (const SLContextWord& w : sentence) std::printf("%s/%s ", w.fText, tagger->TagInfo(w.fTag).fName.c_str());
     if (!sentence.empty()) std::printf("\n");
     sentence.clear();
   };
@@ -115,6 +115,8 @@ bool ParseTrainSettings(int count, char** args, ChooserModelBuilder::Settings& s
       s.fShared.fPenalty = std::atof(value);
     else if (name == "--shared-epochs")
       s.fShared.fEpochs = (unsigned)std::atoi(value);
+    else if (name == "--sparsity")
+      s.fTrainer.fSparsity = s.fShared.fSparsity = std::atof(value);
     else if (name == "--min-weight")
       s.fMinWeight = std::atof(value);
     else if (name == "--cv")

@@ -40,17 +40,16 @@ bool SLWriteHomographModel(const SLHomographModelData& m, std::vector<unsigned c
   if (!Check(m, error)) return false;
   std::string pool;
   std::vector<unsigned char> phonemes;
-  SLFormatBytes words, classes, features, weights;
-  uint32_t classCount = 0, featureCount = 0, weightCount = 0;
+  SLFormatBytes words, classes, features;
+  uint32_t classCount = 0;
   for (const auto& entry : m.fWords) {
     const SLHomographModelData::Word& w = entry.second;
     words.Put32((uint32_t)pool.size());
     words.Put16(classCount);
     words.Put8((unsigned)w.fClasses.size());
     words.Put8(0);
-    words.Put32(featureCount);
+    words.Put32((uint32_t)features.Size());
     words.Put32((uint32_t)w.fWeights.size());
-    words.Put32(weightCount);
     pool += entry.first;
     pool += '\0';
     for (size_t c = 0; c < w.fClasses.size(); ++c) {
@@ -62,11 +61,10 @@ bool SLWriteHomographModel(const SLHomographModelData& m, std::vector<unsigned c
     }
     for (const auto& feature : w.fWeights) {  // ascending hashes
       features.Put32(feature.first);
-      for (double weight : feature.second) weights.Put16(Quantize(weight, m.fWeightUnit));
+      for (size_t c = 1; c < feature.second.size(); ++c)
+        features.Put16(Quantize(feature.second[c] - feature.second[0], m.fWeightUnit));
     }
     classCount += (uint32_t)w.fClasses.size();
-    featureCount += (uint32_t)w.fWeights.size();
-    weightCount += (uint32_t)(w.fWeights.size() * w.fClasses.size());
     if (classCount > 0xFFFF) return (error = "more than 65535 classes"), false;
   }
   if (pool.empty()) pool += '\0';
@@ -86,8 +84,7 @@ bool SLWriteHomographModel(const SLHomographModelData& m, std::vector<unsigned c
   } sections[] = {
       {L::kWordCountField, L::kWordTableField, (uint32_t)m.fWords.size(), words.Bytes()},
       {L::kClassCountField, L::kClassTableField, classCount, classes.Bytes()},
-      {L::kFeatureCountField, L::kFeatureField, featureCount, features.Bytes()},
-      {L::kWeightCountField, L::kWeightField, weightCount, weights.Bytes()},
+      {L::kFeatureSizeField, L::kFeatureField, (uint32_t)features.Size(), features.Bytes()},
       {L::kPoolSizeField, L::kPoolField, (uint32_t)pool.size(),
        std::vector<unsigned char>(pool.begin(), pool.end())},
       {L::kPhonemePoolSizeField, L::kPhonemePoolField, (uint32_t)phonemes.size(), phonemes},

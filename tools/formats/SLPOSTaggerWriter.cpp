@@ -33,10 +33,26 @@ bool Check(const SLPOSTaggerModel& m, std::string& error) {
   for (const auto& word : m.fWords) {
     for (char c : word.first)
       if (c == 0 || (c >= 'A' && c <= 'Z')) return (error = "word not in lower case: " + word.first), false;
+    if (word.second.size() > 255) return (error = "more than 255 tags for " + word.first), false;
     for (const auto& emission : word.second)
       if (emission.first >= t) return (error = "emission of an unknown tag: " + word.first), false;
   }
   return true;
+}
+
+// The hash slots of the words: at most two in three of them in use, each
+// word (1 + the offset of its record) in the first free slot from its hash on.
+std::vector<uint32_t> WordSlots(const SLPOSTaggerModel& m, const std::vector<uint32_t>& offsets) {
+  size_t count = 1;
+  while (count < 3 * (m.fWords.size() + 1) / 2) count *= 2;
+  std::vector<uint32_t> slots(count, 0);
+  size_t index = 0;
+  for (const auto& word : m.fWords) {
+    size_t slot = SLFnv1a(word.first.data(), word.first.size()) & (count - 1);
+    while (slots[slot]) slot = (slot + 1) & (count - 1);
+    slots[slot] = offsets[index++] + 1;
+  }
+  return slots;
 }
 
 }  // namespace
@@ -77,37 +93,30 @@ bool SLWritePOSTagger(const SLPOSTaggerModel& m, std::vector<unsigned char>& out
   PutScores(bytes, m.fUnknownLower, m.fScale);
   PutScores(bytes, m.fUnknownCapital, m.fScale);
 
-  // Word index (the pool offsets are known once the pool is laid out), then
-  // the emissions and the pool.
-  std::string pool;
-  std::vector<std::pair<uint32_t, uint32_t>> index;
-  uint32_t emissions = 0;
+  // The records of the words, then the slots that point at them.
+  std::vector<unsigned char> records;
+  std::vector<uint32_t> offsets;
   for (const auto& word : m.fWords) {
-    index.push_back({(uint32_t)pool.size(), emissions});
-    pool += word.first;
-    pool += '\0';
-    emissions += (uint32_t)word.second.size();
+    offsets.push_back((uint32_t)records.size());
+    records.insert(records.end(), word.first.begin(), word.first.end());
+    records.push_back(0);
+    records.push_back((unsigned char)word.second.size());
+    for (const auto& emission : word.second) {
+      const unsigned score = (unsigned)(Quantize(emission.second, m.fScale) & 0xFFFF);
+      records.push_back((unsigned char)emission.first);
+      records.push_back((unsigned char)(score >> 8));
+      records.push_back((unsigned char)score);
+    }
   }
-  index.push_back({0, emissions});
-  if (pool.empty()) pool += '\0';
+  const std::vector<uint32_t> slots = WordSlots(m, offsets);
   bytes.Align(4);
   bytes.Patch32(L::kWordCountField, (uint32_t)m.fWords.size());
-  bytes.Patch32(L::kWordIndexField, (uint32_t)bytes.Size());
-  for (const auto& record : index) {
-    bytes.Put32(record.first);
-    bytes.Put32(record.second);
-  }
-  bytes.Patch32(L::kEmissionCountField, emissions);
-  bytes.Patch32(L::kEmissionField, (uint32_t)bytes.Size());
-  for (const auto& word : m.fWords)
-    for (const auto& emission : word.second) {
-      bytes.Put8(emission.first);
-      bytes.Put8(0);
-      bytes.Put16((unsigned)(Quantize(emission.second, m.fScale) & 0xFFFF));
-    }
-  bytes.Patch32(L::kPoolSizeField, (uint32_t)pool.size());
-  bytes.Patch32(L::kPoolField, (uint32_t)bytes.Size());
-  bytes.PutString(pool);
+  bytes.Patch32(L::kSlotCountField, (uint32_t)slots.size());
+  bytes.Patch32(L::kSlotField, (uint32_t)bytes.Size());
+  for (uint32_t entry : slots) bytes.Put32(entry);
+  bytes.Patch32(L::kRecordSizeField, (uint32_t)records.size());
+  bytes.Patch32(L::kRecordField, (uint32_t)bytes.Size());
+  bytes.PutBytes(records.data(), records.size());
   bytes.Align(4);
   bytes.PutChecksumTrailer(SLResourceCheck::kPOSTagger);
   out.swap(bytes.Bytes());
