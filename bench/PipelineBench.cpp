@@ -45,6 +45,10 @@ void BM_PipelineCorpus(benchmark::State& state, unsigned int options) {
   state.counters["MB"] = (double)bench::PipelineCorpus().size() / 1e6;
 }
 BENCHMARK_CAPTURE(BM_PipelineCorpus, plain, 0u)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The same with homographs read in context (the command's default).
+BENCHMARK_CAPTURE(BM_PipelineCorpus, context, (unsigned int)kSLLexerChooseInContext)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_PipelineCorpus, spelled_alternatives, (unsigned int)kSLLexerSpelledAlternative)->Unit(benchmark::kMillisecond);
 
 }  // namespace

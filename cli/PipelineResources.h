@@ -16,7 +16,7 @@ class SLPronouncer;
 class SLTextSource;
 
 // Readings chosen in context (the chooser stage) unless asked otherwise.
-const unsigned int kChooseInContext = 4;
+const unsigned int kChooseInContext = kSLLexerChooseInContext;
 
 struct PipelineSettings {
   unsigned int fOptions = kChooseInContext;  // the options word of SLLexer::Create

@@ -1,5 +1,6 @@
 #include "SLLexer.h"
 
+#include "SLHomographChooser.h"
 #include "SLLexerChain.h"
 #include "SLLexerImpl.h"
 #include "SLPhonemeParser.h"
@@ -15,10 +16,13 @@ const unsigned long kStemWindow = 30;
 // Stacks the stages that read finished words over the post-lexer, in
 // pipeline order; each new stage owns the one below it. A stage that cannot
 // be made for the locale is left out. Further stages go here.
-SLLexer* StackWordStages(SLPostLexer* postLexer, SLDictLookup* lookup, ObLocale locale, SLTuples** tuples) {
+SLLexer* StackWordStages(SLPostLexer* postLexer, SLDictLookup* lookup, ObLocale locale, unsigned int options,
+                         SLTuples** tuples) {
   SLLexer* top = postLexer;
   if (SLLexer* tracker = SLStemTracker::Create(locale, lookup, kStemWindow, top)) top = tracker;
   if ((*tuples = SLTuples::Create(top, locale))) top = *tuples;
+  // Readings in context come last, after what the tuples forced.
+  if (options & kSLLexerChooseInContext) top = SLHomographChooser::Create(top, locale);
   return top;
 }
 
@@ -43,7 +47,7 @@ SLLexer* SLLexer::Create(SLTextSource* source, SLDictLookup* lookup, SLPronounce
   }
 
   SLTuples* tuples = nullptr;
-  SLLexer* top = StackWordStages(postLexer, lookup, locale, &tuples);
+  SLLexer* top = StackWordStages(postLexer, lookup, locale, options, &tuples);
   // The post-lexer asks the tuple stage whether an abbreviation and the
   // word after it form an expression.
   postLexer->SetTuples(tuples);

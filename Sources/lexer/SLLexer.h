@@ -31,8 +31,9 @@ enum SLLexerBehaviorBits : unsigned int {
 
 // The options word of SLLexer::Create.
 enum SLLexerOptions : unsigned int {
-  kSLLexerEchoRaw = 1,           // each raw token is delivered before its processed form
-  kSLLexerSpelledAlternative = 2 // unknown words come with a spelled alternative
+  kSLLexerEchoRaw = 1,            // each raw token is delivered before its processed form
+  kSLLexerSpelledAlternative = 2, // unknown words come with a spelled alternative
+  kSLLexerChooseInContext = 4     // homographs read in context: the reading the sentence calls for first
 };
 
 class SLToken;

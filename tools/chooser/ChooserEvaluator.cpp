@@ -1,6 +1,7 @@
 #include "ChooserEvaluator.h"
 
 #include "PipelineRunner.h"
+#include "SLLexer.h"
 #include "SLHomographChooser.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool ChooserEvaluator::FirstIsLabel(const HomographCorpus& corpus, const Homogra
                                     bool choose) const {
   const long at = PipelineRunner::Utf16Offset(s.fSentence, s.fStart);
   const HomographLabel* label = corpus.Label(s.fWordId);
-  for (const auto& token : runner.Run(s.fSentence, 0, choose)) {
+  for (const auto& token : runner.Run(s.fSentence, choose ? (unsigned int)kSLLexerChooseInContext : 0u)) {
     if (token->fHomograph.empty() || at < token->fLocation || at >= token->fLocation + token->fLength) continue;
     std::string text;
     for (long i = 0; i < token->TextLength(); ++i) text += (char)token->Char(i);

@@ -22,7 +22,8 @@ ChooserModelBuilder::ChooserModelBuilder(const HomographCorpus& corpus, const Ch
     : fCorpus(corpus), fExamples(examples), fSettings(settings) {
   if (!fSettings.fUseShared) return;
   fShared = TrainShared(HomographCorpus::kHeldOutFold);
-  for (unsigned fold = 0; fold < HomographCorpus::kFolds; ++fold)
+  // The curated sentences are a fold of their own here, never tested.
+  for (unsigned fold = 0; fold <= HomographCorpus::kCuratedFold; ++fold)
     if (fold != HomographCorpus::kHeldOutFold) fSharedWithout[fold] = TrainShared(fold);
 }
 

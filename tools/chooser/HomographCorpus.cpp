@@ -85,6 +85,7 @@ bool HomographCorpus::Read(const std::string& folder) {
   std::sort(files.begin(), files.end());
   for (const std::string& file : files)
     if (!ReadSentences(file)) return false;
+  if (!ReadCurated(folder + "/curated.tsv")) return false;
   for (const HomographLabel& label : fLabels)
     if (label.fPhonemes.empty()) return Fail(folder + "/readings.tsv", 0, "no reading for " + label.fWordId);
   return true;
@@ -153,6 +154,33 @@ bool HomographCorpus::ReadSentences(const std::string& path) {
   return true;
 }
 
+bool HomographCorpus::ReadCurated(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return Fail(path, 0, "cannot be read");
+  std::string line;
+  for (size_t number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    const HomographLabel* label = Label(line.substr(0, tab));
+    if (tab == std::string::npos || !label) return Fail(path, number, "unknown label " + line.substr(0, tab));
+    HomographSentence s;
+    s.fWordId = label->fWordId;
+    s.fSentence = line.substr(tab + 1);
+    const size_t open = s.fSentence.find('['), close = s.fSentence.find(']');
+    if (open == std::string::npos || close == std::string::npos || close < open ||
+        Upper(s.fSentence.substr(open + 1, close - open - 1)) != label->fWord)
+      return Fail(path, number, "the homograph " + label->fWord + " is not marked [like this]");
+    s.fSentence.erase(close, 1);
+    s.fSentence.erase(open, 1);
+    s.fStart = open;
+    s.fEnd = close - 1;
+    s.fFold = kCuratedFold;
+    s.fCurated = true;
+    fSentences[label->fWord].push_back(std::move(s));
+  }
+  return true;
+}
+
 const HomographLabel* HomographCorpus::Label(const std::string& wordId) const {
   auto found = fLabelIndex.find(wordId);
   return found == fLabelIndex.end() ? nullptr : &fLabels[found->second];
@@ -175,6 +203,7 @@ const std::vector<HomographSentence>& HomographCorpus::Sentences(const std::stri
 std::map<std::string, size_t> HomographCorpus::LabelCounts() const {
   std::map<std::string, size_t> counts;
   for (const auto& word : fSentences)
-    for (const HomographSentence& s : word.second) ++counts[s.fWordId];
+    for (const HomographSentence& s : word.second)
+      if (!s.fCurated) ++counts[s.fWordId];
   return counts;
 }

@@ -22,12 +22,13 @@ struct HomographSentence {
   size_t fEnd = 0;
   bool fHeldOut = false;
   unsigned fFold = 0;      // CRC-32 of the sentence mod 10; the held-out tenth is fold 0
+  bool fCurated = false;   // written for the project (curated.tsv): always trained on
 };
 
 class HomographCorpus {
 public:
-  // Reads wordids.tsv, readings.tsv and every train/*.tsv of the folder;
-  // false with a message that names the file and line.
+  // Reads wordids.tsv, readings.tsv, every train/*.tsv and curated.tsv of
+  // the folder; false with a message that names the file and line.
   bool Read(const std::string& folder);
   const std::string& Error() const { return fError; }
 
@@ -37,20 +38,21 @@ public:
   std::vector<std::string> Words() const;
   // The sentences of one homograph (upper case), in file order.
   const std::vector<HomographSentence>& Sentences(const std::string& word) const;
-  // How often each label occurs in the training sentences (held-out ones
-  // included: the counts order the dictionary's readings).
+  // How often each label occurs in the Wikipedia sentences (held-out ones
+  // included, curated ones not: the counts order the dictionary's readings).
   std::map<std::string, size_t> LabelCounts() const;
 
   // The fold of a sentence: CRC-32 of its bytes mod 10. The fixed held-out
   // tenth is fold 0; the others serve to compare settings.
   static unsigned Fold(const std::string& sentence);
   static bool IsHeldOut(const std::string& sentence) { return Fold(sentence) == kHeldOutFold; }
-  enum { kFolds = 10, kHeldOutFold = 0 };
+  enum { kFolds = 10, kHeldOutFold = 0, kCuratedFold = kFolds };
 
 private:
   bool ReadLabels(const std::string& folder);
   bool ReadReadings(const std::string& path);
   bool ReadSentences(const std::string& path);
+  bool ReadCurated(const std::string& path);
   bool Fail(const std::string& path, size_t line, const std::string& message);
 
   std::vector<HomographLabel> fLabels;

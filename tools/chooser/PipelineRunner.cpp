@@ -3,7 +3,6 @@
 #include "ObLocale.h"
 #include "ObString.h"
 #include "SLDictLookup.h"
-#include "SLHomographChooser.h"
 #include "SLLexer.h"
 #include "SLPronouncer.h"
 #include "SLTextSource.h"
@@ -21,7 +20,7 @@ PipelineRunner::~PipelineRunner() {
   ObRelease(fLocale);
 }
 
-std::vector<std::unique_ptr<SLToken>> PipelineRunner::Run(const std::string& text, unsigned int options, bool choose) {
+std::vector<std::unique_ptr<SLToken>> PipelineRunner::Run(const std::string& text, unsigned int options) {
   std::vector<std::unique_ptr<SLToken>> tokens;
   if (!fReady) return tokens;
   ObString string = ObStringCreateWithCString(text.c_str());
@@ -29,7 +28,6 @@ std::vector<std::unique_ptr<SLToken>> PipelineRunner::Run(const std::string& tex
   ObRelease(string);
   std::unique_ptr<SLLexer> lexer(SLLexer::Create(&source, fLookup.get(), fPronouncer.get(), fLocale, options));
   if (!lexer) return tokens;
-  if (choose) lexer.reset(SLHomographChooser::Create(lexer.release(), fLocale));
   while (SLToken* token = lexer->NextToken()) tokens.emplace_back(token);
   return tokens;
 }

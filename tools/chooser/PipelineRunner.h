@@ -25,10 +25,8 @@ public:
   bool IsReady() const { return fReady; }
   const std::string& Error() const { return fError; }
 
-  // The tokens of a UTF-8 text with the given options word of SLLexer::Create;
-  // with choose, read through the homograph chooser stage of the resource
-  // folder's models as well.
-  std::vector<std::unique_ptr<SLToken>> Run(const std::string& text, unsigned int options, bool choose = false);
+  // The tokens of a UTF-8 text with the given options word of SLLexer::Create.
+  std::vector<std::unique_ptr<SLToken>> Run(const std::string& text, unsigned int options);
 
   // The UTF-16 position of a byte offset of a UTF-8 text.
   static long Utf16Offset(const std::string& text, size_t byteOffset);
