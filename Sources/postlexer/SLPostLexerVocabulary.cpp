@@ -140,8 +140,9 @@ const SLSymbol* SLPostLexerImpl::FindUnitWord(unsigned long at, unsigned long* w
   SLToken* w = Peek(at);
   if (!w || (w->fType != SLToken::kAlpha && w->fType != SLToken::kLTRL && w->fType != SLToken::kAlphaNum)) return nullptr;
   SLToken* second = Peek(at + 1);
-  if (HasFlag(w, SLToken::kWhiteSpaceAfter) && second && second->fType == SLToken::kAlpha) {
-    // sq ft, fl oz: a unit of two words, found as its words with one blank.
+  if (HasFlag(w, SLToken::kWhiteSpaceAfter) && w->TextLength() <= 3 && second && second->fType == SLToken::kAlpha) {
+    // sq ft, fl oz: a unit of two words (the first a short abbreviation),
+    // found as its words with one blank.
     SLToken both(SLToken::kAlpha, 0);
     both.SetTokenRange(w, ObRangeMake(0, w->TextLength()));
     const unsigned short blank = ' ';

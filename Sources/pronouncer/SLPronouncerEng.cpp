@@ -19,7 +19,7 @@ SLPronouncerEng::SLPronouncerEng(SLDictLookup const* lookup) : SLPronouncerImpl(
 // The numbered table first, then the symbols reached by key only.
 SLSymbol const* SLPronouncerEng::Symbol(char const* key) const {
   if (SLSymbol const* symbol = SymbolLookup(sSymbolIndex, sSymbolIndexMax, key)) return symbol;
-  if (!key) return nullptr;
+  if (!key || !key[0] || !std::strchr(sKeyedKeyStarts, key[0])) return nullptr;
   Lookup const* end = sKeyedSymbolIndex + sKeyedSymbolCount;
   Lookup const* found = std::lower_bound(sKeyedSymbolIndex, end, key, [](Lookup const& row, char const* k) {
     return std::strcmp(row.fKey, k) < 0;

@@ -14,6 +14,7 @@ public:
   // and magnitudes beyond the numbered rows. The index rows hold positions in
   // sKeyedSymbols, not row numbers.
   static const unsigned long sKeyedSymbolCount;
+  static const char sKeyedKeyStarts[];  // the first bytes of the keys, for a quick miss
   static const SLSymbol sKeyedSymbols[];
   static const SLPronouncerImpl::Lookup sKeyedSymbolIndex[];
 

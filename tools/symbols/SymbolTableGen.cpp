@@ -393,8 +393,12 @@ void WriteTables(const std::vector<Row>& rows, const std::vector<Row>& keyed, co
   }
   out << "};\n\nconst SLPronouncerImpl::Lookup SLPronouncerEng::sSymbolIndex[" << kIndexCount << "] = {\n";
   for (int row : index) out << "  {" << Literal(rows[(size_t)row].key) << ", " << row << "},\n";
+  std::set<char> starts;
+  for (const Row& r : keyed) starts.insert(r.key[0]);
   out << "};\n\n// keyed.txt, sorted by key.\nconst unsigned long SLPronouncerEng::sKeyedSymbolCount = " << keyed.size()
-      << ";\n\nconst SLSymbol SLPronouncerEng::sKeyedSymbols[] = {\n";
+      << ";\n\n// The first bytes of its keys: a key starting otherwise is none of them.\n"
+         "const char SLPronouncerEng::sKeyedKeyStarts[] = "
+      << Literal(std::string(starts.begin(), starts.end())) << ";\n\nconst SLSymbol SLPronouncerEng::sKeyedSymbols[] = {\n";
   for (const Row& r : keyed)
     out << "  {" << Literal(r.text) << ", " << r.pos << ", " << TagCode(r.tag, 0) << ", 0},  // " << Literal(r.key) << "\n";
   out << "};\n\nconst SLPronouncerImpl::Lookup SLPronouncerEng::sKeyedSymbolIndex[] = {\n";
