@@ -7,27 +7,12 @@
 #include "SLBnd.h"
 #include "SLPhonEng.h"
 #include "SLTag.h"
+#include "SLTestHeard.h"
 #include "SLTestPipeline.h"
 
 namespace {
 
-class Pipeline : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { sPipeline = new SLTestPipeline; }
-  static void TearDownTestSuite() {
-    delete sPipeline;
-    sPipeline = nullptr;
-  }
-  void SetUp() override { ASSERT_TRUE(sPipeline->Ready()) << "the shipped resources could not be loaded"; }
-
-  static SLTestRun Run(const std::string& text, unsigned options = 0, unsigned behavior = 0) {
-    return sPipeline->Run(text, options, behavior);
-  }
-
-  static SLTestPipeline* sPipeline;
-};
-
-SLTestPipeline* Pipeline::sPipeline = nullptr;
+class Pipeline : public SLTestReadingSuite {};
 
 bool HasPhonemes(const SLToken* t) {
   for (const SLHomograph* h : t->fHomograph)

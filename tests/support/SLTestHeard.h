@@ -30,7 +30,9 @@ protected:
   }
   void SetUp() override { ASSERT_TRUE(sPipeline->Ready()) << "the shipped resources could not be loaded"; }
 
-  static SLTestRun Run(const std::string& text) { return sPipeline->Run(text); }
+  static SLTestRun Run(const std::string& text, unsigned options = 0, unsigned behavior = 0) {
+    return sPipeline->Run(text, options, behavior);
+  }
 
   static inline SLTestPipeline* sPipeline = nullptr;
 };
