@@ -184,6 +184,34 @@ int Fail(const std::string& error) {
   return 1;
 }
 
+// The aligned words of a tree set (each as often as it counts) in the
+// growing, pruning and tuning slices.
+Slices SliceWords(const TreeSet& set, const std::vector<const Word*>& training, const Aligner& aligner) {
+  Slices slices;
+  for (const Word* w : training) {
+    const int copies = set.copies(*w);
+    if (copies == 0) continue;
+    AlignedWord aw{w, {}};
+    if (!aligner.Align(*w, &aw.letters)) continue;
+    LeaveStressImplicit(&aw);
+    if (IsTuneWord(w->spelling) && set.member(*w)) slices.scored.push_back(w);
+    if (IsPruneWord(w->spelling) && set.member(*w)) slices.scoredPrune.push_back(w);
+    std::vector<AlignedWord>& slice =
+        IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow;
+    slice.insert(slice.end(), size_t(copies), aw);
+  }
+  return slices;
+}
+
+void PrintTuning(const char* set, const std::vector<TuningResult>& results) {
+  for (const TuningResult& r : results)
+    std::printf("%-8s tune  %-36s held-out words correct %5.2f%% (slices %5.2f%% %5.2f%%; with stress "
+                "%5.2f%%), phonemes correct %5.2f%%\n",
+                set, Describe(r.options).c_str(), 100 * r.heldOut.WordAccuracyNoStress(),
+                100 * r.slice[0].WordAccuracyNoStress(), 100 * r.slice[1].WordAccuracyNoStress(),
+                100 * r.heldOut.WordAccuracy(), 100 * r.heldOut.PhonemeAccuracy());
+}
+
 // The joint model's readings of the unlabelled words, which the trees learn
 // besides the dictionary's: the words belong to readings.words.
 struct JointReadings {
@@ -216,6 +244,7 @@ void LearnJointReadings(const Slices& slices, int homograph, const std::vector<s
   }
   LabelWords(model, unlabelled, threads, &readings->words, &readings->aligned);
 }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,19 +292,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<TreeFile> files[2];
   for (int s = 0; s < 2; ++s) {
     const TreeSet& set = kSets[s];
-    Slices slices;
-    for (const Word* w : training) {
-      const int copies = set.copies(*w);
-      if (copies == 0) continue;
-      AlignedWord aw{w, {}};
-      if (!aligner.Align(*w, &aw.letters)) continue;
-      LeaveStressImplicit(&aw);
-      if (IsTuneWord(w->spelling) && set.member(*w)) slices.scored.push_back(w);
-      if (IsPruneWord(w->spelling) && set.member(*w)) slices.scoredPrune.push_back(w);
-      std::vector<AlignedWord>& slice =
-          IsPruneWord(w->spelling) ? slices.prune : IsTuneWord(w->spelling) ? slices.score : slices.grow;
-      slice.insert(slice.end(), copies, aw);
-    }
+    Slices slices = SliceWords(set, training, aligner);
     // Trees from no words would answer nothing but silence.
     if (slices.grow.empty()) return Fail(std::string("no words to train the ") + set.name + " trees on");
     TrainOptions setting = args.setting;
@@ -283,13 +300,7 @@ int main(int argc, char** argv) {
       std::vector<TuningResult> results =
           Tune(slices, Grid(args.setting.threads), scratchBase + ".tune", &setting, &error);
       if (results.empty()) return Fail(error);
-      if (!args.quiet)
-        for (const TuningResult& r : results)
-          std::printf("%-8s tune  %-36s held-out words correct %5.2f%% (slices %5.2f%% %5.2f%%; with stress "
-                      "%5.2f%%), phonemes correct %5.2f%%\n",
-                      set.name, Describe(r.options).c_str(), 100 * r.heldOut.WordAccuracyNoStress(),
-                      100 * r.slice[0].WordAccuracyNoStress(), 100 * r.slice[1].WordAccuracyNoStress(),
-                      100 * r.heldOut.WordAccuracy(), 100 * r.heldOut.PhonemeAccuracy());
+      if (!args.quiet) PrintTuning(set.name, results);
     }
     // The setting is chosen on the dictionary's words alone; the joint
     // readings only add words to grow on.
