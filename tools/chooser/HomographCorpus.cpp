@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "SLLexiconText.h"
@@ -91,27 +92,31 @@ bool HomographCorpus::Read(const std::string& folder) {
   return true;
 }
 
-bool HomographCorpus::ReadLabels(const std::string& path) {
+bool HomographCorpus::ReadLines(const std::string& path, bool header,
+                                const std::function<bool(const std::string&, size_t)>& row) {
   std::ifstream in(path);
   if (!in) return Fail(path, 0, "cannot be read");
   std::string line;
   for (size_t number = 1; std::getline(in, line); ++number) {
-    if (number == 1 || line.empty()) continue;
+    if ((header && number == 1) || line.empty() || line[0] == '#') continue;
+    if (!row(line, number)) return false;
+  }
+  return true;
+}
+
+bool HomographCorpus::ReadLabels(const std::string& path) {
+  return ReadLines(path, true, [&](const std::string& line, size_t number) {
     std::vector<std::string> f = SplitQuoted(line);
     if (f.size() != kIdColumns) return Fail(path, number, "expected 6 columns");
     if (fLabelIndex.count(f[kIdWordId])) return Fail(path, number, "second row for " + f[kIdWordId]);
     fLabelIndex[f[kIdWordId]] = fLabels.size();
     fLabels.push_back({f[kIdWordId], Upper(f[kIdHomograph]), f[kIdFineType], {}});
-  }
-  return true;
+    return true;
+  });
 }
 
 bool HomographCorpus::ReadReadings(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return Fail(path, 0, "cannot be read");
-  std::string line;
-  for (size_t number = 1; std::getline(in, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
+  return ReadLines(path, false, [&](const std::string& line, size_t number) {
     const size_t tab = line.find('\t');
     auto found = fLabelIndex.find(line.substr(0, tab));
     if (tab == std::string::npos || found == fLabelIndex.end())
@@ -126,16 +131,12 @@ bool HomographCorpus::ReadReadings(const std::string& path) {
       label.fPhonemes.push_back((unsigned char)code);
     }
     if (label.fPhonemes.empty()) return Fail(path, number, "empty reading");
-  }
-  return true;
+    return true;
+  });
 }
 
 bool HomographCorpus::ReadSentences(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return Fail(path, 0, "cannot be read");
-  std::string line;
-  for (size_t number = 1; std::getline(in, line); ++number) {
-    if (number == 1 || line.empty()) continue;
+  return ReadLines(path, true, [&](const std::string& line, size_t number) {
     std::vector<std::string> f = SplitQuoted(line);
     if (f.size() != kSentColumns) return Fail(path, number, "expected 5 columns");
     const HomographLabel* label = Label(f[kSentWordId]);
@@ -150,16 +151,12 @@ bool HomographCorpus::ReadSentences(const std::string& path) {
     s.fFold = Fold(s.fSentence);
     s.fHeldOut = s.fFold == kHeldOutFold;
     fSentences[label->fWord].push_back(std::move(s));
-  }
-  return true;
+    return true;
+  });
 }
 
 bool HomographCorpus::ReadCurated(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return Fail(path, 0, "cannot be read");
-  std::string line;
-  for (size_t number = 1; std::getline(in, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
+  return ReadLines(path, false, [&](const std::string& line, size_t number) {
     const size_t tab = line.find('\t');
     const HomographLabel* label = Label(line.substr(0, tab));
     if (tab == std::string::npos || !label) return Fail(path, number, "unknown label " + line.substr(0, tab));
@@ -177,8 +174,8 @@ bool HomographCorpus::ReadCurated(const std::string& path) {
     s.fFold = kCuratedFold;
     s.fCurated = true;
     fSentences[label->fWord].push_back(std::move(s));
-  }
-  return true;
+    return true;
+  });
 }
 
 const HomographLabel* HomographCorpus::Label(const std::string& wordId) const {

@@ -3,6 +3,7 @@
 // as training or as the fixed held-out tenth.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ public:
   enum { kFolds = 10, kHeldOutFold = 0, kCuratedFold = kFolds };
 
 private:
+  // Calls row for every line but the header, empty lines and comments; stops
+  // (false) when row does, or when the file cannot be read.
+  bool ReadLines(const std::string& path, bool header, const std::function<bool(const std::string&, size_t)>& row);
   bool ReadLabels(const std::string& folder);
   bool ReadReadings(const std::string& path);
   bool ReadSentences(const std::string& path);
