@@ -1,7 +1,8 @@
 #!/bin/sh
 # Times the whole pipeline through the `tolvane` command on a corpus of
 # realistic English (the licence texts and package changelogs this machine
-# ships), repeated so that start-up does not dominate, and prints MB/s.
+# ships), repeated so that start-up does not dominate, and prints MB/s; the
+# plain run reads homographs in context (the default), --no-context without.
 #   bench/pipeline-throughput.sh [BUILD-FOLDER] [ROUNDS]
 set -e
 build=${1:-build}
@@ -14,7 +15,7 @@ trap 'rm -f "$corpus"' EXIT
 "$(dirname "$0")/english-corpus.sh" "$corpus"
 bytes=$(wc -c < "$corpus")
 
-for mode in "" --json; do
+for mode in "" --no-context --json; do
   best=""
   i=0
   while [ $i -lt "$rounds" ]; do
@@ -25,6 +26,6 @@ for mode in "" --json; do
       'BEGIN { t = e - s; if (b == "" || t < b) b = t; print b }')
     i=$((i + 1))
   done
-  printf 'tolvane %-6s %9d bytes  best of %d: %.3f s  %.2f MB/s\n' \
+  printf 'tolvane %-12s %9d bytes  best of %d: %.3f s  %.2f MB/s\n' \
     "${mode:-plain}" "$bytes" "$rounds" "$best" "$(awk -v n="$bytes" -v t="$best" 'BEGIN { print n / t / 1e6 }')"
 done
