@@ -228,6 +228,9 @@ bool SLPostLexerImpl::ReadMonthYear(SLToken* t, SLTokenList& list) {
     return false;
   const unsigned long month = DigitsValue(t), value = DigitsValue(year);
   if (month < 1 || month > 12 || value < 1100 || value > 2099) return false;
+  // 1/2000 of a second is a fraction.
+  SLToken* after = Peek(2);
+  if (after && after->fType == SLToken::kAlpha && Transcribe(after, kFoldUpper) == "OF") return false;
   fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowJanuary + month - 1), list, t->fLocation, t->fLength);
   fPronouncer->PronounceYear(year, list, ObRangeMake(0, 4), 0, 0);
   if (!list.empty()) list.back()->fFlags |= year->fFlags & SLToken::kWhiteSpaceAfter;

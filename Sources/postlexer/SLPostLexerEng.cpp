@@ -104,6 +104,11 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
       return;
     case '/':
       if (!(alt && space) || !next || next->fType == SLToken::kPunct) {
+        // fortran/95503: a long number written against a slash names
+        // something, as in a path.
+        if (!space && next && next->fType == SLToken::kNumeric && next->fLocation == t->fLocation + t->fLength &&
+            next->TextLength() >= 4 && !HasFlag(next, SLToken::kHasUnits))
+          next->fFlags |= SLToken::kWantAltPron;
         delete t;
         return;
       }
@@ -146,7 +151,7 @@ void SLPostLexerEng::PredictAltNum(SLToken* word, SLToken* number) {
   if (number->fType == SLToken::kNumeric && word->HasTag(SLTagEng::kForceAltNum)) {
     if (HasFlag(number, SLToken::kHasUnits)) {
       number->SetType(SLToken::kLTRL);
-    } else if (number->TextLength() == 3 || number->TextLength() == 4) {
+    } else if (number->TextLength() >= 3) {
       number->fFlags |= SLToken::kWantAltPron;
       if (number->fBoundary == 0) number->fBoundary = SLBnd::kProhibited;
     }

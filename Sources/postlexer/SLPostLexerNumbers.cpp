@@ -370,8 +370,12 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
     next->fFlags |= SLToken::kWantAltPron;  // 2 1/2: TWO AND A HALF
   // Four digits that identify something (flight 1234, card ending 4421) are
   // read as two pairs, as a year is.
+  // read as two pairs, as a year is; five or more digit by digit.
   const bool pairs = HasFlag(t, SLToken::kWantAltPron) && t->TextLength() == 4 && info.fIntegerPart.length == 4;
-  if (pairs || (t->TextLength() == 4 && flags == 0 && !(fBehavior & kSLBehaviorTimeAsNumber) && !sign && IsYear(info))) {
+  if (HasFlag(t, SLToken::kWantAltPron) && info.fIntegerPart.length >= 5 && info.fIntegerPart.length == t->TextLength()) {
+    fPronouncer->PronounceDigits(t, info.fIntegerPart, list, 0, 0);
+  } else if (pairs ||
+             (t->TextLength() == 4 && flags == 0 && !(fBehavior & kSLBehaviorTimeAsNumber) && !sign && IsYear(info))) {
     fPronouncer->PronounceYear(t, list, info.fIntegerPart, 0, 0);
   } else {
     fPronouncer->PronounceNumber(t, list, info, flags, 0);

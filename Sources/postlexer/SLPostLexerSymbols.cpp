@@ -50,6 +50,13 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
   if (last >= 0 && SLChar::ToUpper(t->Char(last)) == 'S' && HasApostrophe(t)) delete Take(0);
 
   if (t->TextLength() == 1) SpellRunThrice(*this, t);
+  // #487963: a long number after a number sign names something (a bug, an
+  // order) and is read digit by digit.
+  SLToken* number = Peek(0);
+  if (t->TextLength() == 1 && t->Char(0) == '#' && number && number->fType == SLToken::kNumeric &&
+      number->fLocation == t->fLocation + t->fLength && number->TextLength() >= 5 &&
+      !HasFlag(number, SLToken::kHasUnits))
+    number->fFlags |= SLToken::kWantAltPron;
   if (!fPronouncer) {
     t->fFlags |= SLToken::kHasLookup;
     list.push_back(t);

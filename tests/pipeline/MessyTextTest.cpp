@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Flight 1234 left.", "FLIGHT TWELVE THIRTY FOUR LEFT ."},
                       Case{"Order 100234987 shipped.", "ORDER ONE ZERO ZERO TWO THREE FOUR NINE EIGHT SEVEN SHIPPED ."},
                       Case{"Use HTTPS now.", "USE HTTPS NOW ."},
+                      Case{"Closes: #487963.", "CLOSES : NUMBER FOUR EIGHT SEVEN NINE SIX THREE ."},
+                      Case{"See PR fortran/95503 now.", "SEE PR FORTRAN NINE FIVE FIVE ZERO THREE NOW ."},
+                      Case{"It takes 1/2000 of a second.", "IT TAKES ONE TWO THOUSAND OF A SECOND ."},
                       Case{"COVID-19 cases rose.", "COVID NINETEEN CASES ROSE ."}));
 
 // Improper fractions below two with a small denominator, fractions with an
