@@ -173,6 +173,7 @@ public:
   void DashToRange(long end);
   void DashToCurrencyRange(bool spaceBefore);
   void SplitAttachedMinus(unsigned long i, long end);
+  void MarkDecimalRange(SLToken* t);
   bool CarryCurrencyAcrossDash(SLToken* sign);
   bool SplitAmountRange(SLToken* sign);
   bool SplitClockRange(SLToken* t, SLTokenList& list);

@@ -249,6 +249,10 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
                     (next->fType == SLToken::kAlpha || next->fType == SLToken::kLTRL || next->fType == SLToken::kAlphaNum);
   if (sign && First(next) == '%' && !HasFlag(next, SLToken::kWhiteSpaceAfter))
     SplitAttachedMinus(1, next->fLocation + next->fLength);
+  if (next && next->fType == SLToken::kNumeric && !HasFlag(t, SLToken::kHasUnits)) {
+    MarkDecimalRange(t);
+    next = Peek(0);
+  }
 
   if (HasFlag(t, SLToken::kHasUnits)) {
     if (HandleNumberWithUnits(*this, t, next, sign, list) || ReadTimesFaster(*this, t, list)) return true;

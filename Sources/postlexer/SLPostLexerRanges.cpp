@@ -2,8 +2,11 @@
 // the families that read the amounts mark the dash (a Range token, read
 // here when it reaches the front) or ask for the word itself; arithmetic
 // keeps its minus.
+#include <cstdlib>
+
 #include "SLBnd.h"
 #include "SLChar.h"
+#include "SLDissecter.h"
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
@@ -222,6 +225,26 @@ bool SLPostLexerImpl::CarryCurrencyAcrossDash(SLToken* sign) {
   moved->fFlags &= ~SLToken::kWhiteSpaceAfter;
   insert(1, moved);
   return true;
+}
+
+// 3.1-3.5, 0.5-1.5: a decimal number before a larger one with a dash of its
+// own (the scanner reads the dash as a minus) is a range. A smaller number
+// (227.7202-1, a section's part) and a whole number after the dash (2.29-6, a
+// package version) are left as written.
+void SLPostLexerImpl::MarkDecimalRange(SLToken* t) {
+  SLToken* n = Peek(0);
+  if (!n || n->fType != SLToken::kNumeric || HasFlag(t, SLToken::kWhiteSpaceAfter) ||
+      n->fLocation != t->fLocation + t->fLength || n->TextLength() < 4 || n->Char(0) != '-' || !fDissecter)
+    return;
+  SLDissecter::NumInfo first, second;
+  fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &first);
+  fDissecter->DissectNumber(n, ObRangeMake(1, n->TextLength() - 1), &second);
+  if (first.fFractionPart.length == 0 || second.fFractionPart.length == 0 || first.fExponentPart.length != 0 ||
+      second.fExponentPart.length != 0)
+    return;
+  const double a = std::strtod(Transcribe(t, kFoldNone).c_str(), nullptr);
+  const double b = std::strtod(Transcribe(n, kFoldNone, 1, Length(n)).c_str(), nullptr);
+  if (b > a) SplitAttachedMinus(0, t->fLocation + t->fLength);
 }
 
 // ---------------------------------------------------------------------------
