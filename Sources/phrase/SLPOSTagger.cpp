@@ -174,13 +174,14 @@ void SLPOSTagger::AppendCandidates(const Word& word, std::vector<Candidate>& out
     if (word.fCapitalised && !proper) out.push_back({fProperTag, fFile->S16(unknown + 2 * fProperTag)});
     return;
   }
-  // Not listed: the open classes that the dictionary's parts of speech allow
-  // (all of them when it gives none that fits).
+  // Not listed: the open classes that the dictionary's parts of speech allow,
+  // else all open classes, else (a model without any) every tag: a word
+  // always has one.
   const unsigned int allowed = nounOnly ? (unsigned int)SLPOSEng::kNounMask : word.fPOS;
-  for (int pass = 0; pass < 2 && out.size() == first; ++pass)
+  for (int pass = 0; pass < 3 && out.size() == first; ++pass)
     for (unsigned t = 0; t < fTags.size(); ++t) {
       const Tag& tag = fTags[t];
-      if (tag.fOpen && (pass == 1 || ((tag.fWant | tag.fAlso) & allowed)))
+      if (pass == 2 || (tag.fOpen && (pass == 1 || ((tag.fWant | tag.fAlso) & allowed))))
         out.push_back({(unsigned char)t, fFile->S16(unknown + 2 * t)});
     }
 }

@@ -48,6 +48,15 @@ TEST(SLPOSTagger, AnUnlistedWordTakesWhatItsDictionaryReadingsAllow) {
   EXPECT_EQ(Tags(tagger, {W("TO"), W("RUN'S")})[1], kTestNoun);
 }
 
+TEST(SLPOSTagger, AModelWithoutOpenClassesStillTagsAnUnlistedWord) {
+  SLPOSTaggerModel model = SLTestTaggerModel();
+  for (SLPOSTagger::Tag& tag : model.fTags) tag.fOpen = false;
+  const std::vector<unsigned char> bytes = SLTestContent(SLWritePOSTagger, model);
+  SLPOSTagger tagger(bytes.data(), bytes.size());
+  ASSERT_TRUE(tagger.IsValid()) << tagger.Error();
+  EXPECT_LT(Tags(tagger, {W("ZORK"), W("ZORK")})[1], (unsigned char)kTestTagCount);
+}
+
 TEST(SLPOSTagger, PunctuationAndNumbersTakeTheirOwnTags) {
   const std::vector<unsigned char> bytes = SLTestTaggerBytes();
   SLPOSTagger tagger(bytes.data(), bytes.size());
