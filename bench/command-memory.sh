@@ -3,10 +3,11 @@
 # realistic English (this machine's licence texts and changelogs, repeated)
 # and on runs of one symbol, read from standard input. The command streams
 # its input, so the peak should not grow with the size of the text.
-#   bench/command-memory.sh [BUILD-FOLDER] [SIZES-IN-MB]
+#   bench/command-memory.sh [BUILD-FOLDER] [SIZES-IN-MB] [SYMBOL-RUN-MB]
 set -e
 build=${1:-build}
 sizes=${2:-"1 10 100"}
+symbol_mb=${3:-10}
 tolvane="$build/bin/tolvane"
 [ -x "$tolvane" ] || { echo "no $tolvane: run make build first" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
@@ -39,5 +40,5 @@ for mb in $sizes; do
   measure "text ${mb} MB" repeat "$scratch/corpus" "$mb"
 done
 for symbol in '$' '= '; do
-  measure "'$symbol' run 1 MB" repeat - 1 "$symbol"
+  measure "'$symbol' run ${symbol_mb} MB" repeat - "$symbol_mb" "$symbol"
 done
