@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,26 +42,38 @@ int Finish(CommandOutput& output) {
 const size_t kLookupWidths[] = {14, 8, 20, 30, 12, 0};
 const char* const kLookupHeadings[] = {"WORD", "SET", "DICTIONARY", "PHONEMES", "POS", "TAGS"};
 
+// The bytes that cells of these texts take.
+size_t CellsBound(std::initializer_list<const char*> cells) {
+  size_t bound = 0;
+  for (const char* cell : cells) bound += std::strlen(cell);
+  return bound;
+}
+
 void AppendLookupRows(std::string& out, std::string const& word, std::vector<WordReadings> const& answers,
-                      SLElementNames const& names, bool aligned) {
+                      TokenPrinter const& printer, bool aligned) {
+  const size_t columns = sizeof kLookupWidths / sizeof *kLookupWidths;
   if (answers.empty()) {
-    TableRow row(out, kLookupWidths, aligned);
-    for (const char* cell : {word.c_str(), "-", "(no reading)", "", "", ""}) row.Cell(cell);
-    row.End();
+    const std::initializer_list<const char*> cells = {word.c_str(), "-", "(no reading)", "", "", ""};
+    AppendRow(out, CellsBound(cells), kLookupWidths, columns, aligned, [&](TableRow& row) {
+      for (const char* cell : cells) row.Cell(cell);
+    });
   }
   for (WordReadings const& answer : answers)
     for (SLHomograph const* reading : answer.fToken->fHomograph) {
-      TableRow row(out, kLookupWidths, aligned);
-      row.Cell(word.c_str());
-      row.Cell(answer.fSet);
-      row.Cell(answer.fDict ? answer.fDict : "");
-      AppendReadingCells(row, answer.fToken.get(), reading, names, 0);
-      row.End();
+      const char* dict = answer.fDict ? answer.fDict : "";
+      const size_t bound =
+          CellsBound({word.c_str(), answer.fSet, dict}) + printer.ReadingBound(*answer.fToken, reading);
+      AppendRow(out, bound, kLookupWidths, columns, aligned, [&](TableRow& row) {
+        row.Cell(word.c_str());
+        row.Cell(answer.fSet);
+        row.Cell(dict);
+        printer.WriteReadingCells(row, *answer.fToken, reading, 0);
+      });
     }
 }
 
 void AppendLookupJson(std::string& out, std::string const& word, std::vector<WordReadings> const& answers,
-                      SLElementNames const& names) {
+                      TokenPrinter const& printer) {
   out += "{\"word\":";
   AppendJsonString(out, word.c_str());
   out += ",\"answers\":[";
@@ -74,7 +87,7 @@ void AppendLookupJson(std::string& out, std::string const& word, std::vector<Wor
     std::vector<SLHomograph*> const& readings = answers[a].fToken->fHomograph;
     for (size_t r = 0; r < readings.size(); ++r) {
       if (r) out += ',';
-      AppendReadingJson(out, answers[a].fToken.get(), readings[r], names);
+      AppendReadingJson(out, printer, *answers[a].fToken, *readings[r]);
     }
     out += "]}";
   }
@@ -106,6 +119,7 @@ void AppendSymbol(std::string& out, ObDictionary entry, SLElementNames const& na
   const long start = NumberValue(entry, kSLPhonemeInfoHiliteStartKey);
   const long end = NumberValue(entry, kSLPhonemeInfoHiliteEndKey);
   const char* name = code >= 0 && code < 256 ? names.PhonName((unsigned char)code) : "?";
+  if (!name) name = "";
   if (arguments.fFormat == CommandArguments::kJson) {
     out += "{\"code\":" + std::to_string(code) + ",\"name\":";
     AppendJsonString(out, name);
@@ -121,18 +135,20 @@ void AppendSymbol(std::string& out, ObDictionary entry, SLElementNames const& na
   if (start >= 0 && start <= end && (size_t)end <= example.size())
     marked = example.substr(0, (size_t)start) + "[" + example.substr((size_t)start, (size_t)(end - start)) + "]" +
              example.substr((size_t)end);
-  TableRow row(out, kSymbolWidths, aligned);
-  row.Cell(std::to_string(code).c_str());
-  row.Cell(name);
-  row.Cell(symbol.c_str());
-  row.Cell(marked.c_str());
-  row.End();
+  const std::string number = std::to_string(code);
+  const std::initializer_list<const char*> cells = {number.c_str(), name, symbol.c_str(), marked.c_str()};
+  AppendRow(out, CellsBound(cells), kSymbolWidths, sizeof kSymbolWidths / sizeof *kSymbolWidths, aligned,
+            [&](TableRow& row) {
+              for (const char* cell : cells) row.Cell(cell);
+            });
 }
 
 void AppendHeadings(std::string& out, const char* const* headings, size_t count, const size_t* widths) {
-  TableRow row(out, widths, true);
-  for (size_t i = 0; i < count; ++i) row.Cell(headings[i]);
-  row.End();
+  size_t bound = 0;
+  for (size_t i = 0; i < count; ++i) bound += std::strlen(headings[i]);
+  AppendRow(out, bound, widths, count, true, [&](TableRow& row) {
+    for (size_t i = 0; i < count; ++i) row.Cell(headings[i]);
+  });
 }
 
 // version: the SHA-256 of a file in hexadecimal, or "" when it cannot be read.
@@ -181,14 +197,15 @@ int PrintLookups(CommandArguments const& arguments, PipelineResources const& res
   CommandOutput output(STDOUT_FILENO);
   const bool json = arguments.fFormat == CommandArguments::kJson;
   const bool aligned = !json && isatty(STDOUT_FILENO);
+  const TokenPrinter printer(resources.Names());
   std::string line;
   if (aligned) AppendHeadings(line, kLookupHeadings, sizeof kLookupHeadings / sizeof *kLookupHeadings, kLookupWidths);
   for (std::string const& word : arguments.fWords) {
     const std::vector<WordReadings> answers = LookUpWord(*resources.Lookup(), word);
     if (json)
-      AppendLookupJson(line, word, answers, resources.Names());
+      AppendLookupJson(line, word, answers, printer);
     else
-      AppendLookupRows(line, word, answers, resources.Names(), aligned);
+      AppendLookupRows(line, word, answers, printer, aligned);
     output.Write(line);
     line.clear();
   }

@@ -3,19 +3,37 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+CommandOutput::CommandOutput(int descriptor)
+    : fDescriptor(descriptor), fBuffer(new char[kBufferSize + kSlack]) {}
 
 bool CommandOutput::Write(const std::string& bytes) {
   if (fError) return false;
-  if (fBuffer.size() + bytes.size() > kBufferSize && !Flush()) return false;
-  if (bytes.size() > kBufferSize) return WriteOut(bytes.data(), bytes.size());
-  fBuffer += bytes;
+  if (fUsed + bytes.size() > fCapacity && !Flush()) return false;
+  if (bytes.size() > fCapacity) return WriteOut(bytes.data(), bytes.size());
+  std::memcpy(fBuffer.get() + fUsed, bytes.data(), bytes.size());
+  fUsed += bytes.size();
   return true;
+}
+
+char* CommandOutput::Reserve(size_t size) {
+  // After a failed write the bytes go nowhere: the buffer is reused.
+  if (fUsed + size > fCapacity) {
+    Flush();
+    fUsed = 0;
+  }
+  if (size > fCapacity) {
+    fCapacity = size;
+    fBuffer.reset(new char[fCapacity + kSlack]);
+  }
+  return fBuffer.get() + fUsed;
 }
 
 bool CommandOutput::Flush() {
   if (fError) return false;
-  const bool written = WriteOut(fBuffer.data(), fBuffer.size());
-  fBuffer.clear();
+  const bool written = WriteOut(fBuffer.get(), fUsed);
+  fUsed = 0;
   return written;
 }
 

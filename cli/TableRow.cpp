@@ -1,32 +1,46 @@
 #include "TableRow.h"
 
-std::string& TableRow::Open() {
-  if (fColumn > 0 && !fAligned) fLine += '\t';
-  fCellStart = fLine.size();
-  return fLine;
+#include <cstring>
+
+namespace {
+
+// UTF-8 characters: every byte but the continuation bytes.
+size_t Characters(const char* from, const char* to) {
+  size_t count = 0;
+  for (; from < to; ++from) count += ((unsigned char)*from & 0xC0) != 0x80;
+  return count;
 }
 
-void TableRow::Close() {
+}  // namespace
+
+char* TableRow::Open() {
+  if (fColumn > 0 && !fAligned) *fOut++ = '\t';
+  fCellStart = fOut;
+  return fOut;
+}
+
+void TableRow::Close(char* end) {
+  fOut = end;
   if (fAligned) {
-    const size_t width = CharactersSince(fCellStart);
-    fLine.append(width < fWidths[fColumn] ? fWidths[fColumn] - width + 1 : 1, ' ');
+    const size_t width = Characters(fCellStart, fOut);
+    const size_t padding = width < fWidths[fColumn] ? fWidths[fColumn] - width + 1 : 1;
+    std::memset(fOut, ' ', padding);
+    fOut += padding;
   }
   ++fColumn;
 }
 
-void TableRow::Cell(const char* text) {
-  Open() += text;
-  Close();
+void TableRow::Cell(const char* text) { Close(RawText::PutBytes(Open(), text, std::strlen(text))); }
+
+char* TableRow::End() {
+  if (fAligned)
+    while (fOut > fStart && fOut[-1] == ' ') --fOut;
+  *fOut++ = '\n';
+  return fOut;
 }
 
-void TableRow::End() {
-  if (fAligned) fLine.erase(fLine.find_last_not_of(' ') + 1);
-  fLine += '\n';
-}
-
-// UTF-8 characters: every byte but the continuation bytes.
-size_t TableRow::CharactersSince(size_t from) const {
-  size_t count = 0;
-  for (size_t i = from; i < fLine.size(); ++i) count += ((unsigned char)fLine[i] & 0xC0) != 0x80;
-  return count;
+size_t TableRow::Bound(const size_t* widths, size_t columns) {
+  size_t bound = 1;  // the line end
+  for (size_t i = 0; i < columns; ++i) bound += widths[i] + 1;
+  return bound;
 }

@@ -41,42 +41,51 @@ void WarnOfInvalidInput(long long offset) {
                offset);
 }
 
-// Writes the tokens in the format the arguments ask for.
+// Writes the tokens in the format the arguments ask for: the table and
+// JSON straight into the output's buffer, the line formats through a line.
 class TokenWriter {
 public:
   TokenWriter(CommandArguments const& arguments, SLElementNames const& names, CommandInput& input)
-      : fFormat(arguments.fFormat), fNames(names), fAligned(isatty(STDOUT_FILENO) != 0) {
+      : fFormat(arguments.fFormat), fAligned(isatty(STDOUT_FILENO) != 0) {
     if (fFormat == CommandArguments::kPhonemes || fFormat == CommandArguments::kIPA) {
       input.Watch(&fWindow);
       fLines.reset(new LineWriter(
           fFormat == CommandArguments::kPhonemes ? LineWriter::kPhonemeInput : LineWriter::kIPA, fWindow));
+    } else {
+      fPrinter.reset(new TokenPrinter(names));
     }
   }
 
-  void Start(std::string& line) {
-    line.clear();
-    if (fFormat == CommandArguments::kTable && fAligned) FormatTableHeader(line, true);
+  void Start(CommandOutput& output) {
+    if (fFormat != CommandArguments::kTable || !fAligned) return;
+    FormatTableHeader(fLine, true);
+    output.Write(fLine);
   }
-  void Write(SLToken const& token, std::string& line) {
-    line.clear();
-    if (fLines)
-      fLines->Add(token, line);
-    else if (fFormat == CommandArguments::kJson)
-      FormatTokenJson(line, &token, fNames);
-    else
-      FormatTokenRow(line, &token, fNames, fAligned);
+  void Write(SLToken const& token, CommandOutput& output) {
+    if (fLines) {
+      fLine.clear();
+      fLines->Add(token, fLine);
+      output.Write(fLine);
+    } else if (fFormat == CommandArguments::kJson) {
+      output.Commit(fPrinter->WriteJson(output.Reserve(fPrinter->JsonBound(token)), token));
+    } else {
+      output.Commit(fPrinter->WriteRow(output.Reserve(fPrinter->RowBound(token)), token, fAligned));
+    }
   }
-  void Finish(std::string& line) {
-    line.clear();
-    if (fLines) fLines->Finish(line);
+  void Finish(CommandOutput& output) {
+    if (!fLines) return;
+    fLine.clear();
+    fLines->Finish(fLine);
+    output.Write(fLine);
   }
 
 private:
   CommandArguments::Format fFormat;
-  SLElementNames const& fNames;
   bool fAligned;
   TextWindow fWindow;
   std::unique_ptr<LineWriter> fLines;
+  std::unique_ptr<TokenPrinter> fPrinter;
+  std::string fLine;
 };
 
 // Reports how the run ended; the exit status.
@@ -118,9 +127,7 @@ int Speak(CommandArguments const& arguments, PipelineResources const* resources)
 
   std::unique_ptr<SLElementNames> rawNames(resources ? nullptr : SLCreateElementNamesEng());
   TokenWriter writer(arguments, resources ? resources->Names() : *rawNames, input);
-  std::string line;
-  writer.Start(line);
-  output.Write(line);
+  writer.Start(output);
   bool warned = false;
   while (!output.Failed()) {
     std::unique_ptr<SLToken> token(lexer->NextToken());
@@ -129,16 +136,14 @@ int Speak(CommandArguments const& arguments, PipelineResources const* resources)
       warned = true;
     }
     if (!token) break;
-    writer.Write(*token, line);
-    output.Write(line);
+    writer.Write(*token, output);
   }
   if (lexer->Failed()) {
     std::fputs("tolvane: out of memory\n", stderr);
     return kFailure;
   }
   if (!input.ReadError()) {
-    writer.Finish(line);
-    output.Write(line);
+    writer.Finish(output);
   }
   return Conclude(output, input);
 }
