@@ -35,10 +35,11 @@ bool TakeReading(SLToken* t, SLToken* abbrev, bool periodAbsorbed) {
 }
 
 // St. and Dr. stand before a name as titles (St. Louis, Dr. Smith) and after
-// one as street words (Main St., Elm Dr.): with no capitalised word after the
-// period, the street reading is meant.
-void PreferStreetReading(SLToken* abbrev, SLToken* after) {
-  if (!HasFlag(abbrev, SLToken::kHasLookup) || !abbrev->HasTag(SLTagEng::kStreetAddress)) return;
+// one as street words (Main St., Elm Dr.): after a word that could name a
+// place and with no capitalised word after the period, the street reading is
+// meant; elsewhere (the Dr. today) the title stays first.
+void PreferStreetReading(SLToken* abbrev, SLToken* after, bool afterAPlaceName) {
+  if (!afterAPlaceName || !HasFlag(abbrev, SLToken::kHasLookup) || !abbrev->HasTag(SLTagEng::kStreetAddress)) return;
   if (after && after->fType == SLToken::kAlpha && after->TextLength() > 0 && SLChar::IsLetter(after->Char(0)) &&
       !SLChar::IsLower(after->Char(0)))
     return;
@@ -111,7 +112,7 @@ bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
   }
   if (!(a = Probe(text))) return false;
   if (t->fInitialCaps == 1 && t->HasTag(SLTag::kName) && a->HasTag(SLTag::kAltPron)) return false;
-  PreferStreetReading(a.get(), n);
+  PreferStreetReading(a.get(), n, fPrevNamesAPlace);
   if (PeriodIsEndOfSentence(text, t, a.get(), n)) return TakeReading(t, a.get(), false);
   AbsorbPeriod(*this, t);
   return TakeReading(t, a.get(), true);

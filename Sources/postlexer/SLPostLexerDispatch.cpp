@@ -198,6 +198,8 @@ bool SLPostLexerImpl::PeriodIsEndOfSentence(const std::string&, SLToken*, SLToke
 bool SLPostLexerImpl::IsCompassDirection(SLToken*) { return false; }
 bool SLPostLexerImpl::IsHouseNumber(SLToken*) { return false; }
 
+bool SLPostLexerImpl::CouldNameAPlace(SLToken*) { return false; }
+
 bool SLPostLexerImpl::EmphasizeAgglomeratedWord(SLToken* part) { return !part->HasTag(SLTag::kAbbrev); }
 
 // The neutral reading of punctuation: a currency sign before an amount is

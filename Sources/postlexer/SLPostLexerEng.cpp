@@ -344,6 +344,19 @@ bool SLPostLexerEng::IsCompassDirection(SLToken* t) {
   return false;
 }
 
+// A word with a capital that is no function word (Elm, Main, the words of
+// 5th); "the Dr." and "to St." name no place.
+bool SLPostLexerEng::CouldNameAPlace(SLToken* t) {
+  const unsigned int functionWords = SLPOSEng::kDetMask | SLPOSEng::kPrepMask | SLPOSEng::kPronMask |
+                                     SLPOSEng::kConjMask | SLPOSEng::kCConjMask | SLPOSEng::kInterrMask |
+                                     SLPOSEng::kSubjPronMask | SLPOSEng::kObjPronMask | SLPOSEng::kVauxMask |
+                                     SLPOSEng::kVbeMask;
+  if (t->fType != SLToken::kAlpha || t->TextLength() == 0 || !SLChar::IsLetter(t->Char(0)) ||
+      SLChar::IsLower(t->Char(0)))
+    return false;
+  return !t->HasPOS(functionWords);
+}
+
 bool SLPostLexerEng::IsHouseNumber(SLToken*) {
   bool sawCompass = false;
   for (unsigned long i = 0; i <= 6; ++i) {

@@ -27,6 +27,7 @@ public:
   bool EmphasizeAgglomeratedWord(SLToken* part) override;
   bool IsCompassDirection(SLToken* t) override;
   bool IsHouseNumber(SLToken* t) override;
+  bool CouldNameAPlace(SLToken* t) override;
   void AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to) override;
 
   struct ElapsedRow {

@@ -75,6 +75,7 @@ void SLPostLexerImpl::clear() {
   fTabSeen = false;
   fAtStart = true;
   fPrevAllCaps = false;
+  fPrevNamesAPlace = false;
   for (SLToken* t : fQueue) delete t;
   fQueue.clear();
   fEchoToken = nullptr;
@@ -174,8 +175,10 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
   const char cls = SLTokenGetClass(t);
   if (cls != ' ') {
     if (cls == '+' || cls == '.' || cls == '/') fPendingEmphasis = 0;
+    fPrevNamesAPlace = false;
     return t;
   }
+  fPrevNamesAPlace = CouldNameAPlace(t);
   if (t->fFlags & SLToken::kAssembled) {
     t->fFlags &= ~SLToken::kAssembled;
     t->fFlags |= SLToken::kCamelCase;

@@ -79,6 +79,9 @@ public:
   virtual bool EmphasizeAgglomeratedWord(SLToken* part);
   virtual bool IsCompassDirection(SLToken* t);
   virtual bool IsHouseNumber(SLToken* t);
+  // Whether a finished word could name a place, so that a street word after
+  // it (Elm Dr., Fifth St.) is one.
+  virtual bool CouldNameAPlace(SLToken* t);
   virtual void AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to);
   // Speaks one character by its name: on success the words are appended and
   // t is deleted. The neutral stage knows no names.
@@ -256,6 +259,7 @@ public:
   bool fTabSeen = false;
   bool fAtStart = true;
   bool fPrevAllCaps = false;
+  bool fPrevNamesAPlace = false;     // the last word delivered could name a street (Elm, Fifth)
   SLToken* fEchoToken = nullptr;     // the token last delivered unprocessed
   unsigned int fBehavior = 0;
   unsigned char fPendingEmphasis = 0;

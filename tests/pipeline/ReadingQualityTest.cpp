@@ -204,13 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"At 9:30 am.", "A.M.", "Word Stress2 EY Stress1 EH m"}));
 
 // An abbreviation of a title and a street word: the title before a name, the
-// street after one.
+// street after one; with no name on either side, the title.
 INSTANTIATE_TEST_SUITE_P(
     StreetWords, ReadingOf,
     ::testing::Values(ReadingCase{"123 Main St.", "ST.", "Word s t r Stress1 IY t"},
                       ReadingCase{"We met on Main St. today.", "ST.", "Word s t r Stress1 IY t"},
+                      ReadingCase{"She lives on 5th St. now.", "ST.", "Word s t r Stress1 IY t"},
                       ReadingCase{"St. Louis is big.", "ST.", "Word s Stress1 EY n t"},
-                      ReadingCase{"She lives on Elm Dr.", "DR.", "Word d r Stress1 AY v"}));
+                      ReadingCase{"She lives on Elm Dr.", "DR.", "Word d r Stress1 AY v"},
+                      ReadingCase{"I saw the Dr. today.", "DR.", "Word d Stress1 AA k t AX r"},
+                      ReadingCase{"Ask the Dr. about it.", "DR.", "Word d Stress1 AA k t AX r"}));
 
 // Each word read out of a number covers the characters it stands for, so that
 // a synthesizer can show what is being said.
