@@ -210,8 +210,11 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
     SLWordTagSet plain;
     plain.push_back(SLTag::kNotAbbrev);
     if (!t->SelectHomographs(0xFFFFFFFFu, plain)) {
-      t->SetType(SLToken::kLTRL);
-      if (t->TextLength() > 0 && t->Char(t->TextLength() - 1) == '.') t->fText.erase(t->fText.end() - 2);
+      // Letters with periods between them (A.M.) are spelled as letters;
+      // a lone final period (Dr.) is dropped.
+      const bool dotted = std::find(t->fText.begin(), t->fText.begin() + letters, '.') != t->fText.begin() + letters;
+      t->SetType(dotted ? SLToken::kLTRLDotted : SLToken::kLTRL);
+      if (!dotted && t->TextLength() > 0 && t->Char(t->TextLength() - 1) == '.') t->fText.erase(t->fText.end() - 2);
       t->TextChanged();
       PushFront(t);
       *again = true;

@@ -72,6 +72,13 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
     if (lastLetter->fLength > 0 && lastLetter->fLocation >= t->fLocation &&
         lastLetter->fLocation + lastLetter->fLength < end)
       lastLetter->fLength = end - lastLetter->fLocation;
+    // A literal whose text is longer than the source it stands for (A.M.
+    // read out of "8:30A") keeps its letters inside that source.
+    for (auto it = std::next(list.begin(), (long)before); it != list.end(); ++it) {
+      SLToken* letter = *it;
+      if (letter->fLocation > end) letter->fLocation = end, letter->fLength = 0;
+      if (letter->fLocation + letter->fLength > end) letter->fLength = end - letter->fLocation;
+    }
   }
   if (list.size() == before) {
     // Nothing in the symbol table or the dictionaries: one character is

@@ -179,6 +179,16 @@ TEST_F(Pipeline, BehaviourSpellsAbbreviations) {
   EXPECT_EQ(run.Spoken(), "D R SMITH");
 }
 
+// A dotted abbreviation read out of the text (A.M. from "8:30A", a.m.) is
+// spelled as letters, and its letters stay inside the characters it stands for.
+TEST_F(Pipeline, BehaviourSpellsDottedAbbreviationsAsLettersInPlace) {
+  for (const std::string text : {"at 8:30A", "at 8:30 a.m."}) {
+    SLTestRun run = Run(text, 0, kSLBehaviorSpellAbbrev);
+    EXPECT_EQ(run.Spoken().substr(0, 19), "AT EIGHT THIRTY A M") << text;
+    for (const auto& t : run.fTokens) EXPECT_LE(t->fLocation + t->fLength, (long)text.size()) << text;
+  }
+}
+
 TEST_F(Pipeline, BehaviourReadsNumbersDigitByDigit) {
   EXPECT_EQ(Run("1984", 0, kSLBehaviorDigits).Spoken(), "ONE NINE EIGHT FOUR");
 }
