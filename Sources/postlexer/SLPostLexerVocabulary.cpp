@@ -26,6 +26,20 @@ bool UnitTakesPeriod(SLPostLexerImpl& pl, SLToken* unit) {
   return true;
 }
 
+// The upper-case transcription of a key whose transcription as written is
+// key, when key is ASCII: each byte came from its own ASCII character (or
+// from an apostrophe, which both transcriptions write as one). False for
+// any other key, whose upper case must be transcribed afresh.
+bool UpperASCII(const std::string& key, std::string& upper) {
+  upper.resize(key.size());
+  for (size_t i = 0; i < key.size(); ++i) {
+    const unsigned short c = SLChar::ToUpper((unsigned char)key[i]);
+    if ((unsigned char)key[i] >= 0x80 || c >= 0x80) return false;
+    upper[i] = (char)c;
+  }
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -41,11 +55,17 @@ const SLSymbol* SLPostLexerImpl::FindUnit(SLToken* t, unsigned long from, unsign
   key += Transcribe(t, kFoldNone, from, to);
   if (const SLSymbol* symbol = fPronouncer->Symbol(key.c_str())) return symbol;
   if (kind == kSLKeyMagnitudeLetter || to - from > 1 || t->Char((long)from) > 0xFF) {
-    key.assign(1, kind);
-    key += Transcribe(t, kFoldUpper, from, to);
-    if (const SLSymbol* symbol = fPronouncer->Symbol(key.c_str())) return symbol;
+    // Most keys are ASCII, whose upper case is their bytes' own; a key that
+    // is in capitals already was asked for above.
+    std::string upper;
+    if (!UpperASCII(key, upper)) {
+      upper.assign(1, kind);
+      upper += Transcribe(t, kFoldUpper, from, to);
+    }
+    if (upper != key)
+      if (const SLSymbol* symbol = fPronouncer->Symbol(upper.c_str())) return symbol;
     // Sept is as common a way of writing the month as Sep.
-    if (kind == kSLKeyMonth && key == ">SEPT") return fPronouncer->Symbol(">SEP");
+    if (kind == kSLKeyMonth && upper == ">SEPT") return fPronouncer->Symbol(">SEP");
     return nullptr;
   }
   return nullptr;

@@ -9,6 +9,7 @@
 #include "SLBnd.h"
 #include "SLPOSEng.h"
 #include "SLPhonEng.h"
+#include "SLSymbolKeyHash.h"
 #include "SLSymbolRowsEng.h"
 #include "SLTag.h"
 
@@ -16,15 +17,23 @@ SLPronouncer* SLCreatePronouncerEng(SLDictLookup const* lookup) { return new SLP
 
 SLPronouncerEng::SLPronouncerEng(SLDictLookup const* lookup) : SLPronouncerImpl(lookup) {}
 
-// The numbered table first, then the symbols reached by key only.
+// Both indexes by the key's hash: one probe, and one comparison for a key
+// that is there.
 SLSymbol const* SLPronouncerEng::Symbol(char const* key) const {
-  if (SLSymbol const* symbol = SymbolLookup(sSymbolIndex, sSymbolIndexMax, key)) return symbol;
-  if (!key || !key[0] || !std::strchr(sKeyedKeyStarts, key[0])) return nullptr;
-  Lookup const* end = sKeyedSymbolIndex + sKeyedSymbolCount;
-  Lookup const* found = std::lower_bound(sKeyedSymbolIndex, end, key, [](Lookup const& row, char const* k) {
-    return std::strcmp(row.fKey, k) < 0;
-  });
-  return found != end && std::strcmp(found->fKey, key) == 0 ? &sKeyedSymbols[found->fSymbol] : nullptr;
+  if (!key) return nullptr;
+  const unsigned int hash = SLSymbolKeyHash(key);
+  for (unsigned long slot = hash & sSymbolHashMask;; slot = (slot + 1) & sSymbolHashMask) {
+    const HashSlot& probe = sSymbolHash[slot];
+    if (probe.fEntry == kNoEntry) return nullptr;
+    if (probe.fHash != hash) continue;
+    if (probe.fEntry < kKeyedEntry) {
+      Lookup const& row = sSymbolIndex[probe.fEntry];
+      if (std::strcmp(row.fKey, key) == 0) return SymbolByKey(row.fSymbol);
+    } else {
+      Lookup const& row = sKeyedSymbolIndex[probe.fEntry - kKeyedEntry];
+      if (std::strcmp(row.fKey, key) == 0) return &sKeyedSymbols[row.fSymbol];
+    }
+  }
 }
 
 SLSymbol const* SLPronouncerEng::SymbolByKey(unsigned long row) const {

@@ -14,9 +14,17 @@ public:
   // and magnitudes beyond the numbered rows. The index rows hold positions in
   // sKeyedSymbols, not row numbers.
   static const unsigned long sKeyedSymbolCount;
-  static const char sKeyedKeyStarts[];  // the first bytes of the keys, for a quick miss
   static const SLSymbol sKeyedSymbols[];
   static const SLPronouncerImpl::Lookup sKeyedSymbolIndex[];
+  // Every key of both indexes by its hash (SLSymbolKeyHash): an open table
+  // probed from hash & sSymbolHashMask onwards to the first empty slot.
+  struct HashSlot {
+    unsigned int fHash;
+    int fEntry;  // a position in sSymbolIndex, kKeyedEntry + one in sKeyedSymbolIndex, or kNoEntry
+  };
+  enum { kNoEntry = -1, kKeyedEntry = 1 << 16 };
+  static const unsigned long sSymbolHashMask;
+  static const HashSlot sSymbolHash[];
 
   explicit SLPronouncerEng(SLDictLookup const* lookup);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "ObLocale.h"
 #include "PronouncerTestSupport.h"
@@ -59,6 +60,26 @@ TEST_F(PronouncerFrame, KeyedSymbolsAreFoundByKeyAlone) {
   ASSERT_NE(fPronouncer->Symbol("$KRW"), nullptr);
   EXPECT_STREQ(fPronouncer->Symbol("$KRW")->fText, "WON|WON");
   EXPECT_EQ(fPronouncer->Symbol("$krw"), nullptr);
+}
+
+// A key one byte short of a listed key, or one byte longer, is found only
+// when it is listed itself: the same answer as a search of both sorted
+// indexes, whatever the hash makes of it.
+TEST_F(PronouncerFrame, NearMissesOfListedKeysAreNotFound) {
+  auto listed = [](const std::string& key) {
+    for (const auto& entry : SLPronouncerEng::sSymbolIndex)
+      if (key == entry.fKey) return true;
+    for (unsigned long i = 0; i < SLPronouncerEng::sKeyedSymbolCount; ++i)
+      if (key == SLPronouncerEng::sKeyedSymbolIndex[i].fKey) return true;
+    return false;
+  };
+  for (const auto& entry : SLPronouncerEng::sSymbolIndex) {
+    const std::string key = entry.fKey;
+    for (const std::string& near : {key.substr(0, key.size() - 1), key + "X", key + "~"})
+      if (!listed(near)) {
+        EXPECT_EQ(fPronouncer->Symbol(near.c_str()), nullptr) << near;
+      }
+  }
 }
 
 TEST_F(PronouncerFrame, SymbolByKeySkipsEmptyAndMissingRows) {

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "SLSymbolKeyHash.h"
+
 namespace {
 
 const int kRowCount = 2091;
@@ -376,6 +378,32 @@ std::vector<int> SortedIndex(const std::vector<Row>& rows) {
   return index;
 }
 
+// The hash table over both indexes: slots of (hash, entry), at most half
+// full, each key in the first free slot from its hash onwards. A numbered
+// key's entry is its position in sSymbolIndex, a keyed one's kKeyedEntry
+// plus its position in sKeyedSymbolIndex (as SLPronouncerEng.h says).
+void WriteHashTable(const std::vector<Row>& rows, const std::vector<int>& index, const std::vector<Row>& keyed,
+                    std::ostringstream& out) {
+  const int kKeyedEntry = 1 << 16, kNoEntry = -1;
+  std::vector<std::pair<std::string, int>> keys;
+  for (size_t i = 0; i < index.size(); ++i) keys.emplace_back(rows[(size_t)index[i]].key, (int)i);
+  for (size_t i = 0; i < keyed.size(); ++i) keys.emplace_back(keyed[i].key, kKeyedEntry + (int)i);
+  size_t size = 1;
+  while (size < 2 * keys.size()) size *= 2;
+  std::vector<std::pair<uint32_t, int>> slots(size, {0, kNoEntry});
+  for (const auto& [key, entry] : keys) {
+    const uint32_t hash = SLSymbolKeyHash(key.c_str());
+    size_t slot = hash & (size - 1);
+    while (slots[slot].second != kNoEntry) slot = (slot + 1) & (size - 1);
+    slots[slot] = {hash, entry};
+  }
+  out << "\n// Both indexes by SLSymbolKeyHash of their keys.\n"
+         "const unsigned long SLPronouncerEng::sSymbolHashMask = "
+      << size - 1 << ";\n\nconst SLPronouncerEng::HashSlot SLPronouncerEng::sSymbolHash[" << size << "] = {\n";
+  for (const auto& [hash, entry] : slots) out << "  {" << hash << "u, " << entry << "},\n";
+  out << "};\n";
+}
+
 void WriteTables(const std::vector<Row>& rows, const std::vector<Row>& keyed, const std::string& outPath) {
   std::vector<int> index = SortedIndex(rows);
   std::ostringstream out;
@@ -393,17 +421,14 @@ void WriteTables(const std::vector<Row>& rows, const std::vector<Row>& keyed, co
   }
   out << "};\n\nconst SLPronouncerImpl::Lookup SLPronouncerEng::sSymbolIndex[" << kIndexCount << "] = {\n";
   for (int row : index) out << "  {" << Literal(rows[(size_t)row].key) << ", " << row << "},\n";
-  std::set<char> starts;
-  for (const Row& r : keyed) starts.insert(r.key[0]);
   out << "};\n\n// keyed.txt, sorted by key.\nconst unsigned long SLPronouncerEng::sKeyedSymbolCount = " << keyed.size()
-      << ";\n\n// The first bytes of its keys: a key starting otherwise is none of them.\n"
-         "const char SLPronouncerEng::sKeyedKeyStarts[] = "
-      << Literal(std::string(starts.begin(), starts.end())) << ";\n\nconst SLSymbol SLPronouncerEng::sKeyedSymbols[] = {\n";
+      << ";\n\nconst SLSymbol SLPronouncerEng::sKeyedSymbols[] = {\n";
   for (const Row& r : keyed)
     out << "  {" << Literal(r.text) << ", " << r.pos << ", " << TagCode(r.tag, 0) << ", 0},  // " << Literal(r.key) << "\n";
   out << "};\n\nconst SLPronouncerImpl::Lookup SLPronouncerEng::sKeyedSymbolIndex[] = {\n";
   for (size_t i = 0; i < keyed.size(); ++i) out << "  {" << Literal(keyed[i].key) << ", " << i << "},\n";
   out << "};\n";
+  WriteHashTable(rows, index, keyed, out);
   std::ofstream file(outPath);
   file << out.str();
   if (!file) Fail(outPath, "cannot be written");
