@@ -43,6 +43,9 @@ const Entry kEntries[] = {
     {"DOT~", "Word d Stress1 AA t / Noun /"},
     {"MAC~", "Word m AX k / Noun /"},
     {"'N'", "Word AX n / CConj /"},
+    // A word whose source marks no stress on any reading still gets one primary stress.
+    {"MURMANSK", "Word m AX r m Stress1 AE n s k / Noun / Name"},
+    {"OLMERT", "Word Stress1 OW l m AX r t / Noun / Name"},
     {"W", "Word d Stress1 AH b AX l y UW / Noun / Spelling"},
 };
 

@@ -105,7 +105,7 @@ class OpenData:
 
     def source_readings(self, w):
         if w not in self._memo:
-            readings = self._source_readings(w)
+            readings = _stress_unmarked_word(w, self._source_readings(w))
             if self.suffix_tails:
                 readings = self._normalise_tails(w, readings)
             self._memo[w] = readings
@@ -380,6 +380,19 @@ class OpenData:
                     acronym.append(r)
             result = acronym
         return result
+
+
+def _stress_unmarked_word(w, readings):
+    """A word none of whose readings marks a stress (a few entries of the
+    stress-marked dictionary: "murmansk" M ER0 M AE0 N S K) is given one
+    primary stress on each reading, as stress-free sources are. Where another
+    reading is stressed, an unstressed one is a weak form and stays. A
+    contraction tail ('m, 'em) is a clitic without stress of its own."""
+    if w.startswith("'") or any(ph.STRESS1 in r.phones for r in readings):
+        return readings
+    for r in readings:
+        r.phones = stress.guess_unmarked(r.phones)
+    return readings
 
 
 def _derivation_stems(w):
