@@ -22,7 +22,8 @@ SLLexer* StackWordStages(SLPostLexer* postLexer, SLDictLookup* lookup, ObLocale 
   if (SLLexer* tracker = SLStemTracker::Create(locale, lookup, kStemWindow, top)) top = tracker;
   if ((*tuples = SLTuples::Create(top, locale))) top = *tuples;
   // Readings in context come last, after what the tuples forced.
-  if (options & kSLLexerChooseInContext) top = SLHomographChooser::Create(top, locale);
+  if (options & kSLLexerChooseInContext)
+    if (SLLexer* chooser = SLHomographChooser::Create(top, locale)) top = chooser;
   return top;
 }
 

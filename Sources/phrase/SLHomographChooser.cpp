@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "ObLocale.h"
+#include "SLLocale.h"
 #include "ObString.h"
 #include "SLContextModels.h"
 #include "SLPhonEng.h"
@@ -88,11 +89,9 @@ bool ReadingsDifferByPartOfSpeech(const SLToken* token) {
 }  // namespace
 
 SLHomographChooser* SLHomographChooser::Create(SLLexer* source, ObLocale locale) {
-  ObString language = locale ? ObLocaleGetLanguageCode(locale) : nullptr;
-  char code[8] = "";
-  if (!language || !ObStringGetCString(language, code, sizeof code) || std::string(code) != "en") {
-    ReportMissingModel("no models for this locale; readings keep their order");
-    return new SLHomographChooser(source, nullptr, nullptr);
+  if (!SLIsEnglishLocale(locale)) {
+    std::fputs("SLHomographChooser::Create unable to handle this locale.\n", stderr);
+    return nullptr;
   }
   SLContextModels models = SLContextModels::Shared();
   if (!models.fError.empty()) ReportMissingModel(models.fError + "; readings keep their order");

@@ -29,10 +29,11 @@
 
 class SLHomographChooser : public SLLexer, public SLLexerBuffer {
 public:
-  // The stage over source (owned) with the models of the library's bundle
-  // (SLContextModels); for a locale other than English, or when a model
-  // cannot be read, it says why on the standard error stream (once per
-  // process) and passes tokens on.
+  // The stage over source (owned from then on) with the models of the
+  // library's bundle (SLContextModels); when a model cannot be read it says
+  // why on the standard error stream (once per process) and passes tokens
+  // on. For a locale other than English it says so and makes none (the
+  // source stays the caller's).
   static SLHomographChooser* Create(SLLexer* source, ObLocale locale);
   // The stage with the given models (either may be null).
   SLHomographChooser(SLLexer* source, std::shared_ptr<const SLPOSTagger> tagger,

@@ -4,10 +4,19 @@
 
 #include <memory>
 
+#include "ObLocale.h"
 #include "SLHomographChooser.h"
 #include "SLTestContextModels.h"
 
 namespace {
+
+// BASS with the instrument's reading first, then the fish's (twice: the
+// second as a name would be).
+SLToken* BassToken() {
+  return SLTestWord("BASS", {{"Word b Stress1 EY s", SLPOSEng::kNounMask},
+                             {"Word b Stress1 AE s", SLPOSEng::kNounMask},
+                             {"Word b Stress1 AE s", SLPOSEng::kNounMask}});
+}
 
 class HomographChooser : public ::testing::Test {
 protected:
@@ -30,11 +39,7 @@ protected:
     return out;
   }
 
-  static SLToken* Bass() {
-    return SLTestWord("BASS", {{"Word b Stress1 EY s", SLPOSEng::kNounMask},
-                               {"Word b Stress1 AE s", SLPOSEng::kNounMask},
-                               {"Word b Stress1 AE s", SLPOSEng::kNounMask}});
-  }
+  static SLToken* Bass() { return BassToken(); }
   // Not in the homograph model: read by its tag.
   static SLToken* Leep() {
     return SLTestWord("LEEP", {{"Word l Stress1 IY p", SLPOSEng::kNounMask},
@@ -162,6 +167,27 @@ TEST(HomographChooserReading, FindReadingIgnoresSecondaryStress) {
   EXPECT_EQ(SLHomographChooser::FindReading(t.get(), SLTestPhonemes("AX b s t r Stress1 AE k t"), false), 1);
   EXPECT_EQ(SLHomographChooser::FindReading(t.get(), SLTestPhonemes("b s t r"), false), -1);
   EXPECT_EQ(SLHomographChooser::FindReading(t.get(), SLTestPhonemes("Stress1 AE k t"), true), 1);
+}
+
+TEST(HomographChooserCreate, ALocaleOtherThanEnglishGetsNoStage) {
+  ObLocale french = ObLocaleCreate("fr_FR");
+  SLTestTokenSource source({SLTestWord("BASS")});
+  EXPECT_EQ(SLHomographChooser::Create(&source, french), nullptr);
+  std::unique_ptr<SLToken> first(source.NextToken());
+  EXPECT_NE(first, nullptr);  // the source is still the caller's
+  ObRelease(french);
+}
+
+TEST(HomographChooserCreate, TheEnglishStageReadsTheBundlesModels) {
+  ObLocale english = ObLocaleCreate("en_US");
+  std::unique_ptr<SLHomographChooser> stage(SLHomographChooser::Create(
+      new SLTestTokenSource({SLTestWord("A"), BassToken(), SLTestWord("FISH"), SLTestPeriod()}), english));
+  ObRelease(english);
+  ASSERT_TRUE(stage);
+  std::vector<std::unique_ptr<SLToken>> tokens;
+  while (SLToken* t = stage->NextToken()) tokens.emplace_back(t);
+  ASSERT_EQ(tokens.size(), 4u);
+  EXPECT_TRUE(tokens[1]->fFlags & SLToken::kChosenInContext);
 }
 
 }  // namespace
