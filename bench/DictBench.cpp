@@ -252,16 +252,19 @@ void BM_CartLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_CartLookup);
 
-// Attaching the file: the checks and the search tables, once per process.
+// Attaching the file: the checks and the search tables, once per process;
+// argument 1 checks the entries as their pages are read (a file whose
+// checksum was verified), 0 all of them at once.
 void BM_PrefixAttach(benchmark::State& state) {
   Fixture& f = TheFixture();
   for (auto _ : state) {
     SLPrefixDict d;
+    if (state.range(0)) d.CheckEntriesWhenRead();
     d.SetFileInfo(f.fBytes.data(), -1, f.fBytes.size());
     benchmark::DoNotOptimize(d.IsValid());
   }
 }
-BENCHMARK(BM_PrefixAttach)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrefixAttach)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 #include "SLMMapCache.h"
 #include "SLResourceCheck.h"
@@ -171,8 +170,23 @@ inline size_t SlotHash(uint64_t tag, unsigned bits) { return (size_t)((tag * 0x9
 
 }  // namespace
 
+namespace {
+
+// What is known of a page (fPageState).
+enum PageStateCode : unsigned char {
+  kUnread,     // not searched yet
+  kWhole,      // heads gathered, every entry checked
+  kHeadsOnly,  // heads gathered, an entry broken: entries are checked on each lookup
+  kDirect,     // searched without heads, entries checked on each lookup
+};
+
+}  // namespace
+
 void SLPrefixDict::BuildSearchTables() {
-  BuildHeads();
+  PreparePageHeads();
+  if (!fCheckWhenRead)
+    for (unsigned i = 0; i < fHeaderCopy.fBound[5]; ++i)
+      if (PageState(i) == kHeadsOnly) fBrokenEntry = true;
   const SLPDHeader& h = fHeaderCopy;
   fSlots.clear();
   fSlotBits = 0;
@@ -271,7 +285,7 @@ namespace {
 
 const uint32_t kNoHeads = 0xFFFFFFFFu;
 const size_t kHeadBytes = 4;
-const size_t kLongestRest = 256;  // rest-strings longer than this leave the pages unindexed
+const size_t kLongestRest = 256;  // a rest-string longer than this leaves its page unindexed
 
 // The first four bytes of a string (NUL-terminated) or of a key (its length
 // given), zero-padded.
@@ -292,54 +306,52 @@ inline uint32_t HeadOfKey(const unsigned char* key, size_t length) {
 
 }  // namespace
 
-void SLPrefixDict::BuildHeads() {
-  const SLPDHeader& h = fHeaderCopy;
-  fHeads.clear();
+void SLPrefixDict::PreparePageHeads() {
+  const unsigned count = fHeaderCopy.fBound[5];
+  fHeads.reset();
   fPageHeads.clear();
-  fEntriesChecked = false;
   fBrokenEntry = false;
-  bool entriesWhole = true;
-  const unsigned char* end = fFile + fSize;
-  std::vector<PageHeads> pageHeads(h.fBound[5]);
-  std::unordered_map<uint64_t, uint32_t> startOfPage;
+  fPageState.reset(new std::atomic<unsigned char>[count]);
+  for (unsigned i = 0; i < count; ++i) fPageState[i].store(kUnread, std::memory_order_relaxed);
   // A well-formed file has its pages side by side, two bytes of offset per
   // entry; more entries than that means overlapping pages, not worth the memory.
-  const size_t mostHeads = fSize / 2;
-  for (unsigned i = 0; i < h.fBound[5]; ++i) {
-    uint64_t pageOffset = h.fPageOffset + 4 * (uint64_t)PageNumber(fFile + h.fIndexOffset + kIndexEntrySize * i);
-    const unsigned char* page = fFile + pageOffset;  // CheckFile: the page's offsets lie inside
-    unsigned n = Read16(page + 6);
-    pageHeads[i].fCount = n;
-    auto known = startOfPage.find(pageOffset);
-    if (known != startOfPage.end()) {
-      pageHeads[i].fStart = known->second;
-      continue;
-    }
-    const unsigned char* strings = page + kPageHeaderSize + 2 * (size_t)n;
-    if (fHeads.size() + n > mostHeads) {
-      fHeads.clear();
-      return;
-    }
-    uint32_t start = (uint32_t)fHeads.size();
-    for (unsigned e = 0; e < n; ++e) {
-      const unsigned char* rest = strings + Read16(page + kPageHeaderSize + 2 * (size_t)e);
-      size_t room = rest < end ? (size_t)(end - rest) : 0;
-      if (!std::memchr(rest, 0, room < kLongestRest ? room : kLongestRest)) {
-        fHeads.clear();
-        return;
-      }
-      fHeads.push_back(HeadOfString(rest));
-      if (entriesWhole) {
-        const unsigned char* entry = rest + std::strlen((const char*)rest) + 1;
-        entriesWhole = CheckEntry(entry, strings, page);
-        fBrokenEntry = !entriesWhole;
-      }
-    }
-    startOfPage[pageOffset] = start;
-    pageHeads[i].fStart = start;
+  const uint64_t mostHeads = fSize / 2;
+  std::vector<PageHeads> pageHeads(count);
+  uint64_t total = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    unsigned n = Read16(PageOf(i) + 6);  // CheckFile: the page's header lies inside
+    pageHeads[i] = PageHeads{(uint32_t)total, n};
+    total += n;
+    if (total > mostHeads) return;
   }
+  // Left unwritten: a page's slots are filled before they are read.
+  fHeads.reset(new std::atomic<uint32_t>[total]);
   fPageHeads.swap(pageHeads);
-  fEntriesChecked = entriesWhole;
+}
+
+unsigned SLPrefixDict::PageState(unsigned indexEntry) const {
+  if (fPageHeads.empty()) return kDirect;
+  unsigned state = fPageState[indexEntry].load(std::memory_order_acquire);
+  if (state != kUnread) return state;
+  state = ReadPage(fPageHeads[indexEntry], indexEntry);
+  fPageState[indexEntry].store((unsigned char)state, std::memory_order_release);
+  return state;
+}
+
+unsigned SLPrefixDict::ReadPage(const PageHeads& heads, unsigned indexEntry) const {
+  const unsigned char* page = PageOf(indexEntry);
+  const unsigned char* strings = page + kPageHeaderSize + 2 * (size_t)heads.fCount;
+  const unsigned char* end = fFile + fSize;
+  bool whole = true;
+  for (unsigned e = 0; e < heads.fCount; ++e) {
+    const unsigned char* rest = strings + Read16(page + kPageHeaderSize + 2 * (size_t)e);
+    size_t room = rest < end ? (size_t)(end - rest) : 0;
+    const void* nul = std::memchr(rest, 0, room < kLongestRest ? room : kLongestRest);
+    if (!nul) return kDirect;
+    fHeads[heads.fStart + e].store(HeadOfString(rest), std::memory_order_relaxed);
+    if (whole) whole = CheckEntry((const unsigned char*)nul + 1, strings, page);
+  }
+  return whole ? kWhole : kHeadsOnly;
 }
 
 const unsigned char* SLPrefixDict::SearchPage(const PageHeads* heads, const unsigned char* page, unsigned n,
@@ -355,9 +367,9 @@ const unsigned char* SLPrefixDict::SearchPage(const PageHeads* heads, const unsi
     const unsigned char* candidate;
     size_t from = 0;
     if (start != kNoHeads) {
-      // Every rest-string ends inside the file (BuildHeads), and the key has
+      // Every rest-string ends inside the file (ReadPage), and the key has
       // no NUL, so the comparison below stops at the string's end.
-      uint32_t head = fHeads[start + mid];
+      uint32_t head = fHeads[start + mid].load(std::memory_order_relaxed);
       if (keyHead < head) {
         hi = mid;
         continue;
@@ -465,7 +477,8 @@ bool SLPrefixDict::Lookup(const char* text, unsigned long length, SLWordBuilder*
   unsigned long prefixLength;
   unsigned indexEntry = FindIndexEntry(text, length, prefixLength);
   const unsigned char* page = PageOf(indexEntry);
-  const PageHeads* heads = fPageHeads.empty() ? nullptr : &fPageHeads[indexEntry];
+  const unsigned state = PageState(indexEntry);
+  const PageHeads* heads = state == kDirect ? nullptr : &fPageHeads[indexEntry];
   unsigned n;
   if (heads) {
     __builtin_prefetch(page);  // needed once the heads have found the entry
@@ -479,7 +492,7 @@ bool SLPrefixDict::Lookup(const char* text, unsigned long length, SLWordBuilder*
   if (!candidate) return false;
   const unsigned char* strings = page + kPageHeaderSize + 2 * (size_t)n;
   const unsigned char* entry = candidate + keyLength + 1;
-  if (!fEntriesChecked && !CheckEntry(entry, strings, page)) return false;
+  if (state != kWhole && !CheckEntry(entry, strings, page)) return false;
   Decoder decoder(fSwap, Name(), fHeader->fImplicitPhoneme, builder, fFile + fSize);
   return decoder.FoundWord(text, length, entry, strings, page, fFile + fHeader->fPOSOffset,
                            fFile + fHeader->fTagOffset);
@@ -520,6 +533,9 @@ bool SLPrefixDict::Decoder::FoundWord(const char* text, unsigned long length, co
 
 SLPrefixMappedFileDict::SLPrefixMappedFileDict(ObURL url) {
   if (!MapResource(url, SLResourceCheck::kPrefixDictionary)) return;
+  // The checksum vouches for the whole file: its entries need only be
+  // checked as they are read. A file without one is checked through.
+  if (!Unverified()) CheckEntriesWhenRead();
   SetFileInfo(fMappedFile, 0, MappedLength());
   if (Defect()) SetProblem(Defect());
   // A resource file (unlike bytes a host attaches) is all or nothing: one

@@ -8,19 +8,24 @@
 // allocates nothing. Files in either byte order are read (the magic tells
 // which).
 //
-// Attaching the file builds small search tables (a hash of the index, the
-// leading bytes of every entry) so that a lookup touches few cache lines;
-// they give exactly the answers of the file's own sorted index and pages,
-// which are searched directly when a file breaks their assumptions.
+// Attaching the file builds a hash of the index; the leading bytes of every
+// entry of a page are gathered when the page is first searched. Both let a
+// lookup touch few cache lines, give exactly the answers of the file's own
+// sorted index and pages, and are not used where a file breaks their
+// assumptions.
 //
 // Every offset read from the file is checked against the file's size: the
-// index and the pages when the file is attached, entries and tables then or
-// on each lookup. A file that fails the checks gives a dictionary that finds
-// nothing; an entry that fails them is not found.
+// index and the page headers when the file is attached, a page's entries and
+// their tables when the file is attached or, for a file whose checksum was
+// verified, when the page is first searched. A file that fails the checks
+// gives a dictionary that finds nothing; an entry that fails them is not
+// found.
 #pragma once
 
 #include <cstdint>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "ObBase.h"
@@ -52,6 +57,10 @@ public:
   // Attaches the file's bytes (not owned). size bounds every read; a file
   // that does not check out leaves the dictionary without a header.
   void SetFileInfo(void* address, int descriptor, unsigned long size);
+  // Makes the next SetFileInfo check each page's entries when the page is
+  // first searched instead of all of them at once: for files whose checksum
+  // was verified, so that attaching one does not read every page.
+  void CheckEntriesWhenRead() { fCheckWhenRead = true; }
 
   bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder,
               SLDictionary* recursion) override;
@@ -60,7 +69,8 @@ public:
   // Why the attached file gave no header ("not a prefix dictionary ..."), or null.
   const char* Defect() const { return fDefect; }
   // True when attaching the file found an entry whose readings run outside
-  // it or name a missing table slot (such entries are never found).
+  // it or name a missing table slot (such entries are never found). Always
+  // false after CheckEntriesWhenRead, which finds them only on lookup.
   bool HasBrokenEntry() const { return fBrokenEntry; }
   // The name given to every word found ("" without a valid file).
   const char* Name() const;
@@ -104,15 +114,19 @@ public:
   const char* fDefect = "no file";
 
 private:
+  struct PageHeads;
   bool CheckFile();
   void BuildSearchTables();
-  void BuildHeads();
+  void PreparePageHeads();
+  // What is known of index entry i's page: gathers its heads and checks its
+  // entries on the first call.
+  unsigned PageState(unsigned indexEntry) const;
+  unsigned ReadPage(const PageHeads& heads, unsigned indexEntry) const;
   // The index entry of the longest key that equals the word's leading bytes
   // (0, prefixLength 0, when none does).
   unsigned FindIndexEntry(const char* word, unsigned long length, unsigned long& prefixLength) const;
   const unsigned char* PageOf(unsigned indexEntry) const;
   // The entry whose rest-string equals the key, or none.
-  struct PageHeads;
   const unsigned char* SearchPage(const PageHeads* heads, const unsigned char* page, unsigned n,
                                   const unsigned char* key, size_t keyLength) const;
   bool CheckEntry(const unsigned char* entry, const unsigned char* stringArea,
@@ -140,18 +154,19 @@ private:
   // significant first and padded with zeros after the string's end, so that
   // the page search compares numbers in one small array instead of strings
   // scattered over the page; fPageHeads[i] says where index entry i's page
-  // starts in fHeads and how many entries it has, so that the search need
-  // not wait for the page itself. Made only when every entry of every page
-  // lies inside the file, and then the search gives exactly the file's answer.
+  // has its slots in fHeads and how many entries it has, so that the search
+  // need not wait for the page itself. A page's slots are filled when it is
+  // first searched (fPageState says which are); lookups on several threads
+  // may fill the same page at once, each writing the same numbers, hence
+  // the atomics.
   struct PageHeads {
     uint32_t fStart;
     uint32_t fCount;
   };
-  std::vector<uint32_t> fHeads;
+  std::unique_ptr<std::atomic<uint32_t>[]> fHeads;
   std::vector<PageHeads> fPageHeads;
-  // True when BuildHeads found every entry's records whole, so that a
-  // lookup need not check them again.
-  bool fEntriesChecked = false;
+  std::unique_ptr<std::atomic<unsigned char>[]> fPageState;
+  bool fCheckWhenRead = false;
   bool fBrokenEntry = false;
   // For each first two bytes of a word, the longest index key that begins
   // with them (1 for one-byte keys), so that the index search starts there.

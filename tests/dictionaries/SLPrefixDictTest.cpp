@@ -7,8 +7,10 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "SLDictLookup.h"
+#include "SLResourceCheck.h"
 #include "SLTestDictionaries.h"
 
 namespace {
@@ -332,20 +334,25 @@ TEST(SLPrefixDictFile, BadHeadersGiveADictionaryThatFindsNothing) {
 // half a word.
 TEST(SLPrefixDictFile, TruncatedOrDamagedFilesNeverReadOutside) {
   std::vector<unsigned char> good = SLTestPrefixBytes(SampleWords(), Options{"D", true, 1, 16});
+  // Each file is read twice: checked through when attached, and with each
+  // page's entries checked when the page is first searched.
   auto probe = [](std::vector<unsigned char> bytes) {
-    // An exact-size heap copy, so that any read past the end is caught.
-    std::unique_ptr<unsigned char[]> copy(new unsigned char[bytes.size() ? bytes.size() : 1]);
-    if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());  // no data to copy from an empty file
-    SLPrefixDict dict;
-    dict.SetFileInfo(copy.get(), -1, bytes.size());
-    for (const SLTestWord& w : SampleWords()) {
-      SLTestRecordingBuilder b;
-      bool found = dict.Lookup(w.fWord.data(), w.fWord.size(), &b, nullptr);
-      if (found) {
-        EXPECT_EQ(b.fCalls.front(), "BeginWord");
-        EXPECT_EQ(b.fCalls.back(), "EndWord");
-      } else {
-        EXPECT_TRUE(b.fCalls.empty());
+    for (bool checkWhenRead : {false, true}) {
+      // An exact-size heap copy, so that any read past the end is caught.
+      std::unique_ptr<unsigned char[]> copy(new unsigned char[bytes.size() ? bytes.size() : 1]);
+      if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());  // no data to copy from an empty file
+      SLPrefixDict dict;
+      if (checkWhenRead) dict.CheckEntriesWhenRead();
+      dict.SetFileInfo(copy.get(), -1, bytes.size());
+      for (const SLTestWord& w : SampleWords()) {
+        SLTestRecordingBuilder b;
+        bool found = dict.Lookup(w.fWord.data(), w.fWord.size(), &b, nullptr);
+        if (found) {
+          EXPECT_EQ(b.fCalls.front(), "BeginWord");
+          EXPECT_EQ(b.fCalls.back(), "EndWord");
+        } else {
+          EXPECT_TRUE(b.fCalls.empty());
+        }
       }
     }
   };
@@ -429,6 +436,37 @@ TEST(SLPrefixDictSearch, FindsExactlyWhatTheFileIndexFinds) {
     }
     EXPECT_GE(listed, crowd.fWords.size());
   }
+}
+
+TEST(SLPrefixDictSearch, EntriesCheckedWhenReadGiveWhatACheckedFileGives) {
+  // The last tag slot cut off: the one entry naming it is broken.
+  std::vector<SLTestWord> words = SampleWords();
+  words.push_back({"ZYX", {{"z", SLPOSEng::kNounMask, {SLTag::kConferenceContext}}}});
+  std::vector<unsigned char> bytes = SLTestPrefixBytes(words);
+  ASSERT_FALSE(bytes.empty());
+  bytes.resize(bytes.size() - SLResourceCheck::kTrailerSize - 2);
+  SLTestPrefixDict checked(bytes);
+  ASSERT_TRUE(checked.Dictionary()->HasBrokenEntry());
+  SLPrefixDict whenRead;
+  whenRead.CheckEntriesWhenRead();
+  whenRead.SetFileInfo(bytes.data(), -1, bytes.size());
+  EXPECT_FALSE(whenRead.HasBrokenEntry());
+  // Four threads meet the unread pages at once; each sees the file's answer.
+  auto answers = [&](SLPrefixDict* d) {
+    std::string found;
+    for (const SLTestWord& w : words) {
+      bool listed = false;
+      found += Found(d, w.fWord, &listed) + (listed ? "+" : "-") + "\n";
+    }
+    return found;
+  };
+  const std::string expected = answers(checked.Dictionary());
+  EXPECT_NE(expected.find("-"), std::string::npos);
+  std::vector<std::string> seen(4);
+  std::vector<std::thread> threads;
+  for (std::string& s : seen) threads.emplace_back([&] { s = answers(&whenRead); });
+  for (std::thread& t : threads) t.join();
+  for (const std::string& s : seen) EXPECT_EQ(s, expected);
 }
 
 TEST(SLPrefixDictSearch, AnUnsortedIndexIsSearchedAsItIs) {
