@@ -177,6 +177,7 @@ public:
   void DashToCurrencyRange(bool spaceBefore);
   void SplitAttachedMinus(unsigned long i, long end);
   void MarkDecimalRange(SLToken* t);
+  void SplitJoiningDash(long end);
   bool CarryCurrencyAcrossDash(SLToken* sign);
   bool SplitAmountRange(SLToken* sign);
   bool SplitClockRange(SLToken* t, SLTokenList& list);

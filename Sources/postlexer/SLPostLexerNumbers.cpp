@@ -538,6 +538,7 @@ void SLPostLexerImpl::HandleDottedNumbers(SLToken* t, SLTokenList& list) {
   if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
   SLDissecter::DottedNumberInfo info;
   fDissecter->DissectDottedNumber(t, &info);
+  if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) SplitJoiningDash(t->fLocation + t->fLength);
   fPronouncer->PronounceDottedNumber(t, list, info);
   delete t;
 }

@@ -227,24 +227,53 @@ bool SLPostLexerImpl::CarryCurrencyAcrossDash(SLToken* sign) {
   return true;
 }
 
-// 3.1-3.5, 0.5-1.5: a decimal number before a larger one with a dash of its
-// own (the scanner reads the dash as a minus) is a range. A smaller number
-// (227.7202-1, a section's part) and a whole number after the dash (2.29-6, a
-// package version) are left as written.
+// 3.1-3.5, 0.5-1.5, 2.5-3 hours: a decimal number before a larger one with a
+// dash of its own (the scanner reads the dash as a minus) is a range; a whole
+// number after the dash is one only before a unit or a countable noun. A
+// smaller number (227.7202-1, a section's part) and any other whole number
+// (2.29-6, a package version) are the next part of what is written, the dash
+// a short pause.
 void SLPostLexerImpl::MarkDecimalRange(SLToken* t) {
   SLToken* n = Peek(0);
-  if (!n || n->fType != SLToken::kNumeric || HasFlag(t, SLToken::kWhiteSpaceAfter) ||
-      n->fLocation != t->fLocation + t->fLength || n->TextLength() < 4 || n->Char(0) != '-' || !fDissecter)
+  const long end = t->fLocation + t->fLength;
+  if (!n || n->fType != SLToken::kNumeric || HasFlag(t, SLToken::kWhiteSpaceAfter) || n->fLocation != end ||
+      n->TextLength() < 2 || n->Char(0) != '-' || !fDissecter)
     return;
   SLDissecter::NumInfo first, second;
   fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &first);
   fDissecter->DissectNumber(n, ObRangeMake(1, n->TextLength() - 1), &second);
-  if (first.fFractionPart.length == 0 || second.fFractionPart.length == 0 || first.fExponentPart.length != 0 ||
-      second.fExponentPart.length != 0)
-    return;
+  if (first.fFractionPart.length == 0 || first.fExponentPart.length != 0 || second.fExponentPart.length != 0) return;
   const double a = std::strtod(Transcribe(t, kFoldNone).c_str(), nullptr);
   const double b = std::strtod(Transcribe(n, kFoldNone, 1, Length(n)).c_str(), nullptr);
-  if (b > a) SplitAttachedMinus(0, t->fLocation + t->fLength);
+  SLToken* after = Peek(1);
+  const bool counted = after && !HasFlag(n, SLToken::kHasUnits) && HasFlag(n, SLToken::kWhiteSpaceAfter) &&
+                       (FindUnit(after, 0, Length(after), kSLKeyUnit) || FindCommonCountable(after, 0));
+  if (b > a && (second.fFractionPart.length > 0 || counted))
+    SplitAttachedMinus(0, end);
+  else
+    SplitJoiningDash(end);
+}
+
+// 2.29-6, 1.0.20-1, beta.1-2: a whole number with a dash of its own written
+// straight after a version or a dotted number is the next part of it. The
+// dash is a short pause, never MINUS; an equals sign after the number keeps
+// the difference (4.5-2=2.5).
+void SLPostLexerImpl::SplitJoiningDash(long end) {
+  SLToken* n = Peek(0);
+  const long length = n ? n->TextLength() : 0;
+  if (length < 2 || n->fType != SLToken::kNumeric || !SLChar::IsHyphen(n->Char(0)) || n->fLocation != end ||
+      HasFlag(n, SLToken::kHasUnits) || !fPronouncer)
+    return;
+  for (long i = 1; i < length; ++i)
+    if (!SLChar::IsDigit(n->Char(i))) return;
+  SLToken* after = Peek(1);
+  if (after && First(after) == '=') return;
+  SLToken* number = Take(0);
+  SLToken* rest = new SLToken(SLToken::kNumeric, number->fFlags);
+  rest->SetTokenRange(number, ObRangeMake(1, length - 1));
+  rest->fBoundary = fPronouncer->NumericBoundary(false);
+  delete number;
+  PushFront(rest);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,11 @@ inline bool HasFlag(const SLToken* t, unsigned flags) { return (t->fFlags & flag
 // The first character of the text; 0 for no token or an empty one.
 inline unsigned short First(const SLToken* t) { return t && t->TextLength() > 0 ? t->Char(0) : 0; }
 
+// The last character of the text; 0 for no token or an empty one.
+inline unsigned short Last(const SLToken* t) {
+  return t && t->TextLength() > 0 ? t->Char(t->TextLength() - 1) : 0;
+}
+
 // The text length as the unsigned position type of the lookups.
 inline unsigned long Length(const SLToken* t) { return static_cast<unsigned long>(t->TextLength()); }
 

@@ -46,6 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"It is 3.5x faster.", "IT IS THREE POINT FIVE TIMES FASTER ."},
                       Case{"We are 5 - 3 ahead.", "WE ARE FIVE - THREE AHEAD ."}));
 
+// The parts of a version after its dots: a dash before a whole number is a
+// short pause, never MINUS, unless a unit makes the pair a range.
+INSTANTIATE_TEST_SUITE_P(
+    Versions, HeardInRealText,
+    ::testing::Values(Case{"Update to 2.29-6 now.", "UPDATE TO TWO POINT TWO NINE SIX NOW ."},
+                      Case{"Fixed in 1.0.20-1 today.", "FIXED IN ONE POINT ZERO POINT TWENTY ONE TODAY ."},
+                      Case{"Built (7.2.5.1-3) here.", "BUILT <Insert> SEVEN DOT TWO DOT FIVE DOT ONE THREE <Insert> HERE ."},
+                      Case{"Try 4~rc.2-1 now.", "TRY FOUR <Insert> R C DOT TWO <Insert> ONE NOW ."},
+                      Case{"See clause 227.7202-1 here.",
+                           "SEE CLAUSE TWO HUNDRED TWENTY SEVEN POINT SEVEN TWO ZERO TWO ONE HERE ."},
+                      Case{"It took 2.5-3 hours.", "IT TOOK TWO POINT FIVE TO THREE HOURS ."},
+                      Case{"So 4.5-2=2.5 here.", "SO FOUR POINT FIVE MINUS TWO EQUALS TWO POINT FIVE HERE ."}));
+
 // Groups of digits joined by dashes (telephone, social-security and serial
 // numbers) are read group by group with a pause, never with DASH or MINUS.
 INSTANTIATE_TEST_SUITE_P(
