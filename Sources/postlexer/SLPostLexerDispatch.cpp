@@ -141,6 +141,7 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
     }
   }
   if (length == 1 && HandleSingleLetter(t, n, nn)) return;
+  if (n) DropCopyrightSign(t);
 
 word:
   SLTokenList list;

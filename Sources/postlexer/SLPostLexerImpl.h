@@ -235,6 +235,9 @@ public:
   bool SplitDegreesCompass(SLToken* t);
   // Quotation marks, brackets and paragraphs (SLPostLexerInserts.cpp).
   bool IsCopyright(SLToken* t, SLTokenList& list);
+  static constexpr unsigned short kCopyrightSign = 0x00A9;
+  // After the word copyright the sign, (C) or ©, is not read again.
+  void DropCopyrightSign(SLToken* word);
   void HandleInsert(SLToken* t, SLTokenList& list);
   void HandleParagraph(SLToken* t, SLTokenList& list);
   void HandleCitChar(SLToken* t, SLTokenList& list);

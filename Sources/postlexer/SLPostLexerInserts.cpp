@@ -42,30 +42,70 @@ void SplitClosingPrime(SLPostLexerImpl& pl, SLToken* t, unsigned short mark) {
 // ---------------------------------------------------------------------------
 // Quotation marks and brackets
 
+namespace {
+
+const char kCopyrightWord[] = "COPYRIGHT";
+
+// (c) written as three tokens from lookahead position i on: the letter
+// attached to its closing parenthesis.
+bool IsWrittenCopyrightSign(SLPostLexerImpl& pl, unsigned long i) {
+  SLToken* c = pl.Peek(i);
+  SLToken* close = c ? pl.Peek(i + 1) : nullptr;
+  return close && c->TextLength() == 1 && SLChar::ToUpper(c->Char(0)) == 'C' &&
+         !HasFlag(c, SLToken::kWhiteSpaceAfter) && First(close) == ')' && close->TextLength() == 1;
+}
+
+// 2019-2021 or 2019-21 as the scanner leaves it: the years of a copyright.
+bool IsYearRange(const SLToken* t) {
+  const long n = t->TextLength();
+  if (t->fType != SLToken::kAlphaNum || (n != 9 && n != 7) || t->Char(4) != '-') return false;
+  for (long i = 0; i < n; ++i)
+    if (i != 4 && !SLChar::IsDigit(t->Char(i))) return false;
+  return true;
+}
+
+}  // namespace
+
+// Copyright (C) 2026 and Copyright © 2026: the sign after the word says the
+// word again and is not read.
+void SLPostLexerImpl::DropCopyrightSign(SLToken* word) {
+  SLToken* n = Peek(0);
+  if (!n || word->TextLength() != sizeof kCopyrightWord - 1 || Transcribe(word, kFoldUpper) != kCopyrightWord) return;
+  if (n->fType == SLToken::kLTRL && n->TextLength() == 1 && First(n) == kCopyrightSign) {
+    delete Take(0);
+  } else if (n->fType == SLToken::kParen && First(n) == '(' && n->TextLength() == 1 &&
+             !HasFlag(n, SLToken::kWhiteSpaceAfter) && IsWrittenCopyrightSign(*this, 1)) {
+    for (int i = 0; i < 3; ++i) delete Take(0);
+  }
+}
+
 bool SLPostLexerImpl::IsCopyright(SLToken* t, SLTokenList& list) {
-  SLToken* c = Peek(0);
-  SLToken* close = c ? Peek(1) : nullptr;
-  SLToken* year = close ? Peek(2) : nullptr;
-  if (!c || !close || !year || c->TextLength() != 1 || SLChar::ToUpper(c->Char(0)) != 'C' ||
-      HasFlag(c, SLToken::kWhiteSpaceAfter) || First(close) != ')' || close->TextLength() != 1)
-    return false;
-  bool ok = false;
+  SLToken* year = IsWrittenCopyrightSign(*this, 0) ? Peek(2) : nullptr;
+  if (!year) return false;
+  bool ok = IsYearRange(year);
   if (year->fType == SLToken::kNumeric && year->TextLength() == 4 && !HasFlag(year, SLToken::kHasUnits)) ok = true;
   if (year->fType == SLToken::kAlpha) {
     if (HasFlag(year, SLToken::kRomanNumeral) && !HasFlag(year, SLToken::kHasUnits) &&
         SLChar::ToUpper(First(year)) == 'M')
       ok = true;
-    if (Transcribe(year, kFoldUpper) == "COPYRIGHT") ok = true;
+    if (Transcribe(year, kFoldUpper) == kCopyrightWord) ok = true;
   }
   if (!ok) return false;
   SLToken* letter = Take(0);
   SLToken* paren = Take(0);
+  if (year->fType == SLToken::kAlpha && Transcribe(year, kFoldUpper) == kCopyrightWord) {
+    // (c) Copyright 2026: the word that follows says the sign.
+    delete letter;
+    delete paren;
+    delete t;
+    return true;
+  }
   t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (paren->fFlags & SLToken::kWhiteSpaceAfter);
   delete letter;
   delete paren;
   t->SetType(SLToken::kLTRL);
   t->fFlags &= ~(SLToken::kStart | SLToken::kEnd);
-  const unsigned short sign = 0x00A9;
+  const unsigned short sign = kCopyrightSign;
   t->SetText(&sign, 1);
   t->fLength = 3;
   list.push_back(t);

@@ -59,6 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"It took 2.5-3 hours.", "IT TOOK TWO POINT FIVE TO THREE HOURS ."},
                       Case{"So 4.5-2=2.5 here.", "SO FOUR POINT FIVE MINUS TWO EQUALS TWO POINT FIVE HERE ."}));
 
+// The copyright sign, written or as (c) before its years, reads COPYRIGHT
+// once, also after the word itself; (c) elsewhere is a letter.
+INSTANTIATE_TEST_SUITE_P(
+    Copyright, HeardInRealText,
+    ::testing::Values(Case{"Copyright (C) 2020 Acme.", "COPYRIGHT TWO THOUSAND TWENTY ACME ."},
+                      Case{"Copyright \xC2\xA9 2020 Acme.", "COPYRIGHT TWO THOUSAND TWENTY ACME ."},
+                      Case{"\xC2\xA9 2020 Acme.", "COPYRIGHT TWO THOUSAND TWENTY ACME ."},
+                      Case{"(c) 2019-2021 Acme.", "COPYRIGHT TWO THOUSAND NINETEEN TO TWO THOUSAND TWENTY ONE ACME ."},
+                      Case{"Copyright (c) Acme.", "COPYRIGHT ACME ."},
+                      Case{"(c) Copyright 2020 Acme.", "COPYRIGHT TWO THOUSAND TWENTY ACME ."},
+                      Case{"Item (c) is next.", "ITEM <Insert> C <Insert> IS NEXT ."}));
+
 // Groups of digits joined by dashes (telephone, social-security and serial
 // numbers) are read group by group with a pause, never with DASH or MINUS.
 INSTANTIATE_TEST_SUITE_P(

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarksCase{"'x'", "Insert:` Alpha:X Insert:'"},
         // (c) alone is a letter in brackets; before a year the copyright sign.
         MarksCase{"(c)", "Insert:( Alpha:C Insert:)"},
-        MarksCase{"(c) 2020", "Insert:( Alpha:COPYRIGHT Alpha:SIGN Insert:) Alpha:TWO Alpha:THOUSAND Alpha:TWENTY"},
+        MarksCase{"(c) 2020", "Alpha:COPYRIGHT Alpha:TWO Alpha:THOUSAND Alpha:TWENTY"},
         // A closing mark with nothing open keeps its kind without End.
         MarksCase{"long' and", "Alpha:LONG Quote:' Alpha:AND"}));
 
