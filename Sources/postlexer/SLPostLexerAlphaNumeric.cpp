@@ -247,7 +247,9 @@ bool IsDashedCode(const SLToken* t) {
 }  // namespace
 
 void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
-  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list) || SplitClockRange(t, list)) return;
+  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list) || SplitClockRange(t, list) ||
+      ReadZoneWithOffset(t, list))
+    return;
   if (IsDashedCode(t)) {
     // Read group by group with a pause between, as a telephone number is.
     t->SetType(SLToken::kPhoneNum);

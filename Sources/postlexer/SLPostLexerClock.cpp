@@ -131,11 +131,26 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
     for (; it != list.end(); ++it)
       if ((*it)->fLocation + (*it)->fLength > end) (*it)->fLength = std::max(0L, end - (*it)->fLocation);
     delete t;
+    ReadZoneAfterTime(list);
     return;
   }
   t->fType = (HasFlag(t, SLToken::kHasUnits) || info.fMinute > 59 || info.fSecond > 59) ? SLToken::kURL
                                                                                         : SLToken::kElapsed;
   list.push_back(t);
+}
+
+// 12:17:15 -0400: the offset of the time's zone after it, as mail and
+// changelog dates write it (a sign and four digits).
+void SLPostLexerImpl::ReadZoneAfterTime(SLTokenList& list) {
+  constexpr long kWrittenOffset = 5;
+  SLToken* n = Peek(0);
+  if (!n || n->fType != SLToken::kNumeric || HasFlag(n, SLToken::kHasUnits) || n->TextLength() != kWrittenOffset)
+    return;
+  SLToken* offset = Take(0);
+  if (ReadZoneOffset(offset, 0, list))
+    delete offset;
+  else
+    PushFront(offset);
 }
 
 // 10:30EST: letters after the digits of a time that are no meridiem (a time

@@ -24,6 +24,7 @@
 //                 v  which call down into
 //   shared    Lookup -> Abbreviations, Marks   words in the dictionaries
 //             Amounts -> Ranges -> Vocabulary  number groups, ranges, units
+//             Zones                            time-zone offsets
 //             Marks                            possessives, matching marks
 //                 |
 //                 v  and all of them use the frame's services: the lookahead,
@@ -182,6 +183,12 @@ public:
   bool SplitAmountRange(SLToken* sign);
   bool SplitClockRange(SLToken* t, SLTokenList& list);
   bool ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list);
+  // Time-zone offsets (SLPostLexerZones.cpp): the offset whose sign is at
+  // index `sign` of t's text (+0100, -8, +5:30), and a zone written with its
+  // offset (UTC+5:30, GMT-8). On success the words are in list; t is left to
+  // the caller by the first and deleted by the second.
+  bool ReadZoneOffset(SLToken* t, long sign, SLTokenList& list);
+  bool ReadZoneWithOffset(SLToken* t, SLTokenList& list);
   // Groups of long numbers (SLPostLexerAmounts.cpp).
   void HandleThousandsSeparators(SLToken* t, char kind);
 
@@ -227,6 +234,7 @@ public:
   bool HandleClockHour(SLToken* t, SLTokenList& list);
   void HandleTime(SLToken* t, SLTokenList& list);
   bool SplitTimeZone(SLToken* t, const SLDissecter::TimeInfo& info);
+  void ReadZoneAfterTime(SLTokenList& list);
   void HandleElapsedTime(SLToken* t, SLTokenList& list);
   void HandleElapsedSymbol(SLToken* t, SLTokenList& list);
   void PronounceElapsed(SLToken* t, unsigned long row, SLTokenList& list);

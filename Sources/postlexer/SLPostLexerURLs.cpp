@@ -21,7 +21,7 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
     t->fFlags |= SLToken::kWhiteSpaceAfter;
   }
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list) || ReadHourWithMeridiem(t) ||
-      SplitDottedLetters(t, list))
+      SplitDottedLetters(t, list) || ReadZoneWithOffset(t, list))
     return;
   if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) {
     SLToken* n = Peek(0);

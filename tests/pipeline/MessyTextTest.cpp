@@ -71,6 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"(c) Copyright 2020 Acme.", "COPYRIGHT TWO THOUSAND TWENTY ACME ."},
                       Case{"Item (c) is next.", "ITEM <Insert> C <Insert> IS NEXT ."}));
 
+// The offset of a time zone after a clock time or a zone name: its sign, its
+// hours and its minutes unless they are zero.
+INSTANTIATE_TEST_SUITE_P(
+    ZoneOffsets, HeardInRealText,
+    ::testing::Values(Case{"Sent 12:17:15 -0400 today.", "SENT TWELVE SEVENTEEN FIFTEEN MINUS FOUR TODAY ."},
+                      Case{"Sent 10:00 +0530 today.", "SENT TEN ZERO ZERO PLUS FIVE THIRTY TODAY ."},
+                      Case{"Sent 10:00 +1000 today.", "SENT TEN ZERO ZERO PLUS TEN TODAY ."},
+                      Case{"It is UTC+5:30 there.", "IT IS U T C PLUS FIVE THIRTY THERE ."},
+                      Case{"It is GMT-8 there.", "IT IS G M T MINUS EIGHT THERE ."},
+                      Case{"It is UTC-08:00 there.", "IT IS U T C MINUS EIGHT THERE ."},
+                      Case{"Sent 10:00 +2500 today.", "SENT TEN ZERO ZERO PLUS TWO THOUSAND FIVE HUNDRED TODAY ."}));
+
 // Groups of digits joined by dashes (telephone, social-security and serial
 // numbers) are read group by group with a pause, never with DASH or MINUS.
 INSTANTIATE_TEST_SUITE_P(
