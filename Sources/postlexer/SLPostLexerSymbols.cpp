@@ -36,12 +36,29 @@ void SpellRunThrice(SLPostLexerImpl& pl, SLToken* t) {
   }
 }
 
+// <name@example.org>: angle brackets written tight around an address only
+// frame it and are not read. The brackets leave; the address keeps the
+// white space after the closing one.
+bool DropAngleBrackets(SLPostLexerImpl& pl, SLToken* t) {
+  SLToken* address = First(t) == '<' && t->TextLength() == 1 ? pl.Peek(0) : nullptr;
+  SLToken* close = address ? pl.Peek(1) : nullptr;
+  if (!close || HasFlag(t, SLToken::kWhiteSpaceAfter) || address->fType != SLToken::kURL ||
+      HasFlag(address, SLToken::kWhiteSpaceAfter) || close->fType != SLToken::kLTRL || First(close) != '>' ||
+      close->TextLength() != 1 || close->fLocation != address->fLocation + address->fLength)
+    return false;
+  address->fFlags |= close->fFlags & SLToken::kWhiteSpaceAfter;
+  delete pl.Take(1);
+  delete t;
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Literals: spelled character by character
 
 void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) {
+  if (DropAngleBrackets(*this, t)) return;
   unsigned long flags = 0;
   if (dotted) flags |= SLPronouncer::kSpellPairs;
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kSpellAmpersandN;

@@ -195,7 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Closes: #487963.", "CLOSES : NUMBER FOUR EIGHT SEVEN NINE SIX THREE ."},
                       Case{"See PR fortran/95503 now.", "SEE PR FORTRAN NINE FIVE FIVE ZERO THREE NOW ."},
                       Case{"It takes 1/2000 of a second.", "IT TAKES ONE TWO THOUSAND OF A SECOND ."},
-                      Case{"COVID-19 cases rose.", "COVID NINETEEN CASES ROSE ."}));
+                      Case{"COVID-19 cases rose.", "COVID NINETEEN CASES ROSE ."},
+                      Case{"Mail <jo@example.org>, now.",
+                           "MAIL <Insert> JO AT EXAMPLE DOT ORG <Insert> , NOW ."},
+                      Case{"If a < b and c > d.", "IF A LESS THAN B AND C GREATER THAN D ."}));
 
 // Improper fractions below two with a small denominator, fractions with an
 // ordinal denominator; pairs that are no fraction stay two numbers.
