@@ -84,6 +84,22 @@ void BM_SplitCartLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitCartLookup);
 
+// Reading a tree file's tables and checking its nodes, as attaching it does
+// (without the checksum).
+void BM_CartRead(benchmark::State& state) {
+  SLCartDict* dict = Open("CartLiteEng");
+  if (!dict || !dict->IsValid()) {
+    state.SkipWithError("CartLiteEng cannot be read");
+    delete dict;
+    return;
+  }
+  auto* mapped = dynamic_cast<SLCartMappedFileDict*>(dict);
+  SLCartDict reader;
+  for (auto _ : state) benchmark::DoNotOptimize(reader.Read(mapped->fMappedFile, mapped->MappedLength()));
+  delete dict;
+}
+BENCHMARK(BM_CartRead)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -74,14 +74,19 @@ bool SLCartDict::SymtabRead(const unsigned char*& cursor, const unsigned char* e
 }
 
 bool SLCartDict::CheckNodes(const Tree& tree) const {
-  unsigned reach = fHeader.fWindow / 2 * 2;  // the last window position the buffer holds
-  for (unsigned i = 0; i < tree.fQuestionCount; ++i) {
+  const unsigned reach = fHeader.fWindow / 2 * 2;  // the last window position the buffer holds
+  const unsigned questions = fSymtab[0].fCount, count = tree.fQuestionCount;
+  // Whether a branch is a leaf follows no pattern: the faults are gathered
+  // without branching on each node, which made attaching a file several
+  // times slower.
+  bool bad = false;
+  for (unsigned i = 0; i < count; ++i) {
     const unsigned char* node = tree.fNodes + kNodeSize * i;
-    if (node[0] > reach || node[1] >= fSymtab[0].fCount) return false;
-    for (unsigned branch : {ReadBE16(node + 2), ReadBE16(node + 4)})
-      if (!(branch & kLeafBit) && branch >= tree.fQuestionCount) return false;
+    const unsigned yes = ReadBE16(node + 2), no = ReadBE16(node + 4);
+    bad |= (node[0] > reach) | (node[1] >= questions) | (!(yes & kLeafBit) & (yes >= count)) |
+           (!(no & kLeafBit) & (no >= count));
   }
-  return true;
+  return !bad;
 }
 
 bool SLCartDict::Read(const void* file, unsigned long size) {
