@@ -26,6 +26,10 @@ public:
   // the file and the reason ("POSTaggerEng: checksum mismatch").
   bool Open(const char* name, uint32_t format, std::string& error);
 
+  // True for a resource opened with Open, whose checksum vouches for every
+  // byte: a reader may check its records as it reads them rather than all
+  // at once. Bytes given by the caller are not.
+  bool Verified() const { return fBytes && fMapping.MappedLength() != 0; }
   const unsigned char* Bytes() const { return fBytes; }
   size_t Size() const { return fSize; }
   bool Has(uint64_t offset, uint64_t count) const { return offset <= fSize && count <= fSize - offset; }

@@ -87,11 +87,12 @@ bool SLPOSTagger::ReadWords() {
       !f.Has(fRecords, fRecordSize))
     return Fail("word tables outside the file");
   uint32_t used = 0;
+  // A verified file's records are checked as lookups find them (FindWord).
+  const bool checkNow = !f.Verified();
   for (uint32_t i = 0; i < fSlotCount; ++i) {
     const uint32_t entry = f.U32(fSlots + 4 * (size_t)i);
-    if (entry == 0) continue;
-    ++used;
-    if (!RecordFits(entry - 1)) return Fail("word record outside the record area");
+    used += entry != 0;
+    if (checkNow && entry != 0 && !RecordFits(entry - 1)) return Fail("word record outside the record area");
   }
   // More slots than words, so an empty slot ends every search.
   if (used != fWordCount) return Fail("word count mismatch");
@@ -123,8 +124,12 @@ long SLPOSTagger::FindWord(const std::string& lower) const {
   for (uint32_t slot = SLFnv1a(lower.data(), lower.size()) & mask;; slot = (slot + 1) & mask) {
     const uint32_t entry = fFile->U32(fSlots + 4 * (size_t)slot);
     if (entry == 0) return -1;
-    const char* key = reinterpret_cast<const char*>(fFile->Bytes() + fRecords + entry - 1);
-    if (std::strcmp(lower.c_str(), key) == 0) return (long)(entry - 1);
+    const uint32_t record = entry - 1;
+    // Compared with its NUL, and only where the record area holds that many
+    // bytes: a record not checked yet cannot lead the comparison outside.
+    if (record >= fRecordSize || fRecordSize - record <= lower.size()) continue;
+    if (std::memcmp(lower.c_str(), fFile->Bytes() + fRecords + record, lower.size() + 1) != 0) continue;
+    return fFile->Verified() && !RecordFits(record) ? -1 : (long)record;
   }
 }
 
