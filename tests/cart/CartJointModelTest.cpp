@@ -3,6 +3,9 @@
 // labels word lists for the trees.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "CartFlatMap.h"
 #include "CartJointModel.h"
 #include "CartTestWords.h"
@@ -78,6 +81,32 @@ TEST_F(CartJoint, LabelsOnlyWordsItCanRead) {
   EXPECT_EQ(words[1].spelling, "bine");
   EXPECT_EQ(aligned[0].letters.size(), 3u);
   EXPECT_EQ(words[1].labels, cart::CleanLabels(aligned[1].letters));
+}
+
+// Each selected word is read once, by a model learnt without it: an odd
+// reading of a word comes back as the other words suggest.
+TEST(CartJointHeldOut, ReadsEachWordByAModelThatNeverLearntIt) {
+  std::vector<carttest::Entry> entries = carttest::ShortWords();
+  entries.push_back({"fob", "f Stress1 OW b"});  // the other o's are AA
+  const std::vector<cart::Word> words = carttest::Words(entries);
+  std::vector<cart::AlignedWord> aligned = carttest::Aligned(words);
+  aligned.push_back(aligned.back());  // a word listed twice is still read once
+  cart::Readings readings;
+  cart::HeldOutReadings(aligned, 10, [](const cart::Word& w) { return w.spelling[0] != 'c'; },
+                        cart::JointOptions(), 2, &readings);
+  std::set<std::string> read;
+  std::string fob;
+  ASSERT_EQ(readings.words.size(), readings.aligned.size());
+  for (size_t i = 0; i < readings.aligned.size(); ++i) {
+    const cart::AlignedWord& aw = readings.aligned[i];
+    EXPECT_EQ(aw.word, &readings.words[i]);
+    EXPECT_TRUE(read.insert(aw.word->spelling).second) << aw.word->spelling;
+    EXPECT_EQ(aw.word->labels, cart::CleanLabels(aw.letters));
+    if (aw.word->spelling == "fob") fob = cart::PhonemeText(cart::LookupPhonemes(aw.word->labels));
+  }
+  EXPECT_EQ(read.size(), entries.size() - 9);  // the words with c are not read
+  EXPECT_FALSE(read.count("cat"));
+  EXPECT_EQ(fob, "f 1 AA b");
 }
 
 TEST(CartFlatMap, KeepsEveryKeyAcrossGrowth) {

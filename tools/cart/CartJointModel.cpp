@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <set>
 #include <thread>
 
 #include "CartLabels.h"
@@ -47,6 +48,31 @@ void LabelWords(const JointModel& model, const std::vector<std::string>& spellin
   aligned->clear();
   for (size_t i = 0, w = 0; i < spellings.size(); ++i)
     if (read[i]) aligned->push_back({&(*words)[w++], std::move(letters[i])});
+}
+
+void HeldOutReadings(const std::vector<AlignedWord>& words, int folds, bool (*wanted)(const Word&),
+                     const JointOptions& options, int threads, Readings* readings) {
+  std::vector<Readings> byFold(size_t(std::max(folds, 0)));
+  for (int fold = 0; fold < folds; ++fold) {
+    std::vector<AlignedWord> learnt;
+    std::vector<std::string> read;
+    std::set<std::string> seen;
+    for (const AlignedWord& aw : words) {
+      const std::string& spelling = aw.word->spelling;
+      if (int(Crc32(spelling) / 10 % unsigned(folds)) != fold) learnt.push_back(aw);
+      else if (wanted(*aw.word) && seen.insert(spelling).second) read.push_back(spelling);
+    }
+    JointModel model(options);
+    model.Train(learnt);
+    LabelWords(model, read, threads, &byFold[size_t(fold)].words, &byFold[size_t(fold)].aligned);
+  }
+  // Every word first, then the aligned words: the pointers stay valid.
+  readings->words.clear();
+  readings->aligned.clear();
+  for (const Readings& r : byFold) readings->words.insert(readings->words.end(), r.words.begin(), r.words.end());
+  size_t w = 0;
+  for (Readings& r : byFold)
+    for (AlignedWord& aw : r.aligned) readings->aligned.push_back({&readings->words[w++], std::move(aw.letters)});
 }
 
 int JointModel::UnitOf(int letter, const LetterLabels& labels) {

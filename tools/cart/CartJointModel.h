@@ -78,6 +78,23 @@ private:
 void LabelWords(const JointModel& model, const std::vector<std::string>& spellings, int threads,
                 std::vector<Word>* words, std::vector<AlignedWord>* aligned);
 
+// The joint model's readings of the aligned words themselves, each word read
+// by a model that never learnt it: the words fall into folds by the CRC-32
+// of their spelling (its tens, so that the folds cut across the test and
+// tuning slices), and the words of each fold that wanted selects are read
+// by a model learnt from the other folds. What such a model reads for a
+// word it has not seen is what it reads for new words of the same kind,
+// right or wrong: trees learning it learn to follow the model where their
+// own words leave them guessing. Each spelling is read once (words listed
+// twice count twice in learning); readings->words holds them, the aligned
+// words point at them.
+struct Readings {
+  std::vector<Word> words;
+  std::vector<AlignedWord> aligned;
+};
+void HeldOutReadings(const std::vector<AlignedWord>& words, int folds, bool (*wanted)(const Word&),
+                     const JointOptions& options, int threads, Readings* readings);
+
 // The labels a lookup keeps of each letter's pair, after its cleanup: the
 // first label, then every later one that is neither the null label nor the
 // same as the one before.

@@ -129,4 +129,6 @@ bool InDictionaryNameSet(const Word& w) {
   return !w.properName && (w.cls == WordClass::kName || w.cls == WordClass::kNone);
 }
 
+bool IsName(const Word& w) { return InNameSet(w) || InDictionaryNameSet(w); }
+
 }  // namespace cart

@@ -74,5 +74,7 @@ int NameTreeCopies(const Word& w);
 // only or no evidence either way (surnames, given and place names). The
 // second held-out set of names is drawn from them.
 bool InDictionaryNameSet(const Word& w);
+// A name of either kind: the list's or the dictionary's own.
+bool IsName(const Word& w);
 
 }  // namespace cart

@@ -17,8 +17,10 @@
 // With --unlabelled WORDLIST the trees also learn the readings that a joint
 // model of letters and labels (CartJointModel), trained on the same words,
 // gives the list's words that the lexicon lacks: the general trees its
-// lower-case words, the name trees its capitalised ones. In evaluation the
-// joint model is scored on the test words as well.
+// lower-case words, the name trees its capitalised ones; the name trees
+// learn as well what joint models learnt from nine tenths of the words read
+// for each name of the other tenth. In evaluation the joint model is scored
+// on the test words as well.
 // Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
 //          --threads N, --scratch DIR (temporary files), --quiet
 #include <unistd.h>
@@ -149,17 +151,24 @@ void PrintModel(const char* set, const CartModel& model, size_t bytes) {
 // at all), those its settings are tuned on, and the unlabelled words whose
 // joint readings it learns too: common words for the general trees, names
 // (capitalised) for the name trees.
+// With --unlabelled, the words whose held-out joint readings the trees learn
+// as well (none for the general trees).
 struct TreeSet {
   const char* name;
   int (*copies)(const Word&);
   bool (*member)(const Word&);
   Written unlabelled;
+  bool (*heldOutReadings)(const Word&);
 };
 
 int GeneralTreeCopies(const Word& w) { return InGeneralSet(w) ? 1 : 0; }
 
-const TreeSet kSets[] = {{"general", GeneralTreeCopies, InGeneralSet, Written::kLowerCase},
-                         {"names", NameTreeCopies, InNameSet, Written::kCapitalised}};
+const TreeSet kSets[] = {{"general", GeneralTreeCopies, InGeneralSet, Written::kLowerCase, nullptr},
+                         {"names", NameTreeCopies, InNameSet, Written::kCapitalised, IsName}};
+
+// Folds of the held-out joint readings: each is read by a model learnt from
+// nine tenths of the words.
+constexpr int kHeldOutFolds = 10;
 
 // The held-out test sets: which tree file's reading (the homograph of the
 // pair) is scored on which words.
@@ -212,19 +221,19 @@ void PrintTuning(const char* set, const std::vector<TuningResult>& results) {
                 100 * r.heldOut.WordAccuracy(), 100 * r.heldOut.PhonemeAccuracy());
 }
 
-// The joint model's readings of the unlabelled words, which the trees learn
-// besides the dictionary's: the words belong to readings.words.
+// The joint model's readings, which the trees learn besides the
+// dictionary's: of the unlabelled words and, for the name trees, the
+// held-out readings of the names.
 struct JointReadings {
-  std::vector<Word> words;
-  std::vector<AlignedWord> aligned;
+  Readings unlabelled, heldOut;
 };
 
 // Trains the joint model on the tree set's words and reads the unlabelled
 // words with it; in evaluation it is scored on the test sets of the tree
 // file first (the words it reads take no part in the lexicon).
-void LearnJointReadings(const Slices& slices, int homograph, const std::vector<std::string>& unlabelled,
-                        const std::vector<Word>& lexicon, bool evaluating, int threads,
-                        JointReadings* readings) {
+void LearnJointReadings(const Slices& slices, const TreeSet& set, int homograph,
+                        const std::vector<std::string>& unlabelled, const std::vector<Word>& lexicon,
+                        bool evaluating, int threads, JointReadings* readings) {
   std::vector<AlignedWord> all(slices.grow);
   all.insert(all.end(), slices.score.begin(), slices.score.end());
   all.insert(all.end(), slices.prune.begin(), slices.prune.end());
@@ -242,7 +251,9 @@ void LearnJointReadings(const Slices& slices, int homograph, const std::vector<s
       PrintScore(t.name, "joint", score);
     }
   }
-  LabelWords(model, unlabelled, threads, &readings->words, &readings->aligned);
+  LabelWords(model, unlabelled, threads, &readings->unlabelled.words, &readings->unlabelled.aligned);
+  if (set.heldOutReadings)
+    HeldOutReadings(all, kHeldOutFolds, set.heldOutReadings, JointOptions(), threads, &readings->heldOut);
 }
 
 }  // namespace
@@ -306,10 +317,11 @@ int main(int argc, char** argv) {
     // readings only add words to grow on.
     JointReadings joint;
     if (!unlabelled[s].empty()) {
-      LearnJointReadings(slices, s, unlabelled[s], lexicon, evaluating, args.setting.threads, &joint);
-      slices.grow.insert(slices.grow.end(), joint.aligned.begin(), joint.aligned.end());
-      std::printf("%-8s joint readings of %zu unlabelled words (%.1f s)\n", set.name, joint.aligned.size(),
-                  Seconds(start));
+      LearnJointReadings(slices, set, s, unlabelled[s], lexicon, evaluating, args.setting.threads, &joint);
+      for (const Readings* r : {&joint.unlabelled, &joint.heldOut})
+        slices.grow.insert(slices.grow.end(), r->aligned.begin(), r->aligned.end());
+      std::printf("%-8s joint readings of %zu unlabelled words and %zu held-out words (%.1f s)\n", set.name,
+                  joint.unlabelled.aligned.size(), joint.heldOut.aligned.size(), Seconds(start));
     }
     CartModel model = TrainFinal(slices, setting);
     std::vector<unsigned char> bytes;
