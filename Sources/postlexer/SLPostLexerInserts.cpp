@@ -211,6 +211,15 @@ void SLPostLexerImpl::HandleCitChar(SLToken* t, SLTokenList& list) {
 void SLPostLexerImpl::HandleParagraph(SLToken* t, SLTokenList& list) {
   SLToken* n = Peek(0);
   if (n && n->fType == SLToken::kPunct && First(n) == '\t') delete Take(0);
+  // "  * Fixed": a star first on its line and apart from the text is the
+  // bullet of a list item, as a dash or a bullet sign there is; the break
+  // takes it in and it is not read.
+  n = Peek(0);
+  if (n && n->fType == SLToken::kLTRL && n->TextLength() == 1 && First(n) == '*' &&
+      HasFlag(n, SLToken::kWhiteSpaceAfter) && n->fLocation == t->fLocation + t->fLength) {
+    t->AppendToken(n);
+    delete Take(0);
+  }
   if (!HasFlag(t, SLToken::kWantAltPron)) {
     fTabSeen = false;
     fOpenMarks.clear();

@@ -83,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"It is UTC-08:00 there.", "IT IS U T C MINUS EIGHT THERE ."},
                       Case{"Sent 10:00 +2500 today.", "SENT TEN ZERO ZERO PLUS TWO THOUSAND FIVE HUNDRED TODAY ."}));
 
+// The star that opens a list item is its bullet, not read; a star inside a
+// line is.
+INSTANTIATE_TEST_SUITE_P(
+    ListItems, HeardInRealText,
+    ::testing::Values(Case{"* Fixed the build.", "FIXED THE BUILD ."},
+                      Case{"Changes:\n  * Fixed it.\n  * Added one.", "CHANGES : FIXED IT . ADDED ONE ."},
+                      Case{"So a * b here.", "SO A ASTERISK B HERE ."},
+                      Case{"Note:\n*bold* here.", "NOTE : ASTERISK BOLD ASTERISK HERE ."}));
+
 // Groups of digits joined by dashes (telephone, social-security and serial
 // numbers) are read group by group with a pause, never with DASH or MINUS.
 INSTANTIATE_TEST_SUITE_P(
