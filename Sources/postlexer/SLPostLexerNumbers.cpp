@@ -82,6 +82,45 @@ bool IsSlashFraction(SLPostLexerImpl& pl, SLToken* t, unsigned long slashAt, SLD
   return IsFractionDenominator(den) && (n < den || (den <= 8 && n < 2 * den));
 }
 
+// Blood pressure is written systolic over diastolic (120/80, 135/85).
+constexpr uint64_t kLowestSystolic = 70, kHighestSystolic = 250;
+constexpr uint64_t kLowestDiastolic = 40, kHighestDiastolic = 150;
+
+// Two numbers around a slash that make no fraction: a rating with a decimal
+// before the slash (4.5/5: OUT OF), and a blood pressure (120/80: ONE TWENTY
+// OVER EIGHTY). False, with nothing taken, for any other pair.
+bool ReadSlashPair(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
+  SLToken* slash = pl.Peek(0);
+  SLToken* d = slash ? pl.Peek(1) : nullptr;
+  if (!d || HasFlag(t, SLToken::kHasUnits | SLToken::kWhiteSpaceAfter | SLToken::kPartOfURL) || !IsSlash(slash) ||
+      HasFlag(slash, SLToken::kWhiteSpaceAfter) || slash->fLocation != t->fLocation + t->fLength ||
+      d->fType != SLToken::kNumeric || HasFlag(d, SLToken::kHasUnits) || d->fLocation != slash->fLocation + 1)
+    return false;
+  SLToken* after = pl.Peek(2);
+  if (!HasFlag(d, SLToken::kWhiteSpaceAfter) && after && after->fType == SLToken::kPunct && IsSlash(after))
+    return false;  // 1.5/2/3 is something else
+  SLDissecter::NumInfo first, second;
+  pl.fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &first);
+  pl.fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength()), &second);
+  if (!IsWholeNumber(d, second) || second.fLeadingZeros != 0 || first.fExponentPart.length != 0) return false;
+  const bool rating = first.fFractionPart.length > 0 && first.fFractionPart.location > 0;
+  const uint64_t high = first.fIntegerValue, low = second.fIntegerValue;
+  const bool pressure = !rating && IsWholeNumber(t, first) && first.fLeadingZeros == 0 &&
+                        high >= kLowestSystolic && high <= kHighestSystolic && low >= kLowestDiastolic &&
+                        low <= kHighestDiastolic && low < high;
+  if (!rating && !pressure) return false;
+  const unsigned long pairs = SLPronouncer::kPronounceDigitPlusTwo;
+  pl.fPronouncer->PronounceNumber(t, list, first, pressure ? pairs : 0ul, 0);
+  pl.fPronouncer->AppendSymbol(pl.GenerateSymbol(rating ? "OUT OF" : "OVER", kSLSymbolAnyPOS, 0, 0), list,
+                               slash->fLocation, 1);
+  pl.fPronouncer->PronounceNumber(d, list, second, pressure && d->TextLength() == 3 ? pairs : 0ul, 0);
+  if (!list.empty()) list.back()->fFlags |= d->fFlags & SLToken::kWhiteSpaceAfter;
+  delete pl.Take(0);
+  delete pl.Take(0);
+  delete t;
+  return true;
+}
+
 // 5kg, 10th, 1960s, 50ish. False when no suffix or unit reads the letters.
 bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool sign, SLTokenList& list) {
   SLDissecter::UnitInfo unit;
@@ -396,7 +435,7 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
 
 bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   SLDissecter::NumInfo numerator, denominator;
-  if (!IsSlashFraction(*this, t, 0, &numerator, &denominator)) return false;
+  if (!IsSlashFraction(*this, t, 0, &numerator, &denominator)) return ReadSlashPair(*this, t, list);
   SLToken* d = Peek(1);
   const bool plural = numerator.fIntegerValue != 1;
   if (HasFlag(t, SLToken::kWantAltPron)) {

@@ -210,13 +210,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"If a < b and c > d.", "IF A LESS THAN B AND C GREATER THAN D ."}));
 
 // Improper fractions below two with a small denominator, fractions with an
-// ordinal denominator; pairs that are no fraction stay two numbers.
+// ordinal denominator; pairs that are no fraction stay two numbers, but for
+// a rating with a decimal (OUT OF) and a blood pressure (OVER).
 INSTANTIATE_TEST_SUITE_P(
     Fractions, HeardInRealText,
     ::testing::Values(Case{"Eat 7/4 of it.", "EAT SEVEN QUARTERS OF IT ."},
                       Case{"Take 2/4th of the cake.", "TAKE TWO FOURTHS OF THE CAKE ."},
                       Case{"Only 1/16th left.", "ONLY ONE SIXTEENTH LEFT ."},
-                      Case{"Open 24/7 since 9/11.", "OPEN TWENTY FOUR SEVEN SINCE NINE ELEVEN ."}));
+                      Case{"Open 24/7 since 9/11.", "OPEN TWENTY FOUR SEVEN SINCE NINE ELEVEN ."},
+                      Case{"Rated 4.5/5 by all.", "RATED FOUR POINT FIVE OUT OF FIVE BY ALL ."},
+                      Case{"Blood pressure 120/80 today.", "BLOOD PRESSURE ONE TWENTY OVER EIGHTY TODAY ."},
+                      Case{"Pressure 90/60 today.", "PRESSURE NINETY OVER SIXTY TODAY ."},
+                      Case{"An 80/20 split.", "AN EIGHTY TWENTY SPLIT ."}));
 
 // Plurals of numbers, also with an apostrophe or a stray space.
 INSTANTIATE_TEST_SUITE_P(
