@@ -582,8 +582,41 @@ void SLPostLexerImpl::HandleDottedNumbers(SLToken* t, SLTokenList& list) {
   delete t;
 }
 
+namespace {
+
+// The words after a pair of numbers that make it a ratio.
+bool IsRatioWord(const std::string& upper) {
+  static const char* const kWords[] = {"RATIO", "RATIOS", "ASPECT", "ODDS", "MIX", "MIXTURE", "SPLIT"};
+  for (const char* w : kWords)
+    if (upper == w) return true;
+  return false;
+}
+
+// A 3:1 ratio, 5:2 odds: the colon reads TO. False, with nothing made, for
+// a pair before any other word (3:2 alone reads THREE TWO).
+bool ReadRatio(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
+  SLToken* n = pl.Peek(0);
+  long colon = 0;
+  while (colon < t->TextLength() && t->Char(colon) != ':') ++colon;
+  if (!n || n->fType != SLToken::kAlpha || !HasFlag(t, SLToken::kWhiteSpaceAfter) || colon == 0 ||
+      colon + 1 >= t->TextLength() || !IsRatioWord(pl.Transcribe(n, SLPostLexerImpl::kFoldUpper)))
+    return false;
+  SLToken* first = new SLToken(SLToken::kNumeric, 0);
+  first->SetTokenRange(t, ObRangeMake(0, colon));
+  list.push_back(first);
+  pl.AppendRangeWord(list, t->fLocation + colon, 1);
+  SLToken* second = new SLToken(SLToken::kNumeric, SLToken::kWhiteSpaceAfter);
+  second->SetTokenRange(t, ObRangeMake(colon + 1, t->TextLength() - colon - 1));
+  list.push_back(second);
+  delete t;
+  return true;
+}
+
+}  // namespace
+
 void SLPostLexerImpl::HandleSimpleNumberKind(SLToken* t, SLTokenList& list) {
   if (!fPronouncer) return KeepLiteral(t, list);
+  if (t->fType == SLToken::kNumericPair && ReadRatio(*this, t, list)) return;
   switch (t->fType) {
     case SLToken::kNumericPair: fPronouncer->PronounceNumericPair(t, list); break;
     case SLToken::kDimension: fPronouncer->PronounceDimensions(t, list); break;

@@ -34,6 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Closed Jan\xE2\x80\x93Mar each year.", "CLOSED JANUARY TO MARCH EACH YEAR ."},
         Case{"Meet 10:00-11:30 today.", "MEET TEN ZERO ZERO TO ELEVEN THIRTY TODAY ."}));
 
+// A pair of numbers before a word of ratios reads TO; alone, or before any
+// other word, as two numbers.
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, HeardInRealText,
+    ::testing::Values(Case{"Use a 3:1 ratio here.", "USE A THREE TO ONE RATIO HERE ."},
+                      Case{"At 5:2 odds it won.", "AT FIVE TO TWO ODDS IT WON ."},
+                      Case{"In 16:9 aspect ratio.", "IN SIXTEEN TO NINE ASPECT RATIO ."},
+                      Case{"It ended 3:2 today.", "IT ENDED THREE TWO TODAY ."}));
+
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, HeardInRealText,
     ::testing::Values(Case{"We know 7-2=5 is true.", "WE KNOW SEVEN MINUS TWO EQUALS FIVE IS TRUE ."},
