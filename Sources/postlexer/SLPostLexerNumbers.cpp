@@ -1,6 +1,8 @@
 // Numbers in running text: cardinals, ordinals and years, numbers with units
 // or suffixes attached (5kg, 10th, 1960s) or written as the next word (5 km),
 // fractions, numeric bullets, dotted numbers and the simple number kinds.
+#include <cstring>
+
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLDissecter.h"
@@ -202,6 +204,32 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
 }
 
 // 5 kg, 5 in.: a unit written as a separate word.
+// Whether a unit's text begins with the given word (FOOT|FEET, !INCH).
+bool UnitReads(const SLSymbol* unit, const char* word) {
+  return unit && unit->fText && std::strncmp(unit->fText, word, std::strlen(word)) == 0;
+}
+
+// 6 ft 2 in: after the feet, a number and the inch word are the inches,
+// though "in" after a number alone stays a word (5 in the box).
+void ReadInchesAfterFeet(SLPostLexerImpl& pl, SLTokenList& list) {
+  SLToken* n = pl.Peek(0);
+  SLToken* w = n ? pl.Peek(1) : nullptr;
+  if (!w || n->fType != SLToken::kNumeric || HasFlag(n, SLToken::kHasUnits) || !HasFlag(n, SLToken::kWhiteSpaceAfter) ||
+      w->fType != SLToken::kAlpha)
+    return;
+  const SLSymbol* inch = pl.FindUnit(w, 0, Length(w), kSLKeyUnit);
+  if (!UnitReads(inch, "!INCH")) return;
+  SLToken* number = pl.Take(0);
+  SLDissecter::NumInfo info;
+  pl.fDissecter->DissectNumber(number, ObRangeMake(0, number->TextLength()), &info);
+  pl.fPronouncer->PronounceNumber(number, list, info, 0, 0);
+  unsigned whiteSpace = 0;
+  const ObRange range = pl.TakeUnitWord(true, &whiteSpace);
+  pl.AppendFullUnit(inch, list, range, !info.fIsOne, nullptr, 0);
+  if (!list.empty()) list.back()->fFlags |= whiteSpace;
+  delete number;
+}
+
 bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList& list) {
   if (pl.fBehavior & kSLBehaviorSpellAbbrev) return false;
   if (HasFlag(t, SLToken::kWhiteSpaceAfter) && HasFlag(t, SLToken::kNonFinal) && next->TextLength() == 1)
@@ -235,6 +263,7 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   const ObRange range = pl.TakeUnitWord(modifier == 0, &whiteSpace, words);
   pl.AppendFullUnit(s, list, range, magnitude || !info.fIsOne, modifierUnit, modifier);
   if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
+  if (modifier == 0 && whiteSpace && UnitReads(s, "FOOT")) ReadInchesAfterFeet(pl, list);
   delete t;
   return true;
 }
