@@ -177,6 +177,13 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
   }
   SLDissecter::NumInfo info;
   pl.fDissecter->DissectNumber(t, unit.fNumberPart, &info);
+  if (kind == kPlural && info.fFractionPart.length > 0) {
+    // 9.58s: a number with a decimal has no plural (NINE POINT FIVE EIGHTS);
+    // the letter is the unit it also stands for, or nothing to read here.
+    s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
+    if (!s || !pl.IsUnitText(s) || HasFlag(t, SLToken::kForceOrdinal)) return false;
+    kind = kUnitWord;
+  }
   if ((kind == kOrdinal || kind == kPlural || HasFlag(t, SLToken::kForceOrdinal)) &&
       (unit.fDashBeforeUnit || info.fExponentPart.length > 0))
     return false;
