@@ -89,6 +89,7 @@ bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
   fPronouncer->PronounceTime(t, list, time);
   if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
   delete t;
+  ReadZoneAfterTime(list);
   return true;
 }
 
@@ -140,10 +141,16 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
 }
 
 // 12:17:15 -0400: the offset of the time's zone after it, as mail and
-// changelog dates write it (a sign and four digits).
+// changelog dates write it (a sign and four digits). 2:30 PM EST.: the
+// zone's name after it is spelled, also where it could be an abbreviation
+// of something else.
 void SLPostLexerImpl::ReadZoneAfterTime(SLTokenList& list) {
   constexpr long kWrittenOffset = 5;
   SLToken* n = Peek(0);
+  if (n && n->fType == SLToken::kAlpha && IsTimeZone(n)) {
+    n->SetType(SLToken::kLTRL);
+    return;
+  }
   if (!n || n->fType != SLToken::kNumeric || HasFlag(n, SLToken::kHasUnits) || n->TextLength() != kWrittenOffset)
     return;
   SLToken* offset = Take(0);

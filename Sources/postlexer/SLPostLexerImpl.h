@@ -189,6 +189,8 @@ public:
   // the caller by the first and deleted by the second.
   bool ReadZoneOffset(SLToken* t, long sign, SLTokenList& list);
   bool ReadZoneWithOffset(SLToken* t, SLTokenList& list);
+  // A zone's abbreviation in capitals (EST, CEST), to be spelled.
+  bool IsTimeZone(SLToken* t);
   // Groups of long numbers (SLPostLexerAmounts.cpp).
   void HandleThousandsSeparators(SLToken* t, char kind);
 

@@ -15,8 +15,18 @@ namespace {
 constexpr unsigned kLargestOffsetHour = 14;
 constexpr unsigned kMinutesPerHour = 60;
 
-// The zones whose names are written before an offset.
-bool IsZoneName(const std::string& upper) { return upper == "UTC" || upper == "GMT" || upper == "UT"; }
+// The abbreviations of time zones, written in capitals after a time or
+// before an offset. A table rather than the dictionary: some are words or
+// abbreviations of other things (EST, established; WEST).
+bool IsZoneName(const std::string& upper) {
+  static const char* const kZones[] = {
+      "UTC", "GMT", "UT",  "Z",    "EST",  "EDT",  "CST",  "CDT", "MST", "MDT", "PST", "PDT", "AKST", "AKDT",
+      "HST", "AST", "ADT", "NST",  "NDT",  "BST",  "IST",  "CET", "CEST", "EET", "EEST", "WET", "WEST", "MSK",
+      "JST", "KST", "HKT", "SGT",  "AEST", "AEDT", "ACST", "ACDT", "AWST", "NZST", "NZDT"};
+  for (const char* zone : kZones)
+    if (upper == zone) return true;
+  return false;
+}
 
 // The hours and minutes of an offset in t's text from `from` (just after the
 // sign): H, HH, HHMM, H:MM or HH:MM. False when it is none.
@@ -75,11 +85,16 @@ bool SLPostLexerImpl::ReadZoneOffset(SLToken* t, long sign, SLTokenList& list) {
   return true;
 }
 
+bool SLPostLexerImpl::IsTimeZone(SLToken* t) {
+  Classify(t);
+  return t->fType == SLToken::kAlpha && HasFlag(t, SLToken::kAllCaps) && IsZoneName(Transcribe(t, kFoldUpper));
+}
+
 bool SLPostLexerImpl::ReadZoneWithOffset(SLToken* t, SLTokenList& list) {
   const long n = t->TextLength();
   long letters = 0;
   while (letters < n && SLChar::IsLetter(t->Char(letters))) ++letters;
-  if (letters < 2 || letters > 3 || letters == n || !IsZoneName(Transcribe(t, kFoldUpper, 0, (unsigned long)letters)))
+  if (letters < 2 || letters > 4 || letters == n || !IsZoneName(Transcribe(t, kFoldUpper, 0, (unsigned long)letters)))
     return false;
   SLTokenList offset;
   if (!ReadZoneOffset(t, letters, offset)) return false;

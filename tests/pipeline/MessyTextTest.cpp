@@ -203,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"At 9.30am we left.", "AT NINE THIRTY A.M. WE LEFT ."},
                       Case{"At 6a.m. we ate.", "AT SIX A.M. WE ATE ."},
                       Case{"Doors open at 07:00 sharp.", "DOORS OPEN AT ZERO SEVEN ZERO ZERO SHARP ."},
-                      Case{"They sold 1.45 million.", "THEY SOLD ONE POINT FOUR FIVE MILLION ."}));
+                      Case{"They sold 1.45 million.", "THEY SOLD ONE POINT FOUR FIVE MILLION ."},
+                      Case{"Call at 2:30 PM EST. Thanks.", "CALL AT TWO THIRTY P.M. E S T . THANKS ."},
+                      Case{"Call at 5 pm CEST today.", "CALL AT FIVE P.M. C E S T TODAY ."},
+                      Case{"Open at 10:00 West Gate.", "OPEN AT TEN ZERO ZERO WEST GATE ."}));
 
 // Identifiers: the digits of codes in pairs or one by one, numbers that name
 // something after a word that announces them, https spelled.
