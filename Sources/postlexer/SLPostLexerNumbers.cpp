@@ -620,9 +620,10 @@ void SLPostLexerImpl::HandleDottedNumbers(SLToken* t, SLTokenList& list) {
 
 namespace {
 
-// The words after a pair of numbers that make it a ratio.
+// The words after a pair of numbers that make it a ratio or a result.
 bool IsRatioWord(const std::string& upper) {
-  static const char* const kWords[] = {"RATIO", "RATIOS", "ASPECT", "ODDS", "MIX", "MIXTURE", "SPLIT"};
+  static const char* const kWords[] = {"RATIO", "RATIOS", "ASPECT",  "ODDS", "MIX",    "MIXTURE", "SPLIT",
+                                       "MAJORITY", "MARGIN", "VICTORY", "WIN", "DEFEAT", "LOSS"};
   for (const char* w : kWords)
     if (upper == w) return true;
   return false;

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"Use a 3:1 ratio here.", "USE A THREE TO ONE RATIO HERE ."},
                       Case{"At 5:2 odds it won.", "AT FIVE TO TWO ODDS IT WON ."},
                       Case{"In 16:9 aspect ratio.", "IN SIXTEEN TO NINE ASPECT RATIO ."},
+                      Case{"By a 2:1 majority.", "BY A TWO TO ONE MAJORITY ."},
                       Case{"It ended 3:2 today.", "IT ENDED THREE TWO TODAY ."}));
 
 INSTANTIATE_TEST_SUITE_P(
