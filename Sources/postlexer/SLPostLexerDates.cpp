@@ -43,6 +43,32 @@ unsigned long DigitsValue(const SLToken* t) {
   return GroupValue(t, ObRangeMake(0, t->TextLength()));
 }
 
+constexpr unsigned long kMonths = 12, kLongestMonth = 31;
+
+// Mon 3/9, Tue, 12/1: after a weekday a month and a day with a slash are a
+// date (MARCH NINTH), not a fraction. The two numbers at lookahead
+// position i and on become the month's name and the day as an ordinal.
+void ReadMonthDayAfterWeekday(SLPostLexerImpl& pl, unsigned long i) {
+  SLToken* m = pl.Peek(i);
+  SLToken* slash = m ? pl.Peek(i + 1) : nullptr;
+  SLToken* d = slash ? pl.Peek(i + 2) : nullptr;
+  if (!d || m->fType != SLToken::kNumeric || d->fType != SLToken::kNumeric || m->TextLength() > 2 ||
+      d->TextLength() > 2 || slash->fType != SLToken::kPunct || First(slash) != '/' || slash->TextLength() != 1 ||
+      slash->fLocation != m->fLocation + m->fLength || d->fLocation != slash->fLocation + 1)
+    return;
+  SLToken* after = pl.Peek(i + 3);
+  if (after && !HasFlag(d, SLToken::kWhiteSpaceAfter) && First(after) == '/') return;  // Mon 3/9/26 is a date
+  const unsigned long month = DigitsValue(m), day = DigitsValue(d);
+  if (month < 1 || month > kMonths || day < 1 || day > kLongestMonth) return;
+  SLTokenList name;
+  pl.fPronouncer->AppendSymbol(pl.fPronouncer->SymbolByKey(kRowJanuary + month - 1), name, m->fLocation, m->fLength);
+  if (name.empty()) return;
+  delete pl.Take(i);
+  delete pl.Take(i);
+  d->fFlags |= SLToken::kForceOrdinal;
+  for (auto it = name.rbegin(); it != name.rend(); ++it) pl.insert(i, *it);
+}
+
 // A weekday or month abbreviation read as its full name in the word's
 // capitalisation; the period after it, when it belongs to the abbreviation,
 // goes with it. False, with nothing changed, when the name has no words.
@@ -116,6 +142,9 @@ bool SLPostLexerImpl::HandleDayAbbr(const SLSymbol* day, SLToken* t) {
       return false;
     }
   }
+  unsigned long at = period || (!HasFlag(t, SLToken::kWhiteSpaceAfter) && IsPeriod(Peek(0))) ? 1 : 0;
+  if (Peek(at) && Peek(at)->fType == SLToken::kPunct && First(Peek(at)) == ',') ++at;
+  ReadMonthDayAfterWeekday(*this, at);
   return ReadAbbreviation(*this, day, t, period);
 }
 

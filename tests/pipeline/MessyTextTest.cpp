@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"On 25th December 2026 we rest.", "ON THE TWENTY FIFTH OF DECEMBER TWO THOUSAND TWENTY SIX WE REST ."},
         Case{"On 12 sept. we left.", "ON THE TWELFTH OF SEPTEMBER WE LEFT ."},
         Case{"By 12/2026 it was done.", "BY DECEMBER TWO THOUSAND TWENTY SIX IT WAS DONE ."},
+        Case{"Meet Mon 3/9 at noon.", "MEET MONDAY MARCH NINTH AT NOON ."},
+        Case{"Due Wed. 4/15 at noon.", "DUE WEDNESDAY APRIL FIFTEENTH AT NOON ."},
+        Case{"Due Tue, 12/1 at noon.", "DUE TUESDAY , DECEMBER FIRST AT NOON ."},
+        Case{"Eat 3/9 of it.", "EAT THREE NINTHS OF IT ."},
         Case{"Odd 31/31/100 here.", "ODD THIRTY ONE SLASH THIRTY ONE SLASH ONE HUNDRED HERE ."},
         Case{"Version 2.4.1 is out.", "VERSION TWO POINT FOUR POINT ONE IS OUT ."},
         Case{"The 12 may go.", "THE TWELVE MAY GO ."}));
