@@ -254,22 +254,27 @@ void SLPostLexerImpl::MarkDecimalRange(SLToken* t) {
     SplitJoiningDash(end);
 }
 
-// 2.29-6, 1.0.20-1, beta.1-2: a whole number with a dash of its own written
-// straight after a version or a dotted number is the next part of it. The
-// dash is a short pause, never MINUS; an equals sign after the number keeps
-// the difference (4.5-2=2.5).
+// 2.29-6, 1.0.20-1, beta.1-2, C.UTF-8: a number with a dash of its own
+// written straight after a version, a dotted number or a code is the next
+// part of it (1.7.0-0.1: a dotted part too). The dash is a short pause,
+// never MINUS; an equals sign after the number keeps the difference
+// (4.5-2=2.5).
 void SLPostLexerImpl::SplitJoiningDash(long end) {
   SLToken* n = Peek(0);
   const long length = n ? n->TextLength() : 0;
   if (length < 2 || n->fType != SLToken::kNumeric || !SLChar::IsHyphen(n->Char(0)) || n->fLocation != end ||
       HasFlag(n, SLToken::kHasUnits) || !fPronouncer)
     return;
-  for (long i = 1; i < length; ++i)
-    if (!SLChar::IsDigit(n->Char(i))) return;
+  bool dotted = false;
+  for (long i = 1; i < length; ++i) {
+    const bool dot = n->Char(i) == '.' && i > 1 && i + 1 < length && n->Char(i - 1) != '.';
+    if (!SLChar::IsDigit(n->Char(i)) && !dot) return;
+    dotted |= dot;
+  }
   SLToken* after = Peek(1);
   if (after && First(after) == '=') return;
   SLToken* number = Take(0);
-  SLToken* rest = new SLToken(SLToken::kNumeric, number->fFlags);
+  SLToken* rest = new SLToken(dotted ? SLToken::kDottedNumbers : SLToken::kNumeric, number->fFlags);
   rest->SetTokenRange(number, ObRangeMake(1, length - 1));
   rest->fBoundary = fPronouncer->NumericBoundary(false);
   delete number;

@@ -47,7 +47,7 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
     PushFront(t);
     return;
   }
-  if (!HasFlag(t, SLToken::kWhiteSpaceAfter) && SLChar::IsDigit(Last(t))) SplitJoiningDash(t->fLocation + t->fLength);
+  if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) SplitJoiningDash(t->fLocation + t->fLength);
   const bool possessive = HasPossessive(t);
   SLTokenList read;
   fPronouncer->PronounceURL(t, read);

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     Versions, HeardInRealText,
     ::testing::Values(Case{"Update to 2.29-6 now.", "UPDATE TO TWO POINT TWO NINE SIX NOW ."},
                       Case{"Fixed in 1.0.20-1 today.", "FIXED IN ONE POINT ZERO POINT TWENTY ONE TODAY ."},
+                      Case{"Fixed in 1.7.0-0.1 today.", "FIXED IN ONE POINT SEVEN POINT ZERO ZERO POINT ONE TODAY ."},
+                      Case{"Set C.UTF-8 now.", "SET <Insert> C DOT U T F <Insert> EIGHT NOW ."},
                       Case{"Built (7.2.5.1-3) here.", "BUILT <Insert> SEVEN DOT TWO DOT FIVE DOT ONE THREE <Insert> HERE ."},
                       Case{"Try 4~rc.2-1 now.", "TRY FOUR <Insert> R C DOT TWO <Insert> ONE NOW ."},
                       Case{"See clause 227.7202-1 here.",
