@@ -37,6 +37,35 @@ void SplitClosingPrime(SLPostLexerImpl& pl, SLToken* t, unsigned short mark) {
   }
 }
 
+// "  * Fixed", "## Notes": a star, or a run of number signs, first on its
+// line and apart from the text is the bullet of a list item or the mark of
+// a heading, as a dash or a bullet sign there is. The break takes the marks
+// in and they are not read.
+void TakeLineMarks(SLPostLexerImpl& pl, SLToken* para) {
+  constexpr unsigned long kDeepestHeading = 6;
+  SLToken* n = pl.Peek(0);
+  if (!n || n->TextLength() != 1 || n->fLocation != para->fLocation + para->fLength) return;
+  unsigned long marks = 0;
+  if (n->fType == SLToken::kLTRL && First(n) == '*' && HasFlag(n, SLToken::kWhiteSpaceAfter)) {
+    marks = 1;
+  } else if (n->fType == SLToken::kPunct && First(n) == '#') {
+    long end = n->fLocation;
+    for (SLToken* x = n; x && marks < kDeepestHeading && x->fType == SLToken::kPunct && First(x) == '#' &&
+                        x->TextLength() == 1 && x->fLocation == end;
+         x = pl.Peek(marks)) {
+      ++marks;
+      end = x->fLocation + x->fLength;
+      if (HasFlag(x, SLToken::kWhiteSpaceAfter)) break;
+    }
+    if (!HasFlag(pl.Peek(marks - 1), SLToken::kWhiteSpaceAfter)) return;  // #123 is a number
+  }
+  for (unsigned long i = 0; i < marks; ++i) {
+    SLToken* mark = pl.Take(0);
+    para->AppendToken(mark);
+    delete mark;
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -211,15 +240,7 @@ void SLPostLexerImpl::HandleCitChar(SLToken* t, SLTokenList& list) {
 void SLPostLexerImpl::HandleParagraph(SLToken* t, SLTokenList& list) {
   SLToken* n = Peek(0);
   if (n && n->fType == SLToken::kPunct && First(n) == '\t') delete Take(0);
-  // "  * Fixed": a star first on its line and apart from the text is the
-  // bullet of a list item, as a dash or a bullet sign there is; the break
-  // takes it in and it is not read.
-  n = Peek(0);
-  if (n && n->fType == SLToken::kLTRL && n->TextLength() == 1 && First(n) == '*' &&
-      HasFlag(n, SLToken::kWhiteSpaceAfter) && n->fLocation == t->fLocation + t->fLength) {
-    t->AppendToken(n);
-    delete Take(0);
-  }
+  TakeLineMarks(*this, t);
   if (!HasFlag(t, SLToken::kWantAltPron)) {
     fTabSeen = false;
     fOpenMarks.clear();

@@ -52,13 +52,61 @@ bool DropAngleBrackets(SLPostLexerImpl& pl, SLToken* t) {
   return true;
 }
 
+bool IsStar(const SLToken* t) { return t && t->fType == SLToken::kLTRL && t->TextLength() == 1 && First(t) == '*'; }
+
+long End(const SLToken* t) { return t->fLocation + t->fLength; }
+
+// The number of stars written tight one after the other from lookahead
+// position i on (at most three), the first of them starting at `at`.
+unsigned long StarRun(SLPostLexerImpl& pl, unsigned long i, long at) {
+  constexpr unsigned long kLongestRun = 3;
+  unsigned long run = 0;
+  for (SLToken* x = pl.Peek(i); run < kLongestRun && IsStar(x) && x->fLocation == at; x = pl.Peek(i + run)) {
+    ++run;
+    at = End(x);
+    if (HasFlag(x, SLToken::kWhiteSpaceAfter)) break;
+  }
+  return run;
+}
+
+// *this* and **a few words**: stars written tight around words on one line
+// mark emphasis in plain text and are not read. t is the first star of the
+// opening run; the closing run has as many stars, tight after a word and
+// not before one. A star alone, apart, or without its partner is read.
+bool DropEmphasisStars(SLPostLexerImpl& pl, SLToken* t) {
+  constexpr unsigned long kLongestEmphasis = 12;  // tokens between the runs
+  if (!IsStar(t) || HasFlag(t, SLToken::kWhiteSpaceAfter)) return false;
+  const unsigned long run = 1 + StarRun(pl, 0, End(t));
+  SLToken* word = pl.Peek(run - 1);
+  const SLToken* lastOpening = run > 1 ? pl.Peek(run - 2) : t;
+  if (!word || IsStar(word) || HasFlag(lastOpening, SLToken::kWhiteSpaceAfter) || word->fLocation != End(lastOpening) ||
+      (word->fType != SLToken::kAlpha && word->fType != SLToken::kAlphaNum && word->fType != SLToken::kNumeric))
+    return false;
+  for (unsigned long i = run; i < run - 1 + kLongestEmphasis; ++i) {
+    SLToken* c = pl.Peek(i);
+    if (!c || c->fType == SLToken::kPara) return false;
+    if (!IsStar(c)) continue;
+    SLToken* before = pl.Peek(i - 1);
+    if (End(before) != c->fLocation || StarRun(pl, i, c->fLocation) != run) return false;
+    SLToken* last = pl.Peek(i + run - 1);
+    SLToken* after = pl.Peek(i + run);
+    if (!HasFlag(last, SLToken::kWhiteSpaceAfter) && after && after->fType != SLToken::kPunct) return false;
+    before->fFlags |= last->fFlags & SLToken::kWhiteSpaceAfter;
+    for (unsigned long k = 0; k < run; ++k) delete pl.Take(i);
+    for (unsigned long k = 1; k < run; ++k) delete pl.Take(0);
+    delete t;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Literals: spelled character by character
 
 void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) {
-  if (DropAngleBrackets(*this, t)) return;
+  if (DropAngleBrackets(*this, t) || DropEmphasisStars(*this, t)) return;
   unsigned long flags = 0;
   if (dotted) flags |= SLPronouncer::kSpellPairs;
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kSpellAmpersandN;

@@ -10,6 +10,26 @@
 
 using namespace SLTokenTests;
 
+namespace {
+
+// _word_: underscores around a word mark emphasis in plain text; the word
+// is read alone. Names of code (__init__, my_var) keep their underscores.
+bool DropEmphasisUnderscores(SLPostLexerImpl& pl, SLToken* t) {
+  const long n = t->TextLength();
+  if (n < 3 || t->Char(0) != '_' || t->Char(n - 1) != '_') return false;
+  for (long i = 1; i < n - 1; ++i)
+    if (!SLChar::IsLetter(t->Char(i))) return false;
+  t->RemoveRange(ObRangeMake(n - 1, 1));
+  t->RemoveRange(ObRangeMake(0, 1));
+  t->fLocation += 1;
+  t->SetType(SLToken::kAlpha);
+  t->fClassified = 0;
+  pl.PushFront(t);
+  return true;
+}
+
+}  // namespace
+
 void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
   if (HasFlag(t, SLToken::kWantAltPron) && t->TextLength() >= 2) {
     t->fText.erase(t->fText.begin());
@@ -20,8 +40,8 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
     t->fFlags &= ~SLToken::kWantAltPron;
     t->fFlags |= SLToken::kWhiteSpaceAfter;
   }
-  if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list) || ReadHourWithMeridiem(t) ||
-      SplitDottedLetters(t, list) || ReadZoneWithOffset(t, list))
+  if (DropEmphasisUnderscores(*this, t) || HandleTokenInDictionary(t) || HandleURLInSymbols(t, list) ||
+      ReadHourWithMeridiem(t) || SplitDottedLetters(t, list) || ReadZoneWithOffset(t, list))
     return;
   if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) {
     SLToken* n = Peek(0);

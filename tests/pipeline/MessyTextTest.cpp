@@ -95,14 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"It is UTC-08:00 there.", "IT IS U T C MINUS EIGHT THERE ."},
                       Case{"Sent 10:00 +2500 today.", "SENT TEN ZERO ZERO PLUS TWO THOUSAND FIVE HUNDRED TODAY ."}));
 
-// The star that opens a list item is its bullet, not read; a star inside a
-// line is.
+// The marks of plain-text layout are not read: the star that opens a list
+// item, the number signs of a heading, stars and underscores tight around
+// emphasised words. A star or a number sign elsewhere is.
 INSTANTIATE_TEST_SUITE_P(
-    ListItems, HeardInRealText,
+    PlainTextMarks, HeardInRealText,
     ::testing::Values(Case{"* Fixed the build.", "FIXED THE BUILD ."},
                       Case{"Changes:\n  * Fixed it.\n  * Added one.", "CHANGES : FIXED IT . ADDED ONE ."},
+                      Case{"## Getting started\nRun it.", "GETTING STARTED RUN IT ."},
+                      Case{"Fixes #123 now.", "FIXES NUMBER ONE HUNDRED TWENTY THREE NOW ."},
+                      Case{"It is **very** good.", "IT IS VERY GOOD ."},
+                      Case{"It is *very good* indeed.", "IT IS VERY GOOD INDEED ."},
+                      Case{"It is _very_ good.", "IT IS VERY GOOD ."},
+                      Case{"Call my_var now.", "CALL MY VAR NOW ."},
                       Case{"So a * b here.", "SO A ASTERISK B HERE ."},
-                      Case{"Note:\n*bold* here.", "NOTE : ASTERISK BOLD ASTERISK HERE ."}));
+                      Case{"Keep wasm* files.", "KEEP WASM ASTERISK FILES ."}));
 
 // Groups of digits joined by dashes (telephone, social-security and serial
 // numbers) are read group by group with a pause, never with DASH or MINUS;
