@@ -17,7 +17,9 @@ done
 python3 - "$runs" "$cpu" "$build" $other <<'EOF'
 import os, statistics, subprocess, sys, time
 runs, cpu, folders = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3:]
-pin = lambda: os.sched_setaffinity(0, {cpu})
+# Pinned here, so that each run inherits the processor and is started
+# without the cost of a hook in the child.
+os.sched_setaffinity(0, {cpu})
 modes = (("chooser on", []), ("--no-context", ["--no-context"]))
 times = {(f, m): [] for f in folders for m, _ in modes}
 for _ in range(runs):
@@ -25,7 +27,7 @@ for _ in range(runs):
         for m, extra in modes:
             command = [os.path.join(f, "bin", "tolvane"), *extra, "Hello world."]
             start = time.perf_counter()
-            subprocess.run(command, stdout=subprocess.DEVNULL, check=True, preexec_fn=pin)
+            subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
             times[(f, m)].append(time.perf_counter() - start)
 for f in folders:
     for m, _ in modes:
