@@ -7,7 +7,7 @@
 #   scripts/install-deps.sh fuzz       also clang and its fuzzer runtime for `make fuzz`
 set -e
 
-build_packages="cmake make g++ pkg-config python3 re2c libicu-dev libsqlite3-dev zlib1g-dev libmd-dev libgtest-dev libgmock-dev googletest libbenchmark-dev python3-dev pybind11-dev python3-pytest"
+build_packages="cmake make g++ pkg-config python3 re2c libicu-dev libsqlite3-dev zlib1g-dev libisal-dev libmd-dev libgtest-dev libgmock-dev googletest libbenchmark-dev python3-dev pybind11-dev python3-pytest"
 resource_packages="nodejs npm festlex-cmu festlex-poslex wordnet-base pocketsphinx-en-us wamerican wamerican-insane"
 fuzz_packages="clang libclang-rt-14-dev"
 

@@ -1,10 +1,9 @@
 #include "SLResourceCheck.h"
 
+#include <isa-l/crc.h>
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -25,16 +24,11 @@ std::string FormatName(uint32_t format) {
 }  // namespace
 
 uint32_t SLResourceCheck::Checksum(const void* bytes, size_t size) {
-  uLong crc = crc32(0L, Z_NULL, 0);
-  const Bytef* p = (const Bytef*)bytes;
-  // zlib takes lengths of at most UINT_MAX at a time.
-  while (size > 0) {
-    const uInt piece = size > UINT_MAX ? UINT_MAX : (uInt)size;
-    crc = crc32(crc, p, piece);
-    p += piece;
-    size -= piece;
-  }
-  return (uint32_t)crc;
+  // The CRC-32 of zlib and gzip, from the storage-acceleration library: it
+  // folds with carry-less multiplication where the processor has it, ten
+  // times the speed of zlib's tables, and every resource is checked this
+  // way at start-up.
+  return crc32_gzip_refl(0, static_cast<const unsigned char*>(bytes), (uint64_t)size);
 }
 
 // True when a trailer of the format starts near the end but not where it

@@ -147,6 +147,24 @@ TEST_F(SLResourceFiles, AnUnreadableFileIsRefusedWithThePermissionProblem) {
   EXPECT_EQ(std::string(text, n > 0 ? (size_t)n : 0), "CartLiteEng: Permission denied");
 }
 
+TEST(SLResourceCheck, TheChecksumIsTheCRC32OfZlib) {
+  // Check values of the CRC-32 of zlib, gzip and PNG, which every trailer
+  // written so far holds; lengths around the widths the folding works in.
+  struct Case {
+    std::string fBytes;
+    uint32_t fCRC;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"a", 0xE8B7BE43u},
+      {"123456789", 0xCBF43926u},
+      {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
+      {std::string(64, 'x'), 0x3AD2AC12u},
+      {std::string(1000, '\0'), 0x060B1780u},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SLResourceCheck::Checksum(c.fBytes.data(), c.fBytes.size()), c.fCRC) << c.fBytes.size();
+}
+
 TEST_F(SLResourceFiles, FilesWithoutAChecksumAreReadWithAWarning) {
   for (auto& file : fFiles) ASSERT_TRUE(fFolder.WriteFile(file.first, WithoutTrailer(file.second)));
   testing::internal::CaptureStderr();
