@@ -19,10 +19,13 @@ python3 "$root/tools/lexicon/merge_lexicon.py" --out "$build/lexicon"
 # system's American English word list (wamerican). The trees also learn a
 # joint model's readings of the words of the large American English list
 # (wamerican-insane) that the dictionary lacks: the general trees of its
-# lower-case words, the name trees of its capitalised ones.
+# lower-case words, the name trees of its capitalised ones and of the first
+# and last names of the pinned npm names package.
+python3 "$root/tools/lexicon/people_names.py" --out "$build/cart/people-names.txt"
 "$build/bin/tolvane_cart_train" train --lexicon "$build/lexicon/wordsets.txt" \
   --proper-names /usr/share/dict/american-english \
   --unlabelled /usr/share/dict/american-english-insane \
+  --unlabelled-names "$build/cart/people-names.txt" \
   --general "$resources/CartLiteEng" --names "$resources/CartNamesEng" \
   --scratch "$build" --threads 4 --quiet
 

@@ -59,18 +59,22 @@ TEST(CartLexicon, KeepsPlainWordsAndCountsTheRest) {
   EXPECT_EQ(names, (std::set<std::string>{"aaron", "abbey", "zywicki's", "mcdonald"}));
   cart::MarkProperNames(names, &words);
   // General trees: lower-case use; the list's names: the name trees' own
-  // words, learnt three times over every other word; surnames the list
+  // words, learnt kListNameCopies times over every other word; surnames the list
   // lacks: the dictionary's names.
   const struct {
     bool general, name;
     int nameCopies;
     bool dictionaryName;
-  } sets[] = {{false, true, 3, false}, {true, true, 3, false}, {true, false, 1, false}, {false, false, 1, true}};
+  } sets[] = {{false, true, cart::kListNameCopies, false},
+              {true, true, cart::kListNameCopies, false},
+              {true, false, 1, false},
+              {false, false, 1, true}};
   for (size_t i = 0; i < words.size(); ++i) {
     EXPECT_EQ(cart::InGeneralSet(words[i]), sets[i].general) << words[i].spelling;
     EXPECT_EQ(cart::InNameSet(words[i]), sets[i].name) << words[i].spelling;
     EXPECT_EQ(cart::NameTreeCopies(words[i]), sets[i].nameCopies) << words[i].spelling;
     EXPECT_EQ(cart::InDictionaryNameSet(words[i]), sets[i].dictionaryName) << words[i].spelling;
+    EXPECT_EQ(cart::IsName(words[i]), sets[i].name || sets[i].dictionaryName) << words[i].spelling;
   }
 }
 
@@ -94,7 +98,7 @@ TEST(CartLexicon, ReportsUnreadableAndMalformedFiles) {
 TEST(CartLexicon, UnlabelledWordsArePlainWordsTheLexiconLacks) {
   const std::string list = WriteTemp("unlabelled",
                                      "blorp\nBlorp\nbird\nzorps\nzorp's\nx\nblorp\ncaf\xc3\xa9\nquuxes\n"
-                                     "Smith\nKowalczyk\nMcDonald\nBIRD\nBird\n");
+                                     "Smith\nKowalczyk\nMcDonald\nBIRD\nBird\nZebrowski\r\n");  // a line in CR LF
   std::vector<std::string> words, names;
   std::string error;
   ASSERT_TRUE(cart::ReadUnlabelledWords(list, {"bird"}, cart::Written::kLowerCase, &words, &error)) << error;
@@ -102,7 +106,7 @@ TEST(CartLexicon, UnlabelledWordsArePlainWordsTheLexiconLacks) {
       << error;
   unlink(list.c_str());
   EXPECT_EQ(words, (std::vector<std::string>{"blorp", "zorps", "quuxes"}));
-  EXPECT_EQ(names, (std::vector<std::string>{"blorp", "kowalczyk"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"blorp", "kowalczyk", "zebrowski"}));
   EXPECT_FALSE(cart::ReadUnlabelledWords("/nonexistent/words", {}, cart::Written::kLowerCase, &words, &error));
   EXPECT_NE(error.find("/nonexistent/words"), std::string::npos) << error;
 }

@@ -90,6 +90,7 @@ bool ReadUnlabelledWords(const std::string& path, const std::set<std::string>& k
   }
   std::set<std::string> seen;
   for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // lists written with CR LF
     const bool capital = !line.empty() && line[0] >= 'A' && line[0] <= 'Z';
     if (capital != (written == Written::kCapitalised)) continue;
     if (capital) line[0] = char(line[0] - 'A' + 'a');

@@ -68,7 +68,9 @@ bool IsTuneWord(const std::string& spelling);
 // usual sounds, and where they and the names disagree the names win.
 bool InGeneralSet(const Word& w);
 bool InNameSet(const Word& w);
-constexpr int kListNameCopies = 3;
+// Five: beside the many unlabelled names (first and last names) the list's
+// names, places and peoples among them, keep their weight.
+constexpr int kListNameCopies = 5;
 int NameTreeCopies(const Word& w);
 // The dictionary's own names outside the word list: words with name use
 // only or no evidence either way (surnames, given and place names). The

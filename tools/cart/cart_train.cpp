@@ -3,7 +3,7 @@
 //   tolvane_cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]
 //       trains both tree files on every word of their sets: the general
 //       trees on the words with lower-case use, the name trees on every
-//       word, the capitalised words of WORDLIST counted three times
+//       word, the capitalised words of WORDLIST counted five times
 //   tolvane_cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]
 //       trains on the words outside the fixed test split (CRC-32 of the word
 //       0 mod 10) and scores the test words through SLSplitCartDict over the
@@ -19,8 +19,10 @@
 // gives the list's words that the lexicon lacks: the general trees its
 // lower-case words, the name trees its capitalised ones; the name trees
 // learn as well what joint models learnt from nine tenths of the words read
-// for each name of the other tenth. In evaluation the joint model is scored
-// on the test words as well.
+// for each name of the other tenth. --unlabelled-names WORDLIST gives the
+// name trees more words to read so (its capitalised ones, such as a list
+// of first and last names). In evaluation the joint model is scored on the
+// test words as well.
 // Options: --window W --min-leaf N --prune (a fixed setting, no tuning),
 //          --threads N, --scratch DIR (temporary files), --quiet
 #include <unistd.h>
@@ -46,7 +48,7 @@ using namespace cart;
 namespace {
 
 struct Args {
-  std::string mode, lexicon, properNames, unlabelled, general, names, errors, scratch;
+  std::string mode, lexicon, properNames, unlabelled, unlabelledNames, general, names, errors, scratch;
   TrainOptions setting;
   bool fixed = false;  // a setting was given: no tuning
   bool quiet = false;
@@ -56,7 +58,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: tolvane_cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]\n"
                "       tolvane_cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]\n"
-               "options: --unlabelled WORDLIST  --window W  --min-leaf N  --prune  --threads N  --scratch DIR  --quiet\n");
+               "options: --unlabelled WORDLIST  --unlabelled-names WORDLIST  --window W  --min-leaf N  --prune\n"
+               "         --threads N  --scratch DIR  --quiet\n");
   return 2;
 }
 
@@ -92,6 +95,7 @@ bool ParseArgs(int argc, char** argv, Args* a) {
     if (k == "--lexicon") ok = text(&a->lexicon);
     else if (k == "--proper-names") ok = text(&a->properNames);
     else if (k == "--unlabelled") ok = text(&a->unlabelled);
+    else if (k == "--unlabelled-names") ok = text(&a->unlabelledNames);
     else if (k == "--general") ok = text(&a->general);
     else if (k == "--names") ok = text(&a->names);
     else if (k == "--errors") ok = text(&a->errors);
@@ -256,6 +260,30 @@ void LearnJointReadings(const Slices& slices, const TreeSet& set, int homograph,
     HeldOutReadings(all, kHeldOutFolds, set.heldOutReadings, JointOptions(), threads, &readings->heldOut);
 }
 
+// The unlabelled words of each tree set that the lexicon lacks: the
+// general trees' from --unlabelled, the name trees' from it and from
+// --unlabelled-names, each word once.
+bool ReadAllUnlabelled(const Args& args, const std::vector<Word>& lexicon, std::vector<std::string> unlabelled[2],
+                       std::string* error) {
+  std::set<std::string> known;
+  for (const Word& w : lexicon) known.insert(w.spelling);
+  for (int s = 0; s < 2; ++s) {
+    if (!args.unlabelled.empty() &&
+        !ReadUnlabelledWords(args.unlabelled, known, kSets[s].unlabelled, &unlabelled[s], error))
+      return false;
+    if (kSets[s].unlabelled == Written::kCapitalised && !args.unlabelledNames.empty()) {
+      std::set<std::string> read(known);
+      read.insert(unlabelled[s].begin(), unlabelled[s].end());
+      if (!ReadUnlabelledWords(args.unlabelledNames, read, Written::kCapitalised, &unlabelled[s], error))
+        return false;
+    }
+    if (!unlabelled[s].empty())
+      std::printf("unlabelled: %zu words for the %s trees that the lexicon lacks\n", unlabelled[s].size(),
+                  kSets[s].name);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -275,16 +303,7 @@ int main(int argc, char** argv) {
               "%ld with phonemes the labels lack\n",
               lstats.read, lexicon.size(), lstats.skippedFlags, lstats.skippedSpelling, lstats.skippedPhones);
   std::vector<std::string> unlabelled[2];
-  if (!args.unlabelled.empty()) {
-    std::set<std::string> known;
-    for (const Word& w : lexicon) known.insert(w.spelling);
-    for (int s = 0; s < 2; ++s) {
-      if (!ReadUnlabelledWords(args.unlabelled, known, kSets[s].unlabelled, &unlabelled[s], &error))
-        return Fail(error);
-      std::printf("unlabelled: %zu words for the %s trees that the lexicon lacks\n", unlabelled[s].size(),
-                  kSets[s].name);
-    }
-  }
+  if (!ReadAllUnlabelled(args, lexicon, unlabelled, &error)) return Fail(error);
 
   // In evaluation the test words take no part in training, alignment included.
   std::vector<const Word*> training;
