@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"It costs $5.5 today.", "IT COSTS FIVE POINT FIVE DOLLARS TODAY ."},
                       HeardCase{"It costs $1.5M today.", "IT COSTS ONE POINT FIVE MILLION DOLLARS TODAY ."},
                       HeardCase{"It costs $2.5 billion today.", "IT COSTS TWO POINT FIVE BILLION DOLLARS TODAY ."},
+                      HeardCase{"It earned $3.2 bn today.", "IT EARNED THREE POINT TWO BILLION DOLLARS TODAY ."},
+                      HeardCase{"Oil is $92/bbl today.", "OIL IS NINETY TWO DOLLARS PER BARREL TODAY ."},
                       HeardCase{"I paid \xC2\xA3" "3.50 today.", "I PAID THREE POUNDS AND FIFTY PENCE TODAY ."},
                       HeardCase{"I paid \xE2\x82\xAC" "15 today.", "I PAID FIFTEEN EUROS TODAY ."},
                       HeardCase{"I paid 5\xC2\xA2 today.", "I PAID FIVE CENTS TODAY ."}));
