@@ -158,6 +158,8 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
     list.push_back(t);
     return;
   }
+  // 1.5%/month: a rate per unit after the percent sign reads PER.
+  if (First(t) == '%' && t->TextLength() == 1 && !HasFlag(t, SLToken::kWhiteSpaceAfter)) AppendPerUnit(list);
   delete t;
 }
 

@@ -26,6 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE ONE HUNDREDTH , ONE THOUSANDTH , TWELFTH , TWENTIETH AND ONE HUNDRED 'N' FIRST ."},
         HeardCase{"The 1,000,000th visitor.", "THE ONE MILLIONTH VISITOR ."},
         HeardCase{"It rose 15% and 0.5%.", "IT ROSE FIFTEEN PERCENT AND POINT FIVE PERCENT ."},
+        HeardCase{"A fee of 1.5%/month here.", "A FEE OF ONE POINT FIVE PERCENT PER MONTH HERE ."},
         HeardCase{"It was -3 degrees.", "IT WAS MINUS THREE DEGREES ."},
         HeardCase{"Pi is 3.14.", "PI IS THREE POINT ONE FOUR ."},
         HeardCase{"The city has 1,234,567 people.",
