@@ -323,11 +323,12 @@ bool SLPostLexerImpl::ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTo
                        !(t->fFlags & SLToken::kWhiteSpaceAfter);
   const bool measured = numbers && (last->fFlags & SLToken::kHasUnits);
   // Without a hint, the second number must be the larger one: 43-1 is the
-  // version of a package, 3-2 a score, and neither is read TO.
-  const bool plain = dashed && !difference && !LookLikeCodeGroups(first, last) &&
-                     (DigitsValue(last) > DigitsValue(first) || IsShortSecondYear(first, last));
-  if (!difference && !announced && !percent && !measured && !plain && !(next && FindCommonCountable(next, 0)))
-    return false;
+  // version of a package, 3-2 a score, and neither is read TO; nor is a
+  // model's number before a noun (the 787-9 seats).
+  const bool ascending = DigitsValue(last) > DigitsValue(first) || IsShortSecondYear(first, last);
+  const bool plain = dashed && !difference && !LookLikeCodeGroups(first, last) && ascending;
+  const bool counted = next && (ascending || !numbers) && FindCommonCountable(next, 0);
+  if (!difference && !announced && !percent && !measured && !plain && !counted) return false;
   parts.pop_back();
   list.push_back(first);
   if (difference)

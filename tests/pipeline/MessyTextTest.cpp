@@ -26,6 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Add 3-4 kg of salt.", "ADD THREE TO FOUR KILOGRAMS OF SALT ."},
         Case{"Bake 25-30 minutes.", "BAKE TWENTY FIVE TO THIRTY MINUTES ."},
         Case{"The score was 3-2.", "THE SCORE WAS THREE TWO ."},
+        Case{"The 787-9 seats 296.", "THE SEVEN HUNDRED EIGHTY SEVEN NINE SEATS TWO HUNDRED NINETY SIX ."},
         Case{"See section 3.1-3.5 first.", "SEE SECTION THREE POINT ONE TO THREE POINT FIVE FIRST ."},
         Case{"Take 0.5-1.5 mg daily.", "TAKE POINT FIVE TO ONE POINT FIVE MILLIGRAMS DAILY ."},
         Case{"Open 9am-5pm daily.", "OPEN NINE A.M. TO FIVE P.M. DAILY ."},
