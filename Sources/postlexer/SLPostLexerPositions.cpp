@@ -1,9 +1,11 @@
 // Compass points and geographic positions: 40°26′46″N, 40°NE, 12°SSW, and
 // the marks of feet and inches (5'11").
+#include "SLChar.h"
 #include "SLDissecter.h"
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLSymbolRowsEng.h"
 
 using namespace SLTokenTests;
 
@@ -28,6 +30,15 @@ void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
   }
   fPronouncer->PronounceGeoLoc(t, list, info);
   delete t;
+  // 12' x 14': the x between two measures reads BY.
+  SLToken* by = Peek(0);
+  SLToken* other = by ? Peek(1) : nullptr;
+  if (alt && other && by->fType == SLToken::kAlpha && by->TextLength() == 1 && SLChar::ToUpper(First(by)) == 'X' &&
+      HasFlag(by, SLToken::kWhiteSpaceAfter) && (other->fType == SLToken::kGeoLoc || other->fType == SLToken::kNumeric)) {
+    fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowBy), list, by->fLocation, by->fLength);
+    delete Take(0);
+    return;
+  }
   SLToken* letter = Peek(0);
   // Two- and three-letter points (40°NE, 12°SSW) are heard as their names as
   // well; the compass test itself keeps ordinary words out.

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "DOWNLOAD FIVE MEGABYTES AT TEN MEGABITS PER SECOND NOW ."},
                       HeardCase{"He is 5'11\" tall.", "HE IS FIVE FEET ELEVEN INCHES TALL ."},
                       HeardCase{"He is 6 ft 2 in tall.", "HE IS SIX FEET TWO INCHES TALL ."},
+                      HeardCase{"The room is 12' x 14' now.", "THE ROOM IS TWELVE FEET BY FOURTEEN FEET NOW ."},
                       HeardCase{"He is 6 ft 1 in. tall.", "HE IS SIX FEET ONE INCH TALL ."},
                       HeardCase{"Put 5 in the box.", "PUT FIVE IN THE BOX ."},
                       HeardCase{"He ran it in 9.58s flat.", "HE RAN IT IN NINE POINT FIVE EIGHT SECONDS FLAT ."},
