@@ -274,6 +274,52 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   delete t;
   return true;
 }
+// A part of a number's text read by value (09: OH NINE, 30: THIRTY).
+void PronouncePart(SLPostLexerImpl& pl, SLToken* t, ObRange part, SLTokenList& list) {
+  SLToken piece(SLToken::kNumeric, 0);
+  piece.SetTokenRange(t, part);
+  SLDissecter::NumInfo info;
+  pl.fDissecter->DissectNumber(&piece, ObRangeMake(0, piece.TextLength()), &info);
+  pl.fPronouncer->PronounceNumber(&piece, list, info, 0, 0);
+}
+
+// 0900 hrs, 1530 hours: a time of the twenty-four-hour clock before the
+// word for hours is said as its hours and minutes (OH NINE HUNDRED HOURS,
+// FIFTEEN THIRTY HOURS). Whole hours without a leading zero (1500 hours)
+// may be a duration and keep their reading as a number.
+bool ReadClockHours(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList& list) {
+  constexpr long kDigits = 4;
+  constexpr unsigned kHours = 24, kMinutes = 60;
+  if (t->TextLength() != kDigits || HasFlag(t, SLToken::kHasUnits) || next->fType != SLToken::kAlpha) return false;
+  for (long i = 0; i < kDigits; ++i)
+    if (!SLChar::IsDigit(t->Char(i))) return false;
+  const unsigned hour = (unsigned)((t->Char(0) - '0') * 10 + (t->Char(1) - '0'));
+  const unsigned minute = (unsigned)((t->Char(2) - '0') * 10 + (t->Char(3) - '0'));
+  unsigned long words = 1;
+  const SLSymbol* unit = pl.FindUnitWord(0, &words);
+  const bool hoursWord = pl.Transcribe(next, SLPostLexerImpl::kFoldUpper) == "HOURS";
+  if (hour >= kHours || minute >= kMinutes || (t->Char(0) != '0' && minute == 0) ||
+      (!hoursWord && !UnitReads(unit, "HOUR")))
+    return false;
+  // 00 of the hour is ZERO, 09 OH NINE.
+  PronouncePart(pl, t, hour == 0 ? ObRangeMake(1, 1) : ObRangeMake(0, 2), list);
+  list.fBoundary = SLBnd::kProhibited;
+  if (minute == 0)
+    pl.fPronouncer->AppendSymbol(pl.fPronouncer->SymbolByKey(kRowHundred), list, t->fLocation + 2, 2);
+  else
+    PronouncePart(pl, t, ObRangeMake(2, 2), list);
+  if (!hoursWord) {
+    unsigned whiteSpace = 0;
+    const ObRange range = pl.TakeUnitWord(true, &whiteSpace, words);
+    pl.AppendFullUnit(unit, list, range, true, nullptr, 0);
+    if (!list.empty()) list.back()->fFlags |= whiteSpace;
+  } else if (!list.empty()) {
+    list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
+  }
+  delete t;
+  return true;
+}
+
 // 3.5x faster, 10x: a number with an x after it is a factor, TIMES.
 bool ReadTimesFaster(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   SLDissecter::UnitInfo unit;
@@ -340,7 +386,7 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
     PushFront(t);
     return true;
   }
-  if (word && ReadDecadeApart(*this, t, next, list)) return true;
+  if (word && (ReadDecadeApart(*this, t, next, list) || ReadClockHours(*this, t, next, list))) return true;
   if (!HasFlag(t, SLToken::kForceOrdinal) && (word || (punct && First(next) == '#')) &&
       HandleUnitWord(*this, t, next, list))
     return true;

@@ -221,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"They sold 1.45 million.", "THEY SOLD ONE POINT FOUR FIVE MILLION ."},
                       Case{"Call at 2:30 PM EST. Thanks.", "CALL AT TWO THIRTY P.M. E S T . THANKS ."},
                       Case{"Call at 5 pm CEST today.", "CALL AT FIVE P.M. C E S T TODAY ."},
-                      Case{"Open at 10:00 West Gate.", "OPEN AT TEN ZERO ZERO WEST GATE ."}));
+                      Case{"Open at 10:00 West Gate.", "OPEN AT TEN ZERO ZERO WEST GATE ."},
+                      Case{"Gates open at 0900 hrs today.", "GATES OPEN AT OH~ NINE HUNDRED HOURS TODAY ."},
+                      Case{"Kickoff at 1530 hours sharp.", "KICKOFF AT FIFTEEN THIRTY HOURS SHARP ."},
+                      Case{"It took 1000 hours of work.", "IT TOOK ONE THOUSAND HOURS OF WORK ."}));
 
 // Identifiers: the digits of codes in pairs or one by one, numbers that name
 // something after a word that announces them, https spelled.
