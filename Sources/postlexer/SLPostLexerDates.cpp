@@ -43,6 +43,28 @@ unsigned long DigitsValue(const SLToken* t) {
   return GroupValue(t, ObRangeMake(0, t->TextLength()));
 }
 
+// The words that join two weekdays written with capitals (Mon to Fri, Sat
+// and Sun).
+bool IsWeekdaySpan(SLPostLexerImpl& pl, SLToken* joiner, SLToken* day) {
+  if (!joiner || !day || joiner->fType != SLToken::kAlpha || day->fType != SLToken::kAlpha || !IsCapital(First(day)))
+    return false;
+  const std::string word = pl.Transcribe(joiner, SLPostLexerImpl::kFoldUpper);
+  return (word == "TO" || word == "THROUGH" || word == "THRU" || word == "AND" || word == "OR") &&
+         pl.FindUnit(day, 0, Length(day), kSLKeyWeekday) != nullptr;
+}
+
+// The weekday abbreviation at lookahead position i becomes its name.
+void ReadWeekdayAt(SLPostLexerImpl& pl, unsigned long i) {
+  SLToken* day = pl.Peek(i);
+  SLTokenList name;
+  pl.fPronouncer->AppendSymbol(pl.FindUnit(day, 0, Length(day), kSLKeyWeekday), name, day->fLocation, day->fLength);
+  if (name.empty()) return;
+  name.front()->SetCapitalization(day->Capitalization());
+  name.back()->fFlags |= day->fFlags & SLToken::kWhiteSpaceAfter;
+  delete pl.Take(i);
+  for (auto it = name.rbegin(); it != name.rend(); ++it) pl.insert(i, *it);
+}
+
 constexpr unsigned long kMonths = 12, kLongestMonth = 31;
 
 // Mon 3/9, Tue, 12/1: after a weekday a month and a day with a slash are a
@@ -134,7 +156,11 @@ bool SLPostLexerImpl::HandleDayAbbr(const SLSymbol* day, SLToken* t) {
       if (!x) return false;
     }
     if (!x) return false;
-    if (x->fType == SLToken::kAlpha && FindUnit(x, 0, Length(x), kSLKeyMonth)) {
+    if (IsCapital(First(t)) && IsWeekdaySpan(*this, x, Peek(i + 1))) {
+      // Mon to Fri, Sat and Sun: another weekday shows the first is one,
+      // and the first shows the other.
+      ReadWeekdayAt(*this, i + 1);
+    } else if (x->fType == SLToken::kAlpha && FindUnit(x, 0, Length(x), kSLKeyMonth)) {
       SLToken* y = Peek(i + 1);
       if (y && IsPeriod(y) && x->TextLength() == 3 && !HasFlag(x, SLToken::kWhiteSpaceAfter)) y = Peek(i + 2);
       if (!y || y->fType != SLToken::kNumeric) return false;

@@ -146,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Due Wed. 4/15 at noon.", "DUE WEDNESDAY APRIL FIFTEENTH AT NOON ."},
         Case{"Due Tue, 12/1 at noon.", "DUE TUESDAY , DECEMBER FIRST AT NOON ."},
         Case{"Eat 3/9 of it.", "EAT THREE NINTHS OF IT ."},
+        Case{"Open Mon to Fri now.", "OPEN MONDAY TO FRIDAY NOW ."},
+        Case{"Open Sat and Sun only.", "OPEN SATURDAY AND SUNDAY ONLY ."},
+        Case{"We sat and sun shone.", "WE SAT AND SUN SHONE ."},
         Case{"Odd 31/31/100 here.", "ODD THIRTY ONE SLASH THIRTY ONE SLASH ONE HUNDRED HERE ."},
         Case{"Version 2.4.1 is out.", "VERSION TWO POINT FOUR POINT ONE IS OUT ."},
         Case{"The 12 may go.", "THE TWELVE MAY GO ."}));
