@@ -89,7 +89,7 @@ bool SLCartDict::CheckNodes(const Tree& tree) const {
   return !bad;
 }
 
-bool SLCartDict::Read(const void* file, unsigned long size) {
+bool SLCartDict::Read(const void* file, unsigned long size, bool checkNodes) {
   fValid = false;
   fTrees.clear();
   fLetters = nullptr;
@@ -140,7 +140,7 @@ bool SLCartDict::Read(const void* file, unsigned long size) {
     tree.fNodes = cursor + kTreeRecordSize;
     size_t nodes = kNodeSize * ((size_t)tree.fQuestionCount + tree.fSecondCount);
     if ((size_t)(end - tree.fNodes) < nodes) return false;
-    if (!CheckNodes(tree)) {
+    if (checkNodes && !CheckNodes(tree)) {
       fDefect = "damaged (a tree node points outside its tree)";
       return false;
     }
@@ -154,14 +154,19 @@ bool SLCartDict::Read(const void* file, unsigned long size) {
 
 unsigned SLCartDict::LTGenLabelConfusions(const Tree& tree, const unsigned char* window) const {
   if (tree.fQuestionCount == 0) return tree.fDefaultLabel;
+  const unsigned reach = fHeader.fWindow / 2 * 2, questions = fSymtab[0].fCount;
   unsigned node = 0;
-  // A walk that visits more nodes than the tree has runs in a circle.
+  // A walk that visits more nodes than the tree has runs in a circle. The
+  // nodes of a verified file were not checked when it was read: one that
+  // points outside its tree or window ends the walk the same way.
   for (unsigned steps = 0; steps < tree.fQuestionCount; ++steps) {
     const unsigned char* n = tree.fNodes + kNodeSize * node;
+    if (n[0] > reach || n[1] >= questions) return kEndMark;
     unsigned char byte = window[n[0]];
     bool yes = (fQuestionBits[4u * n[1] + byte / 64u] >> (byte % 64)) & 1;
     unsigned branch = ReadBE16(n + (yes ? 2 : 4));
     if (branch & kLeafBit) return branch & ~kLeafBit;
+    if (branch >= tree.fQuestionCount) return kEndMark;
     node = branch;
   }
   return kEndMark;
@@ -302,7 +307,8 @@ unsigned char SLCartDict::PimpMySchwa(unsigned char phoneme) { return phoneme; }
 
 SLCartMappedFileDict::SLCartMappedFileDict(ObURL url) {
   if (!MapResource(url, SLResourceCheck::kCart)) return;
-  Read(fMappedFile, MappedLength());
+  // The checksum vouches for the nodes; the walk checks each one it visits.
+  Read(fMappedFile, MappedLength(), Unverified());
   if (Defect()) SetProblem(Defect());
 }
 

@@ -216,6 +216,14 @@ TEST(SLCartDictFile, TreesThatCannotBeWalkedAreRefused) {
     EXPECT_FALSE(cart.IsValid()) << c.fWhat;
     EXPECT_EQ(Say(cart, "cab"), "(none)") << c.fWhat;
   }
+  // Nodes left unchecked when read: the walk meets the bad one and gives up
+  // on the word, while the other trees still answer.
+  for (size_t i = 0; i < 3; ++i) {
+    SLCartDictEng cart(nullptr);
+    ASSERT_TRUE(cart.Read(cases[i].fBytes.data(), cases[i].fBytes.size(), false)) << cases[i].fWhat;
+    EXPECT_EQ(Say(cart, "cab"), "(none)") << cases[i].fWhat;
+    EXPECT_NE(Say(cart, "b"), "(none)") << cases[i].fWhat;
+  }
   // A tree whose nodes point back at each other ends the walk with no answer.
   TestCart loop(patched(firstTree + 15, {0x00, 0x00}));
   ASSERT_TRUE(loop.IsValid());
@@ -231,11 +239,14 @@ TEST(SLCartDictFile, TruncatedOrDamagedFilesNeverReadOutside) {
   auto probe = [](const std::vector<unsigned char>& bytes) {
     std::unique_ptr<unsigned char[]> copy(new unsigned char[bytes.size() + 1]);
     if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());  // no data to copy from an empty file
-    SLCartDictEng cart(nullptr);
-    cart.Read(copy.get(), bytes.size());
-    for (const char* w : {"cab", "box", "hello", "qqq", ""}) {
-      SLTestRecordingBuilder b;
-      cart.Lookup(w, std::strlen(w), &b, nullptr);
+    // With the nodes checked when read, and with only the walk checking them.
+    for (bool checkNodes : {true, false}) {
+      SLCartDictEng cart(nullptr);
+      cart.Read(copy.get(), bytes.size(), checkNodes);
+      for (const char* w : {"cab", "box", "hello", "qqq", ""}) {
+        SLTestRecordingBuilder b;
+        cart.Lookup(w, std::strlen(w), &b, nullptr);
+      }
     }
   };
   for (size_t cut = 0; cut < good.size(); ++cut) probe(std::vector<unsigned char>(good.begin(), good.begin() + cut));
