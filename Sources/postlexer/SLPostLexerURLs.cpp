@@ -101,6 +101,41 @@ std::vector<ObRange> DottedGroups(const SLToken* t, long from) {
   return groups.size() >= 2 ? groups : std::vector<ObRange>();
 }
 
+// Ph.D., B.Sc.: groups of one or two letters between dots, capitalised,
+// with the period after the last: an abbreviation, read as the dictionary
+// lists it with its period (PH.D.), else letter by letter. The period goes
+// with it and, at the end of the text or paragraph, still ends the
+// sentence. False, with nothing taken, for any other text.
+bool ReadShortDottedAbbreviation(SLPostLexerImpl& pl, SLToken* t, const std::vector<ObRange>& groups,
+                                 SLTokenList& list) {
+  constexpr long kLongestGroup = 2;
+  SLToken* period = pl.Peek(0);
+  if (!IsCapital(First(t)) || !IsPeriod(period) || period->TextLength() != 1 || HasFlag(t, SLToken::kWhiteSpaceAfter) ||
+      period->fLocation != t->fLocation + t->fLength)
+    return false;
+  for (const ObRange& g : groups)
+    if (g.length > kLongestGroup) return false;
+  t->AppendToken(period);
+  delete pl.Take(0);
+  const long end = t->fLocation + t->fLength;
+  SLToken* after = pl.Peek(0);
+  if (!after || (after->fType == SLToken::kPara && !HasFlag(after, SLToken::kWantAltPron))) pl.EndSentenceAfter(end);
+  if (pl.Probe(pl.Transcribe(t, SLPostLexerImpl::kFoldUpper))) {
+    t->SetType(SLToken::kAlpha);
+    t->fClassified = 0;
+    return pl.HandleLookup(t, true, list);
+  }
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const bool last = i + 1 == groups.size();
+    SLToken* letters = new SLToken(SLToken::kLTRL, last ? t->fFlags & SLToken::kWhiteSpaceAfter : 0u);
+    letters->SetTokenRange(t, ObRangeMake(groups[i].location, groups[i].length + 1));
+    letters->SetText(t->Text() + groups[i].location, groups[i].length);
+    list.push_back(letters);
+  }
+  delete t;
+  return true;
+}
+
 }  // namespace
 
 // 9.30am, 6A.M: an hour (with its minutes after a dot) and a meridiem that
@@ -158,6 +193,7 @@ bool SLPostLexerImpl::SplitDottedLetters(SLToken* t, SLTokenList& list) {
     delete t;
     return true;
   }
+  if (ReadShortDottedAbbreviation(*this, t, groups, list)) return true;
   if (single < 2) return false;
   const long cut = groups[single].location;  // after the dot that ends the abbreviation
   std::string abbreviation = Transcribe(t, kFoldUpper, 0, (unsigned long)cut);

@@ -211,7 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Wake at 6A.M.!", "WAKE AT SIX A.M. !"},
                       Case{"The call is at 10:30EST today.", "THE CALL IS AT TEN THIRTY E S T TODAY ."},
                       Case{"It ends at 11 GMT or 1 CET.", "IT ENDS AT ELEVEN GMT OR ONE C E T ."},
-                      Case{"Read pp. 12-19 first.", "READ PP. TWELVE TO NINETEEN FIRST ."}));
+                      Case{"Read pp. 12-19 first.", "READ PP. TWELVE TO NINETEEN FIRST ."},
+                      Case{"Roe, Ph.D., spoke.", "ROE , PH.D. , SPOKE ."},
+                      Case{"She got a B.Sc. in it.", "SHE GOT A B S C IN IT ."},
+                      Case{"She has a Ph.D.", "SHE HAS A PH.D. ."},
+                      Case{"See example.com. Then go.", "SEE <Insert> EXAMPLE DOT COM <Insert> . THEN GO ."}));
 
 // Clock times with the minutes after a dot, or run into their meridiem; the
 // 24-hour readings of whole hours and leading zeros stay as they were.
