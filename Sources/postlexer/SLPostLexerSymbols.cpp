@@ -14,6 +14,7 @@
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLSymbolRowsEng.h"
 
 using namespace SLTokenTests;
 
@@ -51,6 +52,8 @@ bool DropAngleBrackets(SLPostLexerImpl& pl, SLToken* t) {
   delete t;
   return true;
 }
+
+constexpr unsigned short kMultiplicationSign = 0x00D7;
 
 bool IsStar(const SLToken* t) { return t && t->fType == SLToken::kLTRL && t->TextLength() == 1 && First(t) == '*'; }
 
@@ -107,6 +110,15 @@ bool DropEmphasisStars(SLPostLexerImpl& pl, SLToken* t) {
 
 void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) {
   if (DropAngleBrackets(*this, t) || DropEmphasisStars(*this, t)) return;
+  SLToken* operand = Peek(0);
+  if (fPronouncer && First(t) == kMultiplicationSign && t->TextLength() == 1 && operand &&
+      operand->fType == SLToken::kNumeric) {
+    // 30 cm × 20 cm: the sign after a measure, before the next one, reads
+    // BY (between two plain numbers it has been read TIMES already).
+    fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowBy), list, t->fLocation, t->fLength);
+    delete t;
+    return;
+  }
   unsigned long flags = 0;
   if (dotted) flags |= SLPronouncer::kSpellPairs;
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kSpellAmpersandN;

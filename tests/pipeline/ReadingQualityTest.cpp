@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"He is 5'11\" tall.", "HE IS FIVE FEET ELEVEN INCHES TALL ."},
                       HeardCase{"He is 6 ft 2 in tall.", "HE IS SIX FEET TWO INCHES TALL ."},
                       HeardCase{"The room is 12' x 14' now.", "THE ROOM IS TWELVE FEET BY FOURTEEN FEET NOW ."},
+                      HeardCase{"It is 30 cm \xC3\x97 20 cm.", "IT IS THIRTY CENTIMETERS BY TWENTY CENTIMETERS ."},
+                      HeardCase{"So 6 \xC3\x97 7 is 42.", "SO SIX TIMES SEVEN IS FORTY TWO ."},
                       HeardCase{"He is 6 ft 1 in. tall.", "HE IS SIX FEET ONE INCH TALL ."},
                       HeardCase{"Put 5 in the box.", "PUT FIVE IN THE BOX ."},
                       HeardCase{"He ran it in 9.58s flat.", "HE RAN IT IN NINE POINT FIVE EIGHT SECONDS FLAT ."},
