@@ -71,6 +71,28 @@ void SLPostLexerEng::PunctReading(SLToken* t, unsigned char boundary, unsigned c
   PushFront(t);
 }
 
+namespace {
+
+// A punctuation mark written against a second sign makes one sign with it
+// (->, !=), read as the given words. False, with nothing taken, when the
+// second sign is not there.
+bool ReadSignPair(SLPostLexerImpl& pl, SLToken* t, unsigned short second, const SLSymbol* words) {
+  SLToken* next = pl.Peek(0);
+  if (!words || HasFlag(t, SLToken::kWhiteSpaceAfter) || t->TextLength() != 1 || !next ||
+      next->fType != SLToken::kLTRL || next->TextLength() != 1 || First(next) != second ||
+      next->fLocation != t->fLocation + t->fLength)
+    return false;
+  SLTokenList list;
+  pl.fPronouncer->AppendSymbol(words, list, t->fLocation, t->fLength + next->fLength);
+  if (!list.empty()) list.back()->fFlags |= next->fFlags & SLToken::kWhiteSpaceAfter;
+  delete pl.Take(0);
+  delete t;
+  pl.push_front(list);
+  return true;
+}
+
+}  // namespace
+
 void SLPostLexerEng::HandlePunct(SLToken* t) {
   const unsigned short c = t->TextLength() > 0 ? t->Char(0) : 0;
   const bool alt = HasFlag(t, SLToken::kWantAltPron), space = HasFlag(t, SLToken::kWhiteSpaceAfter);
@@ -98,6 +120,8 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
         push_front(list);
         return;
       }
+      // X -> Y: an arrow written with a hyphen reads TO.
+      if (c == '-' && fPronouncer && ReadSignPair(*this, t, '>', fPronouncer->SymbolByKey(kRowTo))) return;
       // A hyphen joins the words around it.
       if (next) next->fBoundary = (alt || space) ? SLBnd::kProhibited : SLBnd::kAgglomerated;
       delete t;
@@ -126,6 +150,8 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
     case '?':
       return PunctReading(t, SLBndEng::kQuest, SLPhonEng::kQuest);
     case '!':
+      // a != b: not equal, no exclamation.
+      if (fPronouncer && ReadSignPair(*this, t, '=', GenerateSymbol("NOT EQUAL TO", kSLSymbolAnyPOS, 0, 0))) return;
       return PunctReading(t, SLBndEng::kEmph, SLPhonEng::kExclam);
     default:
       SLPostLexerImpl::HandlePunct(t);

@@ -37,7 +37,7 @@ void SplitClosingPrime(SLPostLexerImpl& pl, SLToken* t, unsigned short mark) {
   }
 }
 
-// "  * Fixed", "## Notes": a star, or a run of number signs, first on its
+// "  * Fixed", "## Notes": a star or a plus sign, or a run of number signs, first on its
 // line and apart from the text is the bullet of a list item or the mark of
 // a heading, as a dash or a bullet sign there is. The break takes the marks
 // in and they are not read.
@@ -46,7 +46,8 @@ void TakeLineMarks(SLPostLexerImpl& pl, SLToken* para) {
   SLToken* n = pl.Peek(0);
   if (!n || n->TextLength() != 1 || n->fLocation != para->fLocation + para->fLength) return;
   unsigned long marks = 0;
-  if (n->fType == SLToken::kLTRL && First(n) == '*' && HasFlag(n, SLToken::kWhiteSpaceAfter)) {
+  if ((n->fType == SLToken::kLTRL || n->fType == SLToken::kPunct) && (First(n) == '*' || First(n) == '+') &&
+      HasFlag(n, SLToken::kWhiteSpaceAfter)) {
     marks = 1;
   } else if (n->fType == SLToken::kPunct && First(n) == '#') {
     long end = n->fLocation;

@@ -55,6 +55,24 @@ bool DropAngleBrackets(SLPostLexerImpl& pl, SLToken* t) {
 
 constexpr unsigned short kMultiplicationSign = 0x00D7;
 
+// >=, <= and == written as two signs: read as one comparison. False, with
+// nothing taken, for a sign alone.
+bool ReadComparison(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
+  SLToken* equals = pl.Peek(0);
+  const unsigned short c = First(t);
+  if (!pl.fPronouncer || t->TextLength() != 1 || (c != '>' && c != '<' && c != '=') || HasFlag(t, SLToken::kWhiteSpaceAfter) ||
+      !equals || equals->fType != SLToken::kLTRL || equals->TextLength() != 1 || First(equals) != '=' ||
+      equals->fLocation != t->fLocation + t->fLength)
+    return false;
+  const char* words = c == '>' ? "GREATER THAN OR EQUAL TO" : c == '<' ? "LESS THAN OR EQUAL TO" : "EQUALS";
+  pl.fPronouncer->AppendSymbol(pl.GenerateSymbol(words, kSLSymbolAnyPOS, 0, 0), list, t->fLocation,
+                               t->fLength + equals->fLength);
+  if (!list.empty()) list.back()->fFlags |= equals->fFlags & SLToken::kWhiteSpaceAfter;
+  delete pl.Take(0);
+  delete t;
+  return true;
+}
+
 bool IsStar(const SLToken* t) { return t && t->fType == SLToken::kLTRL && t->TextLength() == 1 && First(t) == '*'; }
 
 long End(const SLToken* t) { return t->fLocation + t->fLength; }
@@ -109,7 +127,7 @@ bool DropEmphasisStars(SLPostLexerImpl& pl, SLToken* t) {
 // Literals: spelled character by character
 
 void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) {
-  if (DropAngleBrackets(*this, t) || DropEmphasisStars(*this, t)) return;
+  if (DropAngleBrackets(*this, t) || DropEmphasisStars(*this, t) || ReadComparison(*this, t, list)) return;
   SLToken* operand = Peek(0);
   if (fPronouncer && First(t) == kMultiplicationSign && t->TextLength() == 1 && operand &&
       operand->fType == SLToken::kNumeric) {

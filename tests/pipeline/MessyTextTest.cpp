@@ -55,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"A 2 x 4 m board.", "A TWO BY FOUR METERS~ BOARD ."},
                       Case{"It is 30 x 20 x 15 cm.", "IT IS THIRTY BY TWENTY BY FIFTEEN CENTIMETERS ."},
                       Case{"It is 3.5x faster.", "IT IS THREE POINT FIVE TIMES FASTER ."},
-                      Case{"We are 5 - 3 ahead.", "WE ARE FIVE - THREE AHEAD ."}));
+                      Case{"We are 5 - 3 ahead.", "WE ARE FIVE - THREE AHEAD ."},
+                      Case{"Use it (>= 9) now.", "USE IT <Insert> GREATER THAN OR EQUAL TO NINE <Insert> NOW ."},
+                      Case{"If a <= b and c != d.", "IF A LESS THAN OR EQUAL TO B AND C NOT EQUAL TO D ."},
+                      Case{"If x == y stop.", "IF X EQUALS Y STOP ."},
+                      Case{"Moved from Ann -> Bo.", "MOVED FROM ANN TO BO ."},
+                      Case{"Wow! Great.", "WOW ! GREAT ."}));
 
 // The parts of a version after its dots: a dash before a whole number is a
 // short pause, never MINUS, unless a unit makes the pair a range.
@@ -103,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     PlainTextMarks, HeardInRealText,
     ::testing::Values(Case{"* Fixed the build.", "FIXED THE BUILD ."},
                       Case{"Changes:\n  * Fixed it.\n  * Added one.", "CHANGES : FIXED IT . ADDED ONE ."},
+                      Case{"Changes:\n  + Fixed it.", "CHANGES : FIXED IT ."},
                       Case{"## Getting started\nRun it.", "GETTING STARTED RUN IT ."},
                       Case{"Fixes #123 now.", "FIXES NUMBER ONE HUNDRED TWENTY THREE NOW ."},
                       Case{"It is **very** good.", "IT IS VERY GOOD ."},
