@@ -42,13 +42,18 @@ SLCartDict* Open(const char* name) {
   return dict;
 }
 
+// The tree file, or none with the benchmark skipped.
+SLCartDict* OpenOrSkip(benchmark::State& state, const char* name) {
+  SLCartDict* dict = Open(name);
+  if (dict && dict->IsValid()) return dict;
+  state.SkipWithError((std::string(name) + " cannot be read").c_str());
+  delete dict;
+  return nullptr;
+}
+
 void BM_CartLookup(benchmark::State& state) {
-  SLCartDict* dict = Open("CartLiteEng");
-  if (!dict || !dict->IsValid()) {
-    state.SkipWithError("CartLiteEng cannot be read");
-    delete dict;
-    return;
-  }
+  SLCartDict* dict = OpenOrSkip(state, "CartLiteEng");
+  if (!dict) return;
   CountingBuilder builder;
   size_t i = 0;
   const size_t n = sizeof(kWords) / sizeof(kWords[0]);
@@ -87,12 +92,8 @@ BENCHMARK(BM_SplitCartLookup);
 // Reading a tree file's tables and checking its nodes, as attaching it does
 // (without the checksum).
 void BM_CartRead(benchmark::State& state) {
-  SLCartDict* dict = Open("CartLiteEng");
-  if (!dict || !dict->IsValid()) {
-    state.SkipWithError("CartLiteEng cannot be read");
-    delete dict;
-    return;
-  }
+  SLCartDict* dict = OpenOrSkip(state, "CartLiteEng");
+  if (!dict) return;
   auto* mapped = dynamic_cast<SLCartMappedFileDict*>(dict);
   SLCartDict reader;
   for (auto _ : state) benchmark::DoNotOptimize(reader.Read(mapped->fMappedFile, mapped->MappedLength()));
