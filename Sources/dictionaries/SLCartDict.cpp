@@ -89,6 +89,8 @@ bool SLCartDict::CheckNodes(const Tree& tree) const {
   return !bad;
 }
 
+bool SLCartDict::Read(const void* file, unsigned long size) { return Read(file, size, true); }
+
 bool SLCartDict::Read(const void* file, unsigned long size, bool checkNodes) {
   fValid = false;
   fTrees.clear();

@@ -66,11 +66,13 @@ public:
   // A letter-to-sound dictionary over a tree file, for English locales.
   static SLCartDict* Create(ObLocale locale, ObURL url);
 
-  // Reads and checks the header, the letters, both symbol tables and the
-  // tree records; the nodes stay in the file. False for a bad file. The
-  // nodes are checked too unless checkNodes is false (a file whose checksum
-  // was verified): a walk then stops at a node that points outside its tree.
-  bool Read(const void* file, unsigned long size, bool checkNodes = true);
+  // Reads and checks the header, the letters, both symbol tables, the tree
+  // records and their nodes; the nodes stay in the file. False for a bad file.
+  bool Read(const void* file, unsigned long size);
+  // The same, but the nodes are checked only when checkNodes is true; for a
+  // file whose checksum was verified, a walk stops at a node that points
+  // outside its tree instead.
+  bool Read(const void* file, unsigned long size, bool checkNodes);
   bool IsValid() const { return fValid; }
   // Why the file did not check out, or null.
   const char* Defect() const { return fDefect; }
