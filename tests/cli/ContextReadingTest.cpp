@@ -56,6 +56,12 @@ const Sentence kSentences[] = {
     {"lead the way to the lead mine", "LEAD", {"l Stress1 IY d", "l Stress1 EH d"}},
     {"a bass player caught a bass", "BASS", {"b Stress1 EY s", "b Stress1 AE s"}},
     {"the record shows they record everything", "RECORD", {"r Stress1 EH k AX r d", "r AX k Stress1 AO r d"}},
+    // Everyday verb and adjective uses that encyclopaedia sentences rarely hold.
+    {"I object to that plan, and the object is heavy", "OBJECT",
+     {"AX b JH Stress1 EH k t", "Stress1 AA b JH EH k t"}},
+    {"I am content with the content", "CONTENT", {"k AX n t Stress1 EH n t", "k Stress1 AA n t Stress2 EH n t"}},
+    {"their stories conflict with each other", "CONFLICT", {"k AX n f l Stress1 IH k t"}},
+    {"they had a terrible row about the front row", "ROW", {"r Stress1 AW", "r Stress1 OW"}},
 };
 
 TEST(ContextReading, EachHomographReadsAsItsSentenceCallsFor) {
