@@ -8,6 +8,7 @@
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLDissecter.h"
+#include "SLEmph.h"
 #include "SLPOSEng.h"
 #include "SLPhonEng.h"
 #include "SLPhonTranslator.h"
@@ -72,6 +73,19 @@ void SLPostLexerEng::PunctReading(SLToken* t, unsigned char boundary, unsigned c
 }
 
 namespace {
+
+// A period written between a name and a short word in lower case with no
+// space on either side is the dot of a file's extension (autocleanups.h,
+// *.ts), not the end of a sentence.
+bool IsDotOfFileName(const SLToken* t, const SLToken* next) {
+  constexpr long kLongestExtension = 5;
+  if (HasFlag(t, SLToken::kWhiteSpaceAfter) || t->TextLength() != 1 || !next || next->fType != SLToken::kAlpha ||
+      next->fLocation != t->fLocation + t->fLength || next->TextLength() > kLongestExtension)
+    return false;
+  for (long i = 0; i < next->TextLength(); ++i)
+    if (!SLChar::IsLower(next->Char(i)) && !SLChar::IsDigit(next->Char(i))) return false;
+  return true;
+}
 
 // A punctuation mark written against a second sign makes one sign with it
 // (->, !=), read as the given words. False, with nothing taken, when the
@@ -146,6 +160,16 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
     case 0x2014:
       return PunctReading(t, SLBndEng::kColon, SLPhonEng::kColon);
     case '.':
+      if (IsDotOfFileName(t, next) && fPronouncer) {
+        // autocleanups.h, *.ts: the dot before a file's extension.
+        SLTokenList list;
+        fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowDot), list, t->fLocation, t->fLength);
+        if (!list.empty()) list.back()->fEmphasis = SLEmph::kNotMinus;
+        next->fBoundary = SLBnd::kProhibited;
+        delete t;
+        push_front(list);
+        return;
+      }
       return PunctReading(t, SLBndEng::kDecl, SLPhonEng::kPeriod);
     case '?':
       return PunctReading(t, SLBndEng::kQuest, SLPhonEng::kQuest);
