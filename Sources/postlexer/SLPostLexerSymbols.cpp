@@ -37,20 +37,35 @@ void SpellRunThrice(SLPostLexerImpl& pl, SLToken* t) {
   }
 }
 
-// <name@example.org>: angle brackets written tight around an address only
-// frame it and are not read. The brackets leave; the address keeps the
-// white space after the closing one.
+bool IsSign(const SLToken* t, unsigned short c) {
+  return t && t->fType == SLToken::kLTRL && t->TextLength() == 1 && First(t) == c;
+}
+
+// <name@example.org>, <name of author>: angle brackets written tight around
+// an address or the words of a placeholder on one line only frame them and
+// are not read, when nothing is written against them outside. The brackets
+// leave; the last word framed keeps the white space after the closing one.
 bool DropAngleBrackets(SLPostLexerImpl& pl, SLToken* t) {
-  SLToken* address = First(t) == '<' && t->TextLength() == 1 ? pl.Peek(0) : nullptr;
-  SLToken* close = address ? pl.Peek(1) : nullptr;
-  if (!close || HasFlag(t, SLToken::kWhiteSpaceAfter) || address->fType != SLToken::kURL ||
-      HasFlag(address, SLToken::kWhiteSpaceAfter) || close->fType != SLToken::kLTRL || First(close) != '>' ||
-      close->TextLength() != 1 || close->fLocation != address->fLocation + address->fLength)
+  constexpr unsigned long kLongestFramed = 16;  // tokens between the brackets
+  SLToken* first = IsSign(t, '<') && !HasFlag(t, SLToken::kWhiteSpaceAfter) ? pl.Peek(0) : nullptr;
+  if (!first || first->fLocation != t->fLocation + t->fLength || first->fType == SLToken::kPunct ||
+      first->fType == SLToken::kPara || IsSign(first, '>'))
     return false;
-  address->fFlags |= close->fFlags & SLToken::kWhiteSpaceAfter;
-  delete pl.Take(1);
-  delete t;
-  return true;
+  for (unsigned long i = 1; i <= kLongestFramed; ++i) {
+    SLToken* close = pl.Peek(i);
+    if (!close || close->fType == SLToken::kPara || IsSign(close, '<')) return false;
+    if (!IsSign(close, '>')) continue;
+    SLToken* last = pl.Peek(i - 1);
+    SLToken* after = pl.Peek(i + 1);
+    if (HasFlag(last, SLToken::kWhiteSpaceAfter) || close->fLocation != last->fLocation + last->fLength ||
+        (!HasFlag(close, SLToken::kWhiteSpaceAfter) && after && after->fType != SLToken::kPunct))
+      return false;  // x<y and y>z compares
+    last->fFlags |= close->fFlags & SLToken::kWhiteSpaceAfter;
+    delete pl.Take(i);
+    delete t;
+    return true;
+  }
+  return false;
 }
 
 constexpr unsigned short kMultiplicationSign = 0x00D7;
@@ -73,7 +88,7 @@ bool ReadComparison(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   return true;
 }
 
-bool IsStar(const SLToken* t) { return t && t->fType == SLToken::kLTRL && t->TextLength() == 1 && First(t) == '*'; }
+bool IsStar(const SLToken* t) { return IsSign(t, '*'); }
 
 long End(const SLToken* t) { return t->fLocation + t->fLength; }
 

@@ -255,7 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"COVID-19 cases rose.", "COVID NINETEEN CASES ROSE ."},
                       Case{"Mail <jo@example.org>, now.",
                            "MAIL <Insert> JO AT EXAMPLE DOT ORG <Insert> , NOW ."},
-                      Case{"If a < b and c > d.", "IF A LESS THAN B AND C GREATER THAN D ."}));
+                      Case{"If a < b and c > d.", "IF A LESS THAN B AND C GREATER THAN D ."},
+                      Case{"Copyright 2026 <name of author>", "COPYRIGHT TWO THOUSAND TWENTY SIX NAME OF AUTHOR"},
+                      Case{"So x<y and y>z here.", "SO X LESS THAN Y AND Y GREATER THAN Z HERE ."},
+                      Case{"Edit atk-cleanups.h and gui/*.ts now.",
+                           "EDIT ATK CLEANUPS DOT H AND GUI ASTERISK DOT TS NOW ."},
+                      Case{"It ends here. then", "IT ENDS HERE . THEN"}));
 
 // Improper fractions below two with a small denominator, fractions with an
 // ordinal denominator; pairs that are no fraction stay two numbers, but for
