@@ -110,7 +110,7 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
 
   Classify(t);
   const unsigned long length = (unsigned long)t->TextLength();
-  if (ReadCurrencyPrefix(t)) return;
+  if (ReadCurrencyPrefix(t) || (length <= 2 && ReadCirca(t))) return;
   if (length == 3) {
     if (n && n->fType == SLToken::kNumeric) {
       if (const SLSymbol* currency = FindCurrencyCode(t)) {

@@ -198,6 +198,7 @@ public:
   // Words (SLPostLexerWords.cpp).
   void HandleApostrophes(SLToken* t, SLTokenList& list);
   bool HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn);
+  bool ReadCirca(SLToken* t);
   // Addresses (SLPostLexerAddresses.cpp).
   enum StateCode { kStateNoCode, kStateNotFound, kStateRead };
   StateCode HandleStateCode(SLToken* t, SLToken* n);

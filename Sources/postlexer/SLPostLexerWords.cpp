@@ -174,3 +174,32 @@ bool SLPostLexerImpl::HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn) {
   }
   return false;
 }
+
+// ---------------------------------------------------------------------------
+// Circa before a year
+
+// c. 1850, ca. 1920: the abbreviation of circa before a year, read CIRCA;
+// the period goes with it. False, with nothing taken, elsewhere (c. d. e.
+// spelled, CA a state).
+bool SLPostLexerImpl::ReadCirca(SLToken* t) {
+  constexpr long kShortestYear = 3, kLongestYear = 4;
+  const long n = t->TextLength();
+  if (n < 1 || SLChar::ToUpper(t->Char(0)) != 'C' || (n == 2 && t->Char(1) != 'a') || HasFlag(t, SLToken::kWhiteSpaceAfter))
+    return false;
+  SLToken* period = Peek(0);
+  SLToken* year = period ? Peek(1) : nullptr;
+  if (!year || !fPronouncer || !IsPeriod(period) || !HasFlag(period, SLToken::kWhiteSpaceAfter) ||
+      year->fType != SLToken::kNumeric || year->TextLength() < kShortestYear || year->TextLength() > kLongestYear)
+    return false;
+  for (long i = 0; i < year->TextLength(); ++i)
+    if (!SLChar::IsDigit(year->Char(i))) return false;
+  SLTokenList list;
+  fPronouncer->AppendSymbol(GenerateSymbol("CIRCA", kSLSymbolAnyPOS, 0, 0), list, t->fLocation,
+                            t->fLength + period->fLength);
+  if (list.empty()) return false;
+  list.back()->fFlags |= SLToken::kWhiteSpaceAfter;
+  delete Take(0);
+  delete t;
+  push_front(list);
+  return true;
+}

@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Due Tue, 12/1 at noon.", "DUE TUESDAY , DECEMBER FIRST AT NOON ."},
         Case{"Eat 3/9 of it.", "EAT THREE NINTHS OF IT ."},
         Case{"Open Mon to Fri now.", "OPEN MONDAY TO FRIDAY NOW ."},
+        Case{"Born c. 1850, died ca. 1920.", "BORN CIRCA EIGHTEEN FIFTY , DIED CIRCA NINETEEN TWENTY ."},
+        Case{"See item c. 5 here.", "SEE ITEM C . FIVE HERE ."},
         Case{"Open Sat and Sun only.", "OPEN SATURDAY AND SUNDAY ONLY ."},
         Case{"We sat and sun shone.", "WE SAT AND SUN SHONE ."},
         Case{"Odd 31/31/100 here.", "ODD THIRTY ONE SLASH THIRTY ONE SLASH ONE HUNDRED HERE ."},
