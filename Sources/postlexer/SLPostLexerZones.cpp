@@ -22,7 +22,8 @@ bool IsZoneName(const std::string& upper) {
   static const char* const kZones[] = {
       "UTC", "GMT", "UT",  "Z",    "EST",  "EDT",  "CST",  "CDT", "MST", "MDT", "PST", "PDT", "AKST", "AKDT",
       "HST", "AST", "ADT", "NST",  "NDT",  "BST",  "IST",  "CET", "CEST", "EET", "EEST", "WET", "WEST", "MSK",
-      "JST", "KST", "HKT", "SGT",  "AEST", "AEDT", "ACST", "ACDT", "AWST", "NZST", "NZDT"};
+      "JST", "KST", "HKT", "SGT",  "AEST", "AEDT", "ACST", "ACDT", "AWST", "NZST", "NZDT", "ET",  "CT",   "MT",
+      "PT"};
   for (const char* zone : kZones)
     if (upper == zone) return true;
   return false;
