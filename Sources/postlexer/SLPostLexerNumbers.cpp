@@ -84,6 +84,21 @@ bool IsSlashFraction(SLPostLexerImpl& pl, SLToken* t, unsigned long slashAt, SLD
   return IsFractionDenominator(den) && (n < den || (den <= 8 && n < 2 * den));
 }
 
+// A unit written as the word after a number that is read already (3/4 cup,
+// 120/80 mmHg), a unit that is also a common word excepted.
+void AppendUnitWordAfter(SLPostLexerImpl& pl, SLTokenList& list, bool plural) {
+  unsigned long words = 1;
+  const SLSymbol* unit = pl.FindUnitWord(0, &words);
+  if (!unit || !pl.IsUnitText(unit) || unit->fText[0] == '!') return;
+  unsigned whiteSpace = 0;
+  const ObRange range = pl.TakeUnitWord(true, &whiteSpace, words);
+  pl.AppendFullUnit(unit, list, range, plural, nullptr, 0);
+  if (!list.empty()) list.back()->fFlags |= whiteSpace;
+}
+
+// The scales ratings are given on (4.5/5, 8.5/10, 3.8/4.0).
+bool IsRatingScale(uint64_t top) { return top == 4 || top == 5 || top == 10 || top == 20 || top == 100; }
+
 // Blood pressure is written systolic over diastolic (120/80, 135/85).
 constexpr uint64_t kLowestSystolic = 70, kHighestSystolic = 250;
 constexpr uint64_t kLowestDiastolic = 40, kHighestDiastolic = 150;
@@ -104,8 +119,11 @@ bool ReadSlashPair(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   SLDissecter::NumInfo first, second;
   pl.fDissecter->DissectNumber(t, ObRangeMake(0, t->TextLength()), &first);
   pl.fDissecter->DissectNumber(d, ObRangeMake(0, d->TextLength()), &second);
-  if (!IsWholeNumber(d, second) || second.fLeadingZeros != 0 || first.fExponentPart.length != 0) return false;
-  const bool rating = first.fFractionPart.length > 0 && first.fFractionPart.location > 0;
+  if (second.fLeadingZeros != 0 || second.fExponentPart.length != 0 || first.fExponentPart.length != 0) return false;
+  // A rating is no higher than its scale; 10.1000/182 names a document.
+  const bool rating = first.fFractionPart.length > 0 && first.fFractionPart.location > 0 &&
+                      IsRatingScale(second.fIntegerValue) && first.fIntegerValue < second.fIntegerValue;
+  if (!rating && !IsWholeNumber(d, second)) return false;
   const uint64_t high = first.fIntegerValue, low = second.fIntegerValue;
   const bool pressure = !rating && IsWholeNumber(t, first) && first.fLeadingZeros == 0 &&
                         high >= kLowestSystolic && high <= kHighestSystolic && low >= kLowestDiastolic &&
@@ -116,10 +134,12 @@ bool ReadSlashPair(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   pl.fPronouncer->AppendSymbol(pl.GenerateSymbol(rating ? "OUT OF" : "OVER", kSLSymbolAnyPOS, 0, 0), list,
                                slash->fLocation, 1);
   pl.fPronouncer->PronounceNumber(d, list, second, pressure && d->TextLength() == 3 ? pairs : 0ul, 0);
-  if (!list.empty()) list.back()->fFlags |= d->fFlags & SLToken::kWhiteSpaceAfter;
+  const unsigned spaceAfter = d->fFlags & SLToken::kWhiteSpaceAfter;
+  if (!list.empty()) list.back()->fFlags |= spaceAfter;
   delete pl.Take(0);
   delete pl.Take(0);
   delete t;
+  if (pressure && spaceAfter) AppendUnitWordAfter(pl, list, true);  // 120/80 mmHg
   return true;
 }
 
@@ -543,15 +563,9 @@ bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   delete Take(0);
   // 1 1/2 tsp, 3/4 cup: the unit after the fraction, plural after a mixed
   // number or above one.
-  unsigned long words = 1;
-  const SLSymbol* unit = spaceAfter ? FindUnitWord(0, &words) : nullptr;
-  if (unit && IsUnitText(unit) && unit->fText[0] != '!') {
-    unsigned whiteSpace = 0;
-    const ObRange range = TakeUnitWord(true, &whiteSpace, words);
-    const bool many = HasFlag(t, SLToken::kWantAltPron) || numerator.fIntegerValue > denominator.fIntegerValue;
-    AppendFullUnit(unit, list, range, many, nullptr, 0);
-    if (!list.empty()) list.back()->fFlags |= whiteSpace;
-  }
+  if (spaceAfter)
+    AppendUnitWordAfter(*this, list,
+                        HasFlag(t, SLToken::kWantAltPron) || numerator.fIntegerValue > denominator.fIntegerValue);
   delete t;
   return true;
 }

@@ -236,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"They sold 1.45 million.", "THEY SOLD ONE POINT FOUR FIVE MILLION ."},
                       Case{"Call at 2:30 PM EST. Thanks.", "CALL AT TWO THIRTY P.M. E S T . THANKS ."},
                       Case{"Call at 5 pm CEST today.", "CALL AT FIVE P.M. C E S T TODAY ."},
+                      Case{"Ends 11:59 p.m. ET Sunday.", "ENDS ELEVEN FIFTY NINE P.M. E T SUNDAY ."},
                       Case{"Open at 10:00 West Gate.", "OPEN AT TEN ZERO ZERO WEST GATE ."},
                       Case{"Gates open at 0900 hrs today.", "GATES OPEN AT OH~ NINE HUNDRED HOURS TODAY ."},
                       Case{"Kickoff at 1530 hours sharp.", "KICKOFF AT FIFTEEN THIRTY HOURS SHARP ."},
@@ -274,6 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Only 1/16th left.", "ONLY ONE SIXTEENTH LEFT ."},
                       Case{"Open 24/7 since 9/11.", "OPEN TWENTY FOUR SEVEN SINCE NINE ELEVEN ."},
                       Case{"Rated 4.5/5 by all.", "RATED FOUR POINT FIVE OUT OF FIVE BY ALL ."},
+                      Case{"A GPA of 3.8/4.0 here.", "A GPA OF THREE POINT EIGHT OUT OF FOUR POINT ZERO HERE ."},
+                      Case{"See 10.1000/182 now.", "SEE TEN POINT ONE ZERO ZERO ZERO ONE HUNDRED EIGHTY TWO NOW ."},
                       Case{"Blood pressure 120/80 today.", "BLOOD PRESSURE ONE TWENTY OVER EIGHTY TODAY ."},
                       Case{"Pressure 90/60 today.", "PRESSURE NINETY OVER SIXTY TODAY ."},
                       Case{"An 80/20 split.", "AN EIGHTY TWENTY SPLIT ."}));

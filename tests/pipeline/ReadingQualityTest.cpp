@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"He is 6 ft 1 in. tall.", "HE IS SIX FEET ONE INCH TALL ."},
                       HeardCase{"Put 5 in the box.", "PUT FIVE IN THE BOX ."},
                       HeardCase{"He ran it in 9.58s flat.", "HE RAN IT IN NINE POINT FIVE EIGHT SECONDS FLAT ."},
+                      HeardCase{"BP 120/80 mmHg today.", "BP ONE TWENTY OVER EIGHTY MILLIMETERS OF MERCURY TODAY ."},
                       HeardCase{"At 40\xC2\xB0" "26\xE2\x80\xB2" "46\xE2\x80\xB3N now.",
                                 "AT FORTY DEGREES TWENTY SIX MINUTES FORTY SIX SECONDS NORTH NOW ."},
                       HeardCase{"Winds at 40\xC2\xB0" "NE and 120\xC2\xB0" "SSW now.",
