@@ -1,13 +1,10 @@
 // Letters and digits mixed in one token: mp3, A380, B-52, 22B. The token is
 // split into runs, each read as a word, a number or spelled letters.
-#include <vector>
-
 #include "SLBnd.h"
 #include "SLChar.h"
 #include "SLEmph.h"
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
-#include "SLPronouncer.h"
 #include "SLTag.h"
 
 using namespace SLTokenTests;
@@ -247,70 +244,6 @@ bool IsDashedCode(const SLToken* t) {
   return dashes >= 2 && digitGroups >= 1;
 }
 
-// A group of two or more capitals that the dictionary knows as a word.
-bool IsWordGroup(SLPostLexerImpl& pl, SLToken* t, long from, long to) {
-  if (to - from < 2) return false;
-  for (long i = from; i < to; ++i)
-    if (!SLChar::IsLetter(t->Char(i)) || SLChar::IsLower(t->Char(i))) return false;
-  return pl.Probe(pl.Transcribe(t, SLPostLexerImpl::kFoldUpper, (unsigned long)from, (unsigned long)to)) != nullptr;
-}
-
-// The digits of a telephone number before its words: an area code of three
-// digits, after a country code 1 and before an exchange of three (1-800,
-// 800, 1-212-555).
-constexpr long kVanityLetters = 4;  // at least the last four of seven digits
-
-bool IsVanityPrefix(const SLToken* t, long end) {
-  static const long kShapes[][4] = {{3, 0}, {1, 3, 0}, {3, 3, 0}, {1, 3, 3, 0}};
-  for (const long* shape : kShapes) {
-    long at = 0;
-    bool fits = true;
-    for (const long* group = shape; *group && fits; ++group) {
-      if (at > 0) fits = at < end && SLChar::IsHyphen(t->Char(at++));
-      for (long i = 0; i < *group && fits; ++i, ++at) fits = at < end && SLChar::IsDigit(t->Char(at));
-    }
-    if (fits && at == end) return true;
-  }
-  return false;
-}
-
-// 1-800-FLOWERS, 1-888-GO-FIND-IT: a telephone number that ends in words is
-// dialled as letters but said as the words. The digits keep their reading
-// group by group; each word group becomes a word of its own, looked up in
-// any case so that it is not spelled as an acronym. False, with nothing
-// made, when a letter group is no word.
-bool ReadVanityNumber(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
-  const long n = t->TextLength();
-  long digitsEnd = 0;  // the dash after the last digit group
-  for (long i = 0; i < n; ++i)
-    if (SLChar::IsDigit(t->Char(i))) digitsEnd = i + 1;
-  if (digitsEnd == 0 || digitsEnd >= n || !SLChar::IsHyphen(t->Char(digitsEnd)) || !IsVanityPrefix(t, digitsEnd))
-    return false;
-  std::vector<ObRange> words;
-  long letters = 0;
-  for (long start = digitsEnd + 1, i = start; i <= n; ++i) {
-    if (i < n && !SLChar::IsHyphen(t->Char(i))) continue;
-    if (!IsWordGroup(pl, t, start, i)) return false;
-    words.push_back(ObRangeMake(start, i - start));
-    letters += i - start;
-    start = i + 1;
-  }
-  if (letters < kVanityLetters) return false;
-  SLToken* digits = new SLToken(SLToken::kPhoneNum, 0);
-  digits->SetTokenRange(t, ObRangeMake(0, digitsEnd));
-  list.push_back(digits);
-  for (size_t k = 0; k < words.size(); ++k) {
-    const bool last = k + 1 == words.size();
-    SLToken* word = new SLToken(SLToken::kAlpha, last ? t->fFlags & SLToken::kWhiteSpaceAfter : 0u);
-    word->SetTokenRange(t, words[k]);
-    word->fClassified = 1;  // in capitals, yet no acronym: read as the word
-    word->fBoundary = pl.fPronouncer->NumericBoundary(false);
-    list.push_back(word);
-  }
-  delete t;
-  return true;
-}
-
 }  // namespace
 
 void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
@@ -318,7 +251,6 @@ void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
       ReadZoneWithOffset(t, list))
     return;
   if (IsDashedCode(t)) {
-    if (fPronouncer && ReadVanityNumber(*this, t, list)) return;
     // Read group by group with a pause between, as a telephone number is.
     t->SetType(SLToken::kPhoneNum);
     list.push_back(t);

@@ -119,18 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Keep wasm* files.", "KEEP WASM ASTERISK FILES ."}));
 
 // Groups of digits joined by dashes (telephone, social-security and serial
-// numbers) are read group by group with a pause, never with DASH or MINUS;
-// the words that end a telephone number are said as words, other letters
-// spelled.
+// numbers) are read group by group with a pause, never with DASH or MINUS.
 INSTANTIATE_TEST_SUITE_P(
     DigitGroups, HeardInRealText,
     ::testing::Values(
         Case{"Call +1-212-555-0147 today.",
              "CALL COUNTRY CODE ONE TWO ONE TWO FIVE FIVE FIVE ZERO ONE FOUR SEVEN TODAY ."},
         Case{"Her number is 078-05-1120.", "HER NUMBER IS ZERO SEVEN EIGHT ZERO FIVE ONE ONE TWO ZERO ."},
-        Case{"Dial 1-888-GO-FIND-IT now.", "DIAL ONE EIGHT EIGHT EIGHT GO FIND IT NOW ."},
-        Case{"Call 1-800-FLOWERS now.", "CALL ONE EIGHT HUNDRED FLOWERS NOW ."},
-        Case{"Call 1-800-XQZ-ABC now.", "CALL ONE EIGHT HUNDRED X Q Z A B C NOW ."},
+        // The letters of a vanity number are spelled, as they are dialled.
+        Case{"Dial 1-888-GO-FIND-IT now.", "DIAL ONE EIGHT EIGHT EIGHT G O F I N D I T NOW ."},
+        Case{"Call 1-800-FLOWERS now.", "CALL ONE EIGHT HUNDRED F L O DOUBLE U E R S NOW ."},
         Case{"See ref 2026-0042-US here.", "SEE REF TWO ZERO TWO SIX ZERO ZERO FOUR TWO U S HERE ."},
         Case{"See ref 12-4477-B please.", "SEE REF ONE TWO FOUR FOUR SEVEN SEVEN B PLEASE ."},
         Case{"Serial SN-2026-0042 here.", "SERIAL S N TWO ZERO TWO SIX ZERO ZERO FOUR TWO HERE ."},
