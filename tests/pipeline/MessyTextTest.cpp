@@ -221,7 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Roe, Ph.D., spoke.", "ROE , PH.D. , SPOKE ."},
                       Case{"She got a B.Sc. in it.", "SHE GOT A B S C IN IT ."},
                       Case{"She has a Ph.D.", "SHE HAS A PH.D. ."},
-                      Case{"See example.com. Then go.", "SEE <Insert> EXAMPLE DOT COM <Insert> . THEN GO ."}));
+                      Case{"See example.com. Then go.", "SEE <Insert> EXAMPLE DOT COM <Insert> . THEN GO ."},
+                      // A word that is also an abbreviation is the abbreviation
+                      // before a number, and stays a word before a sentence.
+                      Case{"See fig. 3 in vol. 2 now.", "SEE FIG. THREE IN VOL. TWO NOW ."},
+                      Case{"I ate a fig. Then I left.", "I ATE A FIG . THEN I LEFT ."}));
 
 // Clock times with the minutes after a dot, or run into their meridiem; the
 // 24-hour readings of whole hours and leading zeros stay as they were.
