@@ -48,7 +48,27 @@ void PreferStreetReading(SLToken* abbrev, SLToken* after, bool afterAPlaceName) 
   abbrev->SelectHomographs(0xFFFFFFFFu, street);
 }
 
+// Lower-case letters that, with a period and before a number, are the word
+// they abbreviate (see p. 231); the capital (John P. Smith) stays an initial.
+struct LetterAbbreviation {
+  unsigned short fLetter;
+  const char* fWord;
+};
+constexpr LetterAbbreviation kLettersBeforeNumber[] = {{'P', "PAGE"}};
+
 }  // namespace
+
+const char* SLPostLexerImpl::LetterAbbreviationBeforeNumber(const SLToken* t, const SLToken* period,
+                                                            const SLToken* next) {
+  // The letter is written in lower case (Classify); its text may be the
+  // dictionary's key in capitals by now.
+  if (t->TextLength() != 1 || t->fInitialCaps != 0 || HasFlag(t, SLToken::kWhiteSpaceAfter) || !IsPeriod(period) ||
+      !HasFlag(period, SLToken::kWhiteSpaceAfter) || !next || next->fType != SLToken::kNumeric)
+    return nullptr;
+  for (const LetterAbbreviation& letter : kLettersBeforeNumber)
+    if (SLChar::ToUpper(t->Char(0)) == letter.fLetter) return letter.fWord;
+  return nullptr;
+}
 
 bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
   SLToken* p = Peek(0);
@@ -115,7 +135,8 @@ bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
       return false;
     }
   }
-  if (!(a = Probe(text))) return false;
+  const char* letterWord = LetterAbbreviationBeforeNumber(t, p, n);
+  if (!(a = Probe(letterWord ? std::string(letterWord) : text))) return false;
   if (t->fInitialCaps == 1 && t->HasTag(SLTag::kName) && a->HasTag(SLTag::kAltPron)) return false;
   PreferStreetReading(a.get(), n, fPrevNamesAPlace);
   if (PeriodIsEndOfSentence(text, t, a.get(), n)) return TakeReading(t, a.get(), false);

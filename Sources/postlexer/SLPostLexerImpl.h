@@ -135,6 +135,9 @@ public:
   bool FollowedByAllCaps();
   // Abbreviations with their period (SLPostLexerAbbreviations.cpp).
   bool HandleAbbreviation(const std::string& text, SLToken* t);
+  // The word a lower-case letter with its period stands for before a number
+  // (p. 231: PAGE), or null.
+  static const char* LetterAbbreviationBeforeNumber(const SLToken* t, const SLToken* period, const SLToken* next);
   // The symbol table's vocabulary (SLPostLexerVocabulary.cpp).
   const SLSymbol* FindUnit(SLToken* t, unsigned long from, unsigned long to, char kind);
   const SLSymbol* FindUnitModifier(SLToken* sign, SLToken* following, char* modifier);

@@ -141,6 +141,7 @@ bool SLPostLexerImpl::HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn) {
   const unsigned short letter = t->Char(0);
   const bool space = HasFlag(t, SLToken::kWhiteSpaceAfter);
   if (t->fInitialCaps != 0 && IsInitial(t, 0)) return true;
+  if (LetterAbbreviationBeforeNumber(t, n, nn)) return false;  // read as a word with its period
   if (n && nn && n->fType == SLToken::kPunct && nn->fType == SLToken::kPunct && !space &&
       !HasFlag(n, SLToken::kWhiteSpaceAfter) && First(n) == '.') {
     delete Take(0);

@@ -225,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // A word that is also an abbreviation is the abbreviation
                       // before a number, and stays a word before a sentence.
                       Case{"See fig. 3 in vol. 2 now.", "SEE FIG. THREE IN VOL. TWO NOW ."},
-                      Case{"I ate a fig. Then I left.", "I ATE A FIG . THEN I LEFT ."}));
+                      Case{"I ate a fig. Then I left.", "I ATE A FIG . THEN I LEFT ."},
+                      // A lower-case p. before a number is the page; the
+                      // capital before a name stays an initial.
+                      Case{"See p. 231 now.", "SEE PAGE TWO HUNDRED THIRTY ONE NOW ."},
+                      Case{"Ask John P. Smith now.", "ASK JOHN P SMITH NOW ."}));
 
 // Clock times with the minutes after a dot, or run into their meridiem; the
 // 24-hour readings of whole hours and leading zeros stay as they were.
