@@ -200,6 +200,7 @@ bool SLPostLexerImpl::IsCompassDirection(SLToken*) { return false; }
 bool SLPostLexerImpl::IsHouseNumber(SLToken*) { return false; }
 
 bool SLPostLexerImpl::CouldNameAPlace(SLToken*) { return false; }
+bool SLPostLexerImpl::CuesDuration(SLToken*) { return false; }
 
 bool SLPostLexerImpl::EmphasizeAgglomeratedWord(SLToken* part) { return !part->HasTag(SLTag::kAbbrev); }
 

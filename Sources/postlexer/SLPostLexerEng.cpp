@@ -407,6 +407,30 @@ bool SLPostLexerEng::CouldNameAPlace(SLToken* t) {
   return !t->HasPOS(functionWords);
 }
 
+namespace {
+
+// Words after which a number glued to "s" counts seconds (wait 5s, took 3s,
+// every 10s). "In" is none: in 2s and 3s are groups as often as times.
+constexpr const char* kDurationWords[] = {"WAIT", "WAITED", "WAITING", "TOOK", "TAKES", "AFTER", "EVERY", "WITHIN"};
+constexpr long kLongestDurationWord = 7;
+
+// The word's letters, any case, against a word in capitals.
+bool SpellsWord(const SLToken* t, const char* word) {
+  long i = 0;
+  for (; word[i] != 0; ++i)
+    if (i >= t->TextLength() || SLChar::ToUpper(t->Char(i)) != (unsigned short)word[i]) return false;
+  return i == t->TextLength();
+}
+
+}  // namespace
+
+bool SLPostLexerEng::CuesDuration(SLToken* t) {
+  if (t->fType != SLToken::kAlpha || t->TextLength() < 2 || t->TextLength() > kLongestDurationWord) return false;
+  for (const char* word : kDurationWords)
+    if (SpellsWord(t, word)) return true;
+  return false;
+}
+
 bool SLPostLexerEng::IsHouseNumber(SLToken*) {
   bool sawCompass = false;
   for (unsigned long i = 0; i <= 6; ++i) {

@@ -76,6 +76,7 @@ void SLPostLexerImpl::clear() {
   fAtStart = true;
   fPrevAllCaps = false;
   fPrevNamesAPlace = false;
+  fPrevCuesDuration = false;
   for (SLToken* t : fQueue) delete t;
   fQueue.clear();
   fEchoToken = nullptr;
@@ -176,9 +177,11 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
   if (cls != ' ') {
     if (cls == '+' || cls == '.' || cls == '/') fPendingEmphasis = 0;
     fPrevNamesAPlace = false;
+    fPrevCuesDuration = false;
     return t;
   }
   fPrevNamesAPlace = CouldNameAPlace(t);
+  fPrevCuesDuration = false;
   if (t->fFlags & SLToken::kAssembled) {
     t->fFlags &= ~SLToken::kAssembled;
     t->fFlags |= SLToken::kCamelCase;
@@ -190,6 +193,8 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
 
   if (SLToken* n = Peek(0)) {
     if (n->fType == SLToken::kNumeric || n->fType == SLToken::kAlphaNum) PredictAltNum(t, n);
+    // Asked only before a number with letters (wait 5s): most words have none.
+    if (n->fType == SLToken::kNumeric && (n->fFlags & SLToken::kHasUnits)) fPrevCuesDuration = CuesDuration(t);
     if (n->fFlags & SLToken::kRomanNumeral) {
       SLToken* after = Peek(1);
       if (after && after->fType == SLToken::kAlpha) {

@@ -83,6 +83,9 @@ public:
   // Whether a finished word could name a place, so that a street word after
   // it (Elm Dr., Fifth St.) is one.
   virtual bool CouldNameAPlace(SLToken* t);
+  // Whether a finished word makes a number glued to "s" after it a count of
+  // seconds (wait 5s) rather than a plural (the 20s, in 2s and 3s).
+  virtual bool CuesDuration(SLToken* t);
   virtual void AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to);
   // Speaks one character by its name: on success the words are appended and
   // t is deleted. The neutral stage knows no names.
@@ -278,6 +281,7 @@ public:
   bool fAtStart = true;
   bool fPrevAllCaps = false;
   bool fPrevNamesAPlace = false;     // the last word delivered could name a street (Elm, Fifth)
+  bool fPrevCuesDuration = false;    // the last word delivered was one of waiting (took, every)
   SLToken* fEchoToken = nullptr;     // the token last delivered unprocessed
   unsigned int fBehavior = 0;
   unsigned char fPendingEmphasis = 0;

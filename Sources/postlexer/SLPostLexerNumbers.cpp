@@ -143,6 +143,12 @@ bool ReadSlashPair(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   return true;
 }
 
+// A whole number glued to "s" counts seconds after a word of waiting or taking
+// (wait 5s, every 10s); a year stays the decade (after 1960s).
+bool CountsSeconds(const SLPostLexerImpl& pl, const SLDissecter::NumInfo& info, const SLDissecter::UnitInfo& unit) {
+  return pl.fPrevCuesDuration && !unit.fDashBeforeUnit && !IsYear(info);
+}
+
 // 5kg, 10th, 1960s, 50ish. False when no suffix or unit reads the letters.
 bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool sign, SLTokenList& list) {
   SLDissecter::UnitInfo unit;
@@ -197,9 +203,10 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
   }
   SLDissecter::NumInfo info;
   pl.fDissecter->DissectNumber(t, unit.fNumberPart, &info);
-  if (kind == kPlural && info.fFractionPart.length > 0) {
-    // 9.58s: a number with a decimal has no plural (NINE POINT FIVE EIGHTS);
-    // the letter is the unit it also stands for, or nothing to read here.
+  if (kind == kPlural && (info.fFractionPart.length > 0 || CountsSeconds(pl, info, unit))) {
+    // 9.58s: a number with a decimal has no plural (NINE POINT FIVE EIGHTS),
+    // nor one after a word of waiting or taking (wait 5s); the letter is the
+    // unit it also stands for, or nothing to read here.
     s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
     if (!s || !pl.IsUnitText(s) || HasFlag(t, SLToken::kForceOrdinal)) return false;
     kind = kUnitWord;
@@ -209,9 +216,11 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
     return false;
 
   if (kind == kUnitWord) {
+    // 1.0s: a number with a decimal takes the plural, even when it is one.
+    const bool plural = (!info.fIsOne || info.fFractionPart.length > 0) && !unit.fDashBeforeUnit;
     pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
-    pl.AppendFullUnit(s, list, ObRangeMake(t->fLocation + (long)from, (long)(to - from)),
-                   !info.fIsOne && !unit.fDashBeforeUnit, modifierUnit, modifier);
+    pl.AppendFullUnit(s, list, ObRangeMake(t->fLocation + (long)from, (long)(to - from)), plural, modifierUnit,
+                      modifier);
   } else if (kind == kPlural && !(flags & SLPronouncer::kPronounceOrdinal) &&
              !(pl.fBehavior & kSLBehaviorTimeAsNumber) && !sign && unit.fNumberPart.length == 4 && IsYear(info)) {
     pl.fPronouncer->PronounceYear(t, list, info.fIntegerPart, flags, to - from);

@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"He is 6 ft 1 in. tall.", "HE IS SIX FEET ONE INCH TALL ."},
                       HeardCase{"Put 5 in the box.", "PUT FIVE IN THE BOX ."},
                       HeardCase{"He ran it in 9.58s flat.", "HE RAN IT IN NINE POINT FIVE EIGHT SECONDS FLAT ."},
+                      // Seconds after a decimal or a word of waiting; decades
+                      // and plurals elsewhere stay.
+                      HeardCase{"It took 1.0s here.", "IT TOOK ONE POINT ZERO SECONDS HERE ."},
+                      HeardCase{"Wait 5s and retry every 10s.", "WAIT FIVE SECONDS AND RETRY EVERY TEN SECONDS ."},
+                      HeardCase{"It loads within 3s now.", "IT LOADS WITHIN THREE SECONDS NOW ."},
+                      HeardCase{"In the 1960s and after 1970s too.", "IN THE NINETEEN SIXTIES AND AFTER NINETEEN SEVENTIES TOO ."},
+                      HeardCase{"He was in 20s then, in his 30s now.", "HE WAS IN TWENTIES THEN , IN HIS THIRTIES NOW ."},
+                      HeardCase{"Roll two 6s now.", "ROLL TWO SIXES NOW ."},
                       HeardCase{"BP 120/80 mmHg today.", "BP ONE TWENTY OVER EIGHTY MILLIMETERS OF MERCURY TODAY ."},
                       HeardCase{"At 40\xC2\xB0" "26\xE2\x80\xB2" "46\xE2\x80\xB3N now.",
                                 "AT FORTY DEGREES TWENTY SIX MINUTES FORTY SIX SECONDS NORTH NOW ."},
