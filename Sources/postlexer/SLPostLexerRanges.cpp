@@ -90,6 +90,9 @@ void ReadWithCentury(SLPostLexerImpl& pl, SLToken* first, SLToken* last, SLToken
   delete last;
 }
 
+// The hours that have a name of their own and end a range of times.
+bool IsNamedHour(const std::string& upper) { return upper == "NOON" || upper == "MIDNIGHT"; }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -140,8 +143,10 @@ void SLPostLexerImpl::DashToRange(long end) {
   PushFront(range);
 }
 
-// 9am-5pm, 9-5 pm: a mixed token of two hours around a dash, at least one
-// with its meridiem, is split into the two hours and the dash of a range.
+// 9am-5pm, 9-5 pm, 9am-noon, (10) am-noon: a mixed token of two hours around
+// a dash, at least one with its meridiem or named (noon, midnight), is split
+// into the two hours and the dash of a range. A side without digits is a
+// named hour, or a meridiem before one (the hour before it went already).
 bool SLPostLexerImpl::SplitClockRange(SLToken* t, SLTokenList& list) {
   const long n = t->TextLength();
   long dash = -1;
@@ -152,22 +157,32 @@ bool SLPostLexerImpl::SplitClockRange(SLToken* t, SLTokenList& list) {
     }
   if (dash <= 0 || dash + 1 >= n) return false;
   long digits[2] = {0, 0};
-  bool meridiem = false;
+  bool named[2] = {false, false}, bareMeridiem = false, meridiem = false;
   const long from[2] = {0, dash + 1}, to[2] = {dash, n};
   for (int side = 0; side < 2; ++side) {
     while (from[side] + digits[side] < to[side] && SLChar::IsDigit(t->Char(from[side] + digits[side]))) ++digits[side];
-    if (digits[side] < 1 || digits[side] > 2) return false;
+    if (digits[side] > 2) return false;
     const long letters = from[side] + digits[side];
     if (letters == to[side]) continue;
-    if (!Meridiem(Transcribe(t, kFoldUpper, (unsigned long)letters, (unsigned long)to[side]))) return false;
-    meridiem = true;
+    const std::string word = Transcribe(t, kFoldUpper, (unsigned long)letters, (unsigned long)to[side]);
+    if (digits[side] == 0 && IsNamedHour(word)) {
+      named[side] = true;
+    } else if (Meridiem(word) && (digits[side] > 0 || side == 0)) {
+      bareMeridiem = bareMeridiem || digits[side] == 0;
+      meridiem = true;
+    } else {
+      return false;
+    }
   }
-  if (!meridiem) return false;
+  if ((digits[0] == 0 && !named[0] && !bareMeridiem) || (digits[1] == 0 && !named[1])) return false;
+  if (!meridiem && !named[0] && !named[1]) return false;
+  if (bareMeridiem && !named[1]) return false;  // am-5pm: no range of its own
   for (int side = 0; side < 2; ++side) {
     const bool letters = from[side] + digits[side] < to[side];
-    unsigned flags = letters ? (unsigned)SLToken::kHasUnits : 0u;
+    const bool word = digits[side] == 0;
+    unsigned flags = letters && !word ? (unsigned)SLToken::kHasUnits : 0u;
     if (side == 1) flags |= t->fFlags & SLToken::kWhiteSpaceAfter;
-    SLToken* hour = new SLToken(SLToken::kNumeric, flags);
+    SLToken* hour = new SLToken(word ? SLToken::kAlpha : SLToken::kNumeric, flags);
     hour->SetTokenRange(t, ObRangeMake(from[side], to[side] - from[side]));
     list.push_back(hour);
     if (side == 0) {

@@ -31,6 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Take 0.5-1.5 mg daily.", "TAKE POINT FIVE TO ONE POINT FIVE MILLIGRAMS DAILY ."},
         Case{"Open 9am-5pm daily.", "OPEN NINE A.M. TO FIVE P.M. DAILY ."},
         Case{"Open 9am-5 pm daily.", "OPEN NINE A.M. TO FIVE P.M. DAILY ."},
+        Case{"Open 9am-noon daily.", "OPEN NINE A.M. TO NOON DAILY ."},
+        Case{"Open 10 am\xE2\x80\x93noon daily.", "OPEN TEN AM TO NOON DAILY ."},
+        Case{"Open noon-2pm and 10pm-midnight.", "OPEN NOON TO TWO P.M. AND TEN P.M. TO MIDNIGHT ."},
         Case{"Open Mon-Fri 8:30-17:00.", "OPEN MONDAY TO FRIDAY EIGHT THIRTY TO SEVENTEEN ZERO ZERO ."},
         Case{"Closed Jan\xE2\x80\x93Mar each year.", "CLOSED JANUARY TO MARCH EACH YEAR ."},
         Case{"Meet 10:00-11:30 today.", "MEET TEN ZERO ZERO TO ELEVEN THIRTY TODAY ."}));
