@@ -164,6 +164,8 @@ bool SLPostLexerImpl::HandleDayAbbr(const SLSymbol* day, SLToken* t) {
       SLToken* y = Peek(i + 1);
       if (y && IsPeriod(y) && x->TextLength() == 3 && !HasFlag(x, SLToken::kWhiteSpaceAfter)) y = Peek(i + 2);
       if (!y || y->fType != SLToken::kNumeric) return false;
+    } else if (IsCapital(First(t)) && IsHourRange(x)) {
+      x->fFlags |= SLToken::kNumericRange;  // Sat 10-2: the opening hours
     } else if (x->fType != SLToken::kTime && x->fType != SLToken::kDate && x->fType != SLToken::kNumeric) {
       return false;
     }
@@ -307,7 +309,8 @@ bool SLPostLexerImpl::ReadNameRange(SLToken* t, SLTokenList& list) {
   const unsigned long split = (unsigned long)dash;
   const SLSymbol* first = FindUnit(t, 0, split, kSLKeyWeekday);
   const SLSymbol* second = first ? FindUnit(t, split + 1, (unsigned long)n, kSLKeyWeekday) : nullptr;
-  if (!first || !second) {
+  const bool weekdays = first && second;
+  if (!weekdays) {
     first = FindUnit(t, 0, split, kSLKeyMonth);
     second = first ? FindUnit(t, split + 1, (unsigned long)n, kSLKeyMonth) : nullptr;
   }
@@ -326,6 +329,9 @@ bool SLPostLexerImpl::ReadNameRange(SLToken* t, SLTokenList& list) {
     words.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
   }
   for (SLToken* w : words) list.push_back(w);
+  SLToken* next = Peek(0);
+  if (weekdays && next && HasFlag(t, SLToken::kWhiteSpaceAfter) && IsHourRange(next))
+    next->fFlags |= SLToken::kNumericRange;  // Mon-Fri 9-5: the opening hours
   delete t;
   return true;
 }

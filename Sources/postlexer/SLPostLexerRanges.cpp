@@ -195,6 +195,29 @@ bool SLPostLexerImpl::SplitClockRange(SLToken* t, SLTokenList& list) {
   return true;
 }
 
+bool SLPostLexerImpl::IsHourRange(const SLToken* t) {
+  constexpr unsigned long kFirstHour = 1, kLastHour = 12;
+  if (t->fType != SLToken::kAlphaNum) return false;
+  const long n = t->TextLength();
+  long dash = -1;
+  unsigned long hours[2] = {0, 0};
+  for (long i = 0; i < n; ++i) {
+    const unsigned short c = t->Char(i);
+    if (SLChar::IsHyphen(c) && dash < 0 && i > 0) {
+      dash = i;
+    } else if (!SLChar::IsDigit(c) || i - (dash < 0 ? 0 : dash + 1) >= 2) {
+      return false;
+    } else {
+      unsigned long& hour = hours[dash < 0 ? 0 : 1];
+      hour = hour * 10 + (unsigned long)(c - '0');
+    }
+  }
+  if (dash < 0 || dash + 1 >= n) return false;
+  for (unsigned long hour : hours)
+    if (hour < kFirstHour || hour > kLastHour) return false;
+  return true;
+}
+
 // $5-$10 and $5 - $10: the dash between two amounts reads TO.
 void SLPostLexerImpl::DashToCurrencyRange(bool spaceBefore) {
   SLToken* dash = Peek(0);

@@ -35,6 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Open 10 am\xE2\x80\x93noon daily.", "OPEN TEN AM TO NOON DAILY ."},
         Case{"Open noon-2pm and 10pm-midnight.", "OPEN NOON TO TWO P.M. AND TEN P.M. TO MIDNIGHT ."},
         Case{"Open Mon-Fri 8:30-17:00.", "OPEN MONDAY TO FRIDAY EIGHT THIRTY TO SEVENTEEN ZERO ZERO ."},
+        // Hours after a weekday are opening hours, though the second is less.
+        Case{"Open Sat 10-2, Sun 12-5.", "OPEN SATURDAY TEN TO TWO , SUNDAY TWELVE TO FIVE ."},
+        Case{"Open Mon-Fri 9-5.", "OPEN MONDAY TO FRIDAY NINE TO FIVE ."},
+        Case{"They won 3-1 today.", "THEY WON THREE ONE TODAY ."},
         Case{"Closed Jan\xE2\x80\x93Mar each year.", "CLOSED JANUARY TO MARCH EACH YEAR ."},
         Case{"Meet 10:00-11:30 today.", "MEET TEN ZERO ZERO TO ELEVEN THIRTY TODAY ."}));
 
