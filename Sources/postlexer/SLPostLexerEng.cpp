@@ -207,7 +207,17 @@ void SLPostLexerEng::PredictAltNum(SLToken* word, SLToken* number) {
     }
     return;
   }
-  if (word->HasTag(SLTagEng::kNumericRange)) number->fFlags |= SLToken::kNumericRange;
+  if (word->HasTag(SLTagEng::kNumericRange) || (IsWeekdayName(word) && IsHourRange(number)))
+    number->fFlags |= SLToken::kNumericRange;  // Saturday 10-2: the opening hours
+}
+
+// A weekday written out (Saturday): the name its first three letters stand for.
+bool SLPostLexerEng::IsWeekdayName(SLToken* word) {
+  constexpr unsigned long kWeekdayKeyLength = 3;
+  if (word->fType != SLToken::kAlpha || word->TextLength() <= (long)kWeekdayKeyLength || word->fInitialCaps == 0)
+    return false;
+  const SLSymbol* day = FindUnit(word, 0, kWeekdayKeyLength, kSLKeyWeekday);
+  return day && day->fText && Transcribe(word, kFoldUpper) == day->fText;
 }
 
 void SLPostLexerEng::PredictSingleLetter(SLToken* word, SLToken* letter) {

@@ -28,6 +28,7 @@ public:
   bool IsCompassDirection(SLToken* t) override;
   bool IsHouseNumber(SLToken* t) override;
   bool CouldNameAPlace(SLToken* t) override;
+  bool IsWeekdayName(SLToken* word);
   bool CuesDuration(SLToken* t) override;
   void AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to) override;
 

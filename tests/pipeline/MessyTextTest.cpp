@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Hours after a weekday are opening hours, though the second is less.
         Case{"Open Sat 10-2, Sun 12-5.", "OPEN SATURDAY TEN TO TWO , SUNDAY TWELVE TO FIVE ."},
         Case{"Open Mon-Fri 9-5.", "OPEN MONDAY TO FRIDAY NINE TO FIVE ."},
+        Case{"Open Saturday 10-2 only.", "OPEN SATURDAY TEN TO TWO ONLY ."},
         Case{"They won 3-1 today.", "THEY WON THREE ONE TODAY ."},
         Case{"Closed Jan\xE2\x80\x93Mar each year.", "CLOSED JANUARY TO MARCH EACH YEAR ."},
         Case{"Meet 10:00-11:30 today.", "MEET TEN ZERO ZERO TO ELEVEN THIRTY TODAY ."}));
