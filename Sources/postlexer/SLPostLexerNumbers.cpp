@@ -35,8 +35,6 @@ bool IsSlash(const SLToken* t) {
 }
 
 
-// 1/2, 3/10: a proper fraction written with a slash is read as one, with the
-// denominator as a (plural) ordinal: ONE HALF, THREE TENTHS.
 // The length of the ordinal suffix of a number (4th: 2), 0 for a plain
 // number, -1 for letters that are no ordinal suffix.
 long OrdinalSuffixLength(SLPostLexerImpl& pl, SLToken* d) {
@@ -51,6 +49,8 @@ long OrdinalSuffixLength(SLPostLexerImpl& pl, SLToken* d) {
   return unit.fUnitPart.length;
 }
 
+// 1/2, 3/10: a proper fraction written with a slash is read as one, with the
+// denominator as a (plural) ordinal: ONE HALF, THREE TENTHS.
 bool IsSlashFraction(SLPostLexerImpl& pl, SLToken* t, unsigned long slashAt, SLDissecter::NumInfo* numerator,
                                       SLDissecter::NumInfo* denominator) {
   if (!t || t->fType != SLToken::kNumeric ||
@@ -84,16 +84,24 @@ bool IsSlashFraction(SLPostLexerImpl& pl, SLToken* t, unsigned long slashAt, SLD
   return IsFractionDenominator(den) && (n < den || (den <= 8 && n < 2 * den));
 }
 
+// Takes the unit's word (words tokens, with a period after it) from the
+// lookahead and appends the unit's reading over its range; the reading keeps
+// the white space after the word.
+void TakeUnitWordReading(SLPostLexerImpl& pl, const SLSymbol* unit, unsigned long words, bool plural,
+                         SLTokenList& list) {
+  unsigned whiteSpace = 0;
+  const ObRange range = pl.TakeUnitWord(true, &whiteSpace, words);
+  pl.AppendFullUnit(unit, list, range, plural, nullptr, 0);
+  if (!list.empty()) list.back()->fFlags |= whiteSpace;
+}
+
 // A unit written as the word after a number that is read already (3/4 cup,
 // 120/80 mmHg), a unit that is also a common word excepted.
 void AppendUnitWordAfter(SLPostLexerImpl& pl, SLTokenList& list, bool plural) {
   unsigned long words = 1;
   const SLSymbol* unit = pl.FindUnitWord(0, &words);
   if (!unit || !pl.IsUnitText(unit) || unit->fText[0] == '!') return;
-  unsigned whiteSpace = 0;
-  const ObRange range = pl.TakeUnitWord(true, &whiteSpace, words);
-  pl.AppendFullUnit(unit, list, range, plural, nullptr, 0);
-  if (!list.empty()) list.back()->fFlags |= whiteSpace;
+  TakeUnitWordReading(pl, unit, words, plural, list);
 }
 
 // The scales ratings are given on (4.5/5, 8.5/10, 3.8/4.0).
@@ -239,7 +247,6 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
   return true;
 }
 
-// 5 kg, 5 in.: a unit written as a separate word.
 // Whether a unit's text begins with the given word (FOOT|FEET, !INCH).
 bool UnitReads(const SLSymbol* unit, const char* word) {
   return unit && unit->fText && std::strncmp(unit->fText, word, std::strlen(word)) == 0;
@@ -259,13 +266,11 @@ void ReadInchesAfterFeet(SLPostLexerImpl& pl, SLTokenList& list) {
   SLDissecter::NumInfo info;
   pl.fDissecter->DissectNumber(number, ObRangeMake(0, number->TextLength()), &info);
   pl.fPronouncer->PronounceNumber(number, list, info, 0, 0);
-  unsigned whiteSpace = 0;
-  const ObRange range = pl.TakeUnitWord(true, &whiteSpace);
-  pl.AppendFullUnit(inch, list, range, !info.fIsOne, nullptr, 0);
-  if (!list.empty()) list.back()->fFlags |= whiteSpace;
+  TakeUnitWordReading(pl, inch, 1, !info.fIsOne, list);
   delete number;
 }
 
+// 5 kg, 5 in.: a unit written as a separate word.
 bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList& list) {
   if (pl.fBehavior & kSLBehaviorSpellAbbrev) return false;
   if (HasFlag(t, SLToken::kWhiteSpaceAfter) && HasFlag(t, SLToken::kNonFinal) && next->TextLength() == 1)
@@ -303,6 +308,7 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   delete t;
   return true;
 }
+
 // A part of a number's text read by value (09: OH NINE, 30: THIRTY).
 void PronouncePart(SLPostLexerImpl& pl, SLToken* t, ObRange part, SLTokenList& list) {
   SLToken piece(SLToken::kNumeric, 0);
@@ -324,12 +330,12 @@ bool ReadClockHours(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
     if (!SLChar::IsDigit(t->Char(i))) return false;
   const unsigned hour = (unsigned)((t->Char(0) - '0') * 10 + (t->Char(1) - '0'));
   const unsigned minute = (unsigned)((t->Char(2) - '0') * 10 + (t->Char(3) - '0'));
+  if (hour >= kHours || minute >= kMinutes || (t->Char(0) != '0' && minute == 0)) return false;
+  // Only a clock time asks what the word after it is (1990 the ... does not).
   unsigned long words = 1;
   const SLSymbol* unit = pl.FindUnitWord(0, &words);
   const bool hoursWord = pl.Transcribe(next, SLPostLexerImpl::kFoldUpper) == "HOURS";
-  if (hour >= kHours || minute >= kMinutes || (t->Char(0) != '0' && minute == 0) ||
-      (!hoursWord && !UnitReads(unit, "HOUR")))
-    return false;
+  if (!hoursWord && !UnitReads(unit, "HOUR")) return false;
   // 00 of the hour is ZERO, 09 OH NINE.
   PronouncePart(pl, t, hour == 0 ? ObRangeMake(1, 1) : ObRangeMake(0, 2), list);
   list.fBoundary = SLBnd::kProhibited;
@@ -338,10 +344,7 @@ bool ReadClockHours(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   else
     PronouncePart(pl, t, ObRangeMake(2, 2), list);
   if (!hoursWord) {
-    unsigned whiteSpace = 0;
-    const ObRange range = pl.TakeUnitWord(true, &whiteSpace, words);
-    pl.AppendFullUnit(unit, list, range, true, nullptr, 0);
-    if (!list.empty()) list.back()->fFlags |= whiteSpace;
+    TakeUnitWordReading(pl, unit, words, true, list);
   } else if (!list.empty()) {
     list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
   }
@@ -522,9 +525,8 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
   if (next && !attached && info.fFractionPart.length == 0 && info.fExponentPart.length == 0 &&
       IsSlashFraction(*this, next, 1, &numerator, &denominator))
     next->fFlags |= SLToken::kWantAltPron;  // 2 1/2: TWO AND A HALF
-  // Four digits that identify something (flight 1234, card ending 4421) are
-  // read as two pairs, as a year is.
-  // read as two pairs, as a year is; five or more digit by digit.
+  // Digits that identify something (flight 1234, card ending 4421) are read
+  // as two pairs when there are four, as a year is; five or more digit by digit.
   const bool pairs = HasFlag(t, SLToken::kWantAltPron) && t->TextLength() == 4 && info.fIntegerPart.length == 4;
   if (HasFlag(t, SLToken::kWantAltPron) && info.fIntegerPart.length >= 5 && info.fIntegerPart.length == t->TextLength()) {
     fPronouncer->PronounceDigits(t, info.fIntegerPart, list, 0, 0);
