@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "HomographCorpus.h"
 
@@ -26,17 +27,26 @@ public:
 
   // Runs every held-out sentence twice; a line per miss on report when given.
   void Run(const HomographCorpus& corpus, PipelineRunner& runner, FILE* report);
+  // The same over a set of marked sentences (HomographCorpus::ReadMarked),
+  // tallied in Marked() and by word.
+  void RunMarked(const std::vector<MarkedSentence>& sentences, PipelineRunner& runner, FILE* report);
   void Print(FILE* out) const;
 
   const Tally& All() const { return fAll; }
   // The sentences of homographs whose readings differ in part of speech
   // (the data set's kinds that name PoS).
   const Tally& PartOfSpeech() const { return fPartOfSpeech; }
+  const Tally& Marked() const { return fMarked; }
+  // The figure over the marked sentences, then a line for each word missed.
+  void PrintMarked(FILE* out) const;
 
 private:
-  bool FirstIsLabel(const HomographCorpus& corpus, const HomographSentence& s, PipelineRunner& runner,
-                    bool choose) const;
+  static void PrintLine(FILE* out, const std::string& name, const Tally& t);
+  // Whether the token at byte offset start of the sentence reads phonemes
+  // first (word: the homograph, to find it inside a longer token).
+  static bool FirstIs(const std::string& sentence, size_t start, const std::vector<unsigned char>& phonemes,
+                      const std::string& word, PipelineRunner& runner, bool choose);
 
-  Tally fAll, fPartOfSpeech;
-  std::map<std::string, Tally> fByKind;
+  Tally fAll, fPartOfSpeech, fMarked;
+  std::map<std::string, Tally> fByKind, fByWord;
 };

@@ -123,14 +123,8 @@ bool HomographCorpus::ReadReadings(const std::string& path) {
       return Fail(path, number, "not a label of wordids.tsv: " + line.substr(0, tab));
     HomographLabel& label = fLabels[found->second];
     if (!label.fPhonemes.empty()) return Fail(path, number, "second reading for " + label.fWordId);
-    std::istringstream names(line.substr(tab + 1));
-    std::string name;
-    while (names >> name) {
-      const int code = SLLexiconText::PhonemeCode(name);
-      if (code < 0) return Fail(path, number, "unknown phoneme " + name);
-      label.fPhonemes.push_back((unsigned char)code);
-    }
-    if (label.fPhonemes.empty()) return Fail(path, number, "empty reading");
+    std::string bad;
+    if (!ParsePhonemes(line.substr(tab + 1), label.fPhonemes, &bad)) return Fail(path, number, bad);
     return true;
   });
 }
@@ -163,19 +157,64 @@ bool HomographCorpus::ReadCurated(const std::string& path) {
     HomographSentence s;
     s.fWordId = label->fWordId;
     s.fSentence = line.substr(tab + 1);
-    const size_t open = s.fSentence.find('['), close = s.fSentence.find(']');
-    if (open == std::string::npos || close == std::string::npos || close < open ||
-        Upper(s.fSentence.substr(open + 1, close - open - 1)) != label->fWord)
+    std::string word;
+    if (!Unmark(s.fSentence, &s.fStart, &s.fEnd, &word) || word != label->fWord)
       return Fail(path, number, "the homograph " + label->fWord + " is not marked [like this]");
-    s.fSentence.erase(close, 1);
-    s.fSentence.erase(open, 1);
-    s.fStart = open;
-    s.fEnd = close - 1;
     s.fFold = kCuratedFold;
     s.fCurated = true;
     fSentences[label->fWord].push_back(std::move(s));
     return true;
   });
+}
+
+bool HomographCorpus::ReadMarked(const std::string& path, std::vector<MarkedSentence>& out) {
+  return ReadLines(path, false, [&](const std::string& line, size_t number) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) return Fail(path, number, "expected a reading, a tab and a sentence");
+    MarkedSentence m;
+    m.fReading = line.substr(0, tab);
+    m.fSentence = line.substr(tab + 1);
+    if (!Unmark(m.fSentence, &m.fStart, &m.fEnd, &m.fWord))
+      return Fail(path, number, "no homograph marked [like this]");
+    const HomographLabel* label = Label(m.fReading);
+    std::string bad;
+    if (label && label->fWord != m.fWord)
+      return Fail(path, number, m.fReading + " is a reading of " + label->fWord + ", not of " + m.fWord);
+    if (label)
+      m.fPhonemes = label->fPhonemes;
+    else if (!ParsePhonemes(m.fReading, m.fPhonemes, &bad))
+      return Fail(path, number, "neither a label nor a reading: " + bad);
+    out.push_back(std::move(m));
+    return true;
+  });
+}
+
+bool HomographCorpus::Unmark(std::string& sentence, size_t* start, size_t* end, std::string* word) {
+  const size_t open = sentence.find('['), close = sentence.find(']');
+  if (open == std::string::npos || close == std::string::npos || close <= open + 1) return false;
+  const size_t after = close + 1;
+  if (after < sentence.size() && std::isalnum((unsigned char)sentence[after])) return false;  // part of a word
+  *word = Upper(sentence.substr(open + 1, close - open - 1));
+  sentence.erase(close, 1);
+  sentence.erase(open, 1);
+  *start = open;
+  *end = close - 1;
+  return true;
+}
+
+bool HomographCorpus::ParsePhonemes(const std::string& names, std::vector<unsigned char>& out, std::string* bad) {
+  std::istringstream in(names);
+  std::string name;
+  while (in >> name) {
+    const int code = SLLexiconText::PhonemeCode(name);
+    if (code < 0) {
+      *bad = "unknown phoneme " + name;
+      return false;
+    }
+    out.push_back((unsigned char)code);
+  }
+  if (out.empty()) *bad = "empty reading";
+  return !out.empty();
 }
 
 const HomographLabel* HomographCorpus::Label(const std::string& wordId) const {

@@ -26,12 +26,30 @@ struct HomographSentence {
   bool fCurated = false;   // written for the project (curated.tsv): always trained on
 };
 
+// A sentence of a set written to measure the choosers (never trained on):
+// the homograph marked in it and the reading it calls for.
+struct MarkedSentence {
+  std::string fReading;    // as written: a label of wordids.tsv or phoneme names
+  std::string fWord;       // the homograph in upper case
+  std::vector<unsigned char> fPhonemes;  // the reading, without Word
+  std::string fSentence;   // UTF-8, without the brackets
+  size_t fStart = 0;       // byte offsets of the homograph in fSentence
+  size_t fEnd = 0;
+};
+
 class HomographCorpus {
 public:
   // Reads wordids.tsv, readings.tsv, every train/*.tsv and curated.tsv of
   // the folder; false with a message that names the file and line.
   bool Read(const std::string& folder);
   const std::string& Error() const { return fError; }
+
+  // Appends the sentences of a file of lines "READING<TAB>SENTENCE", the
+  // homograph of each sentence in brackets, READING a label of the corpus
+  // (read first) or, for a word the corpus lacks, the reading in the
+  // system's phoneme names; "#" starts a comment line. False with a message
+  // that names the file and line.
+  bool ReadMarked(const std::string& path, std::vector<MarkedSentence>& out);
 
   const std::vector<HomographLabel>& Labels() const { return fLabels; }
   const HomographLabel* Label(const std::string& wordId) const;
@@ -57,6 +75,11 @@ private:
   bool ReadReadings(const std::string& path);
   bool ReadSentences(const std::string& path);
   bool ReadCurated(const std::string& path);
+  // Takes the brackets out of a sentence that marks one whole word
+  // [like this]: its byte offsets and the word in upper case.
+  static bool Unmark(std::string& sentence, size_t* start, size_t* end, std::string* word);
+  // Phoneme names separated by spaces; false with the reason in bad.
+  static bool ParsePhonemes(const std::string& names, std::vector<unsigned char>& out, std::string* bad);
   bool Fail(const std::string& path, size_t line, const std::string& message);
 
   std::vector<HomographLabel> fLabels;

@@ -12,10 +12,11 @@
 //       held-out tenth, with the resource folder's dictionaries and tagger;
 //       prints how they do on the held-out tenth. SETTINGS (for trying
 //       others, --cv 1 scores them by cross-validation instead): see Usage()
-//   tolvane_chooser eval CORPUS [--verbose 1]
-//       reads the held-out tenth through the pipeline with the resource
-//       folder's chooser and without it, and prints how often the reading
-//       the sentence calls for comes first
+//   tolvane_chooser eval CORPUS [--everyday FILE] [--verbose 1]
+//       reads the held-out tenth (or with --everyday the marked sentences
+//       of FILE, tests/resources/everyday-homographs.tsv) through the
+//       pipeline with the resource folder's chooser and without it, and
+//       prints how often the reading the sentence calls for comes first
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,7 @@ int Usage() {
       "       tolvane_chooser train CORPUS OUT [--epochs N] [--rate R] [--penalty P] [--reach B,A,BAG]\n"
       "                             [--shared 0|1] [--shared-rate R] [--shared-penalty P] [--shared-epochs N]\n"
       "                             [--min-weight W] [--cv 1] [--verbose 1]\n"
-      "       tolvane_chooser eval CORPUS [--verbose 1]\n",
+      "       tolvane_chooser eval CORPUS [--everyday FILE] [--verbose 1]\n",
       stderr);
   return 2;
 }
@@ -170,9 +171,20 @@ int Train(int count, char** args) {
 }
 
 int Evaluate(int count, char** args) {
-  if (count != 1 && !(count == 3 && std::strcmp(args[1], "--verbose") == 0)) return Usage();
+  if (count < 1 || count % 2 == 0) return Usage();
+  bool verbose = false;
+  const char* everyday = nullptr;
+  for (int i = 1; i + 1 < count; i += 2) {
+    if (std::strcmp(args[i], "--verbose") == 0)
+      verbose = std::atoi(args[i + 1]) != 0;
+    else if (std::strcmp(args[i], "--everyday") == 0)
+      everyday = args[i + 1];
+    else
+      return Usage();
+  }
   HomographCorpus corpus;
-  if (!corpus.Read(args[0])) {
+  std::vector<MarkedSentence> marked;
+  if (!corpus.Read(args[0]) || (everyday && !corpus.ReadMarked(everyday, marked))) {
     std::fprintf(stderr, "tolvane_chooser: %s\n", corpus.Error().c_str());
     return 1;
   }
@@ -182,7 +194,12 @@ int Evaluate(int count, char** args) {
     return 1;
   }
   ChooserEvaluator evaluator;
-  evaluator.Run(corpus, runner, count == 3 && std::atoi(args[2]) ? stdout : nullptr);
+  if (everyday) {
+    evaluator.RunMarked(marked, runner, verbose ? stdout : nullptr);
+    evaluator.PrintMarked(stdout);
+    return 0;
+  }
+  evaluator.Run(corpus, runner, verbose ? stdout : nullptr);
   evaluator.Print(stdout);
   return 0;
 }
