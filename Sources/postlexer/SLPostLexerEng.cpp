@@ -420,9 +420,14 @@ bool SLPostLexerEng::CouldNameAPlace(SLToken* t) {
 namespace {
 
 // Words after which a number glued to "s" counts seconds (wait 5s, took 3s,
-// every 10s). "In" is none: in 2s and 3s are groups as often as times.
+// every 10s).
 constexpr const char* kDurationWords[] = {"WAIT", "WAITED", "WAITING", "TOOK", "TAKES", "AFTER", "EVERY", "WITHIN"};
 constexpr long kLongestDurationWord = 7;
+// Words after which it counts seconds only when it is no round ten (in his
+// 20s, in 10s) and no plural of a list follows (in 2s and 3s): retry in 5s.
+constexpr const char* kWeakDurationWords[] = {"IN", "FOR"};
+// The words that join such a list.
+constexpr const char* kListJoiners[] = {"AND", "OR"};
 
 // The word's letters, any case, against a word in capitals.
 bool SpellsWord(const SLToken* t, const char* word) {
@@ -432,13 +437,32 @@ bool SpellsWord(const SLToken* t, const char* word) {
   return i == t->TextLength();
 }
 
+template <size_t N>
+bool SpellsOneOf(const SLToken* t, const char* const (&words)[N]) {
+  for (const char* word : words)
+    if (SpellsWord(t, word)) return true;
+  return false;
+}
+
+// 5s but not 20s: the digit before the letters is no zero.
+bool EndsInNonZeroDigit(const SLToken* number) {
+  long i = 0;
+  while (i < number->TextLength() && SLChar::IsDigit(number->Char(i))) ++i;
+  return i > 0 && number->Char(i - 1) != '0';
+}
+
 }  // namespace
 
 bool SLPostLexerEng::CuesDuration(SLToken* t) {
   if (t->fType != SLToken::kAlpha || t->TextLength() < 2 || t->TextLength() > kLongestDurationWord) return false;
-  for (const char* word : kDurationWords)
-    if (SpellsWord(t, word)) return true;
-  return false;
+  if (SpellsOneOf(t, kDurationWords)) return true;
+  if (!SpellsOneOf(t, kWeakDurationWords)) return false;
+  SLToken* number = Peek(0);
+  if (!number || !EndsInNonZeroDigit(number)) return false;
+  SLToken* joiner = Peek(1);
+  SLToken* plural = joiner ? Peek(2) : nullptr;
+  return !(joiner && joiner->fType == SLToken::kAlpha && SpellsOneOf(joiner, kListJoiners) && plural &&
+           plural->fType == SLToken::kNumeric && (plural->fFlags & SLToken::kHasUnits));
 }
 
 bool SLPostLexerEng::IsHouseNumber(SLToken*) {

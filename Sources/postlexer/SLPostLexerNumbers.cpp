@@ -302,7 +302,9 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   }
   unsigned whiteSpace = 0;
   const ObRange range = pl.TakeUnitWord(modifier == 0, &whiteSpace, words);
-  pl.AppendFullUnit(s, list, range, magnitude || !info.fIsOne, modifierUnit, modifier);
+  // 1.0 s: a number with a decimal takes the plural, even when it is one.
+  pl.AppendFullUnit(s, list, range, magnitude || !info.fIsOne || info.fFractionPart.length > 0, modifierUnit,
+                    modifier);
   if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
   if (modifier == 0 && whiteSpace && UnitReads(s, "FOOT")) ReadInchesAfterFeet(pl, list);
   delete t;
