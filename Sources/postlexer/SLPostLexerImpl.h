@@ -190,6 +190,8 @@ public:
   bool SplitClockRange(SLToken* t, SLTokenList& list);
   // 10-2, 9-5: two hours of the clock around a dash, as opening hours are written.
   static bool IsHourRange(const SLToken* t);
+  // Any two hours of the clock around a dash (3-1 too), into hours.
+  static bool IsHourPair(const SLToken* t, unsigned long (&hours)[2]);
   bool ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list);
   // Time-zone offsets (SLPostLexerZones.cpp): the offset whose sign is at
   // index `sign` of t's text (+0100, -8, +5:30), and a zone written with its

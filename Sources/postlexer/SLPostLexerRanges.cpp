@@ -196,11 +196,19 @@ bool SLPostLexerImpl::SplitClockRange(SLToken* t, SLTokenList& list) {
 }
 
 bool SLPostLexerImpl::IsHourRange(const SLToken* t) {
+  // Hours that fall back are opening hours only from the morning to after
+  // noon (Sat 10-2, 9-5); Sat 3-1 is a score.
+  constexpr unsigned long kEarliestOpening = 7;
+  unsigned long hours[2] = {0, 0};
+  return IsHourPair(t, hours) && (hours[1] > hours[0] || hours[0] >= kEarliestOpening);
+}
+
+bool SLPostLexerImpl::IsHourPair(const SLToken* t, unsigned long (&hours)[2]) {
   constexpr unsigned long kFirstHour = 1, kLastHour = 12;
+  hours[0] = hours[1] = 0;
   if (t->fType != SLToken::kAlphaNum) return false;
   const long n = t->TextLength();
   long dash = -1;
-  unsigned long hours[2] = {0, 0};
   for (long i = 0; i < n; ++i) {
     const unsigned short c = t->Char(i);
     if (SLChar::IsHyphen(c) && dash < 0 && i > 0) {
@@ -366,7 +374,11 @@ bool SLPostLexerImpl::ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTo
   const bool ascending = DigitsValue(last) > DigitsValue(first) || IsShortSecondYear(first, last);
   const bool plain = dashed && !difference && !LookLikeCodeGroups(first, last) && ascending;
   const bool counted = next && (ascending || !numbers) && FindCommonCountable(next, 0);
-  if (!difference && !announced && !percent && !measured && !plain && !counted) return false;
+  // 9-5 pm: two hours of the clock before one meridiem.
+  const bool clock = numbers && next && HasFlag(t, SLToken::kWhiteSpaceAfter) && IsHourRange(t) &&
+                     (next->fType == SLToken::kAlpha || next->fType == SLToken::kAlphaNum) &&
+                     Meridiem(Transcribe(next, kFoldUpper));
+  if (!difference && !announced && !percent && !measured && !plain && !counted && !clock) return false;
   parts.pop_back();
   list.push_back(first);
   if (difference)

@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Open Mon-Fri 9-5.", "OPEN MONDAY TO FRIDAY NINE TO FIVE ."},
         Case{"Open Saturday 10-2 only.", "OPEN SATURDAY TEN TO TWO ONLY ."},
         Case{"They won 3-1 today.", "THEY WON THREE ONE TODAY ."},
+        // Hours that fall back before noon are a score; one meridiem after
+        // two hours makes them a range of the clock.
+        Case{"Sat 3-1 was a win.", "SATURDAY THREE ONE WAS A WIN ."},
+        Case{"Open 9-5 pm daily, lunch 11-2pm.", "OPEN NINE TO FIVE P.M. DAILY , LUNCH ELEVEN TO TWO P.M. ."},
         Case{"Closed Jan\xE2\x80\x93Mar each year.", "CLOSED JANUARY TO MARCH EACH YEAR ."},
         Case{"Meet 10:00-11:30 today.", "MEET TEN ZERO ZERO TO ELEVEN THIRTY TODAY ."}));
 
