@@ -101,6 +101,7 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
     return;
   }
   if (!fPronouncer || !fDissecter) return KeepLiteral(t, list);
+  if (ReadMapScale(t, list)) return;
   SLDissecter::TimeInfo info;
   fDissecter->DissectTime(t, &info);
   if (SplitTimeZone(t, info)) return HandleTime(t, list);

@@ -190,6 +190,11 @@ public:
   bool SplitClockRange(SLToken* t, SLTokenList& list);
   // 10-2, 9-5: two hours of the clock around a dash, as opening hours are written.
   static bool IsHourRange(const SLToken* t);
+  // 1:50,000 and 1:25000, the scale of a map (a time or a pair of numbers to
+  // the scanner): the colon reads TO and the digits after it, which the
+  // scanner ended early, run on into one number. False, with nothing made,
+  // for any other token.
+  bool ReadMapScale(SLToken* t, SLTokenList& list);
   // Any two hours of the clock around a dash (3-1 too), into hours.
   static bool IsHourPair(const SLToken* t, unsigned long (&hours)[2]);
   bool ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list);

@@ -726,7 +726,7 @@ bool ReadRatio(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
 
 void SLPostLexerImpl::HandleSimpleNumberKind(SLToken* t, SLTokenList& list) {
   if (!fPronouncer) return KeepLiteral(t, list);
-  if (t->fType == SLToken::kNumericPair && ReadRatio(*this, t, list)) return;
+  if (t->fType == SLToken::kNumericPair && (ReadRatio(*this, t, list) || ReadMapScale(t, list))) return;
   switch (t->fType) {
     case SLToken::kNumericPair: fPronouncer->PronounceNumericPair(t, list); break;
     case SLToken::kDimension: fPronouncer->PronounceDimensions(t, list); break;

@@ -16,6 +16,11 @@ using namespace SLTokenTests;
 
 namespace {
 
+// Whether the token starts right where t ends, with nothing between.
+bool Glued(const SLToken* t, const SLToken* next) {
+  return next && !HasFlag(t, SLToken::kWhiteSpaceAfter) && next->fLocation == t->fLocation + t->fLength;
+}
+
 // The position of the dash in an amount range such as 5-10 or 1.5-2, else 0.
 long AmountRangeDash(const SLToken* t) {
   long dash = 0;
@@ -194,6 +199,37 @@ bool SLPostLexerImpl::SplitClockRange(SLToken* t, SLTokenList& list) {
   delete t;
   return true;
 }
+
+bool SLPostLexerImpl::ReadMapScale(SLToken* t, SLTokenList& list) {
+  constexpr long kColon = 1;
+  const long n = t->TextLength();
+  if (n < kColon + 2 || t->Char(0) != '1' || t->Char(kColon) != ':' || HasFlag(t, SLToken::kHasUnits)) return false;
+  for (long i = kColon + 1; i < n; ++i)
+    if (!SLChar::IsDigit(t->Char(i))) return false;
+  SLToken* next = Peek(0);
+  const bool digits = Glued(t, next) && next->fType == SLToken::kNumeric && !HasFlag(next, SLToken::kHasUnits);
+  SLToken* group = next ? Peek(1) : nullptr;
+  const bool separated = Glued(t, next) && next->fType == SLToken::kPunct && next->TextLength() == 1 &&
+                         next->Char(0) == ',' && Glued(next, group) && group->fType == SLToken::kNumeric &&
+                         group->TextLength() == 3;
+  if (!digits && !separated) return false;
+  SLToken* one = new SLToken(SLToken::kNumeric, 0);
+  one->SetTokenRange(t, ObRangeMake(0, kColon));
+  list.push_back(one);
+  AppendRangeWord(list, t->fLocation + kColon, 1);
+  SLToken* scale = new SLToken(SLToken::kNumeric, 0);
+  scale->SetTokenRange(t, ObRangeMake(kColon + 1, n - kColon - 1));
+  // Glued digits join the number; a group after a comma is read with it as
+  // a number written with separators.
+  if (digits) {
+    scale->AppendToken(Take(0));
+    delete next;
+  }
+  list.push_back(scale);
+  delete t;
+  return true;
+}
+
 
 bool SLPostLexerImpl::IsHourRange(const SLToken* t) {
   // Hours that fall back are opening hours only from the morning to after

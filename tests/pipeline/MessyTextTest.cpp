@@ -55,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"At 5:2 odds it won.", "AT FIVE TO TWO ODDS IT WON ."},
                       Case{"In 16:9 aspect ratio.", "IN SIXTEEN TO NINE ASPECT RATIO ."},
                       Case{"By a 2:1 majority.", "BY A TWO TO ONE MAJORITY ."},
-                      Case{"It ended 3:2 today.", "IT ENDED THREE TWO TODAY ."}));
+                      Case{"It ended 3:2 today.", "IT ENDED THREE TWO TODAY ."},
+                      // The scale of a map, however its large number is written.
+                      Case{"A map at 1:50,000 scale.", "A MAP AT ONE TO FIFTY THOUSAND SCALE ."},
+                      Case{"Use 1:25000 maps.", "USE ONE TO TWENTY FIVE THOUSAND MAPS ."},
+                      Case{"A 1:1,000,000 map.", "A ONE TO ONE MILLION MAP ."},
+                      Case{"At 1:50, we left.", "AT ONE FIFTY , WE LEFT ."}));
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, HeardInRealText,
