@@ -270,6 +270,54 @@ void ReadInchesAfterFeet(SLPostLexerImpl& pl, SLTokenList& list) {
   delete number;
 }
 
+// An abbreviated magnitude, in lower case so that 9 MN stays a state code:
+// bn, mn, tn (a magnitude written out is read as its word). Null for others.
+const SLSymbol* MagnitudeAbbreviation(SLPostLexerImpl& pl, SLToken* t, unsigned long from, unsigned long to) {
+  constexpr unsigned long kLongestAbbreviation = 2;
+  if (to <= from || to - from > kLongestAbbreviation || !SLChar::IsLower(t->Char((long)from))) return nullptr;
+  return pl.FindUnit(t, from, to, kSLKeyMagnitudeWord);
+}
+
+// The number in t's range `number`, then the magnitude over source range
+// `at`; t is deleted and the last word takes `whiteSpace`.
+void ReadNumberAndMagnitude(SLPostLexerImpl& pl, SLToken* t, ObRange number, const SLSymbol* magnitude, ObRange at,
+                            unsigned whiteSpace, SLTokenList& list) {
+  SLDissecter::NumInfo info;
+  pl.fDissecter->DissectNumber(t, number, &info);
+  pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
+  pl.fPronouncer->AppendSymbol(magnitude, list, at.location, at.length);
+  if (!list.empty()) list.back()->fFlags |= whiteSpace;
+  delete t;
+}
+
+// 3.2 bn, 40 mn: a number and an abbreviated magnitude with no unit after it
+// (a currency before the number reads the pair itself). False, with nothing
+// made, when next is no such abbreviation.
+bool ReadMagnitudeAbbreviation(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList& list) {
+  const SLSymbol* magnitude =
+      next->fType == SLToken::kAlpha ? MagnitudeAbbreviation(pl, next, 0, Length(next)) : nullptr;
+  if (!magnitude) return false;
+  SLToken* word = pl.Take(0);
+  ReadNumberAndMagnitude(pl, t, ObRangeMake(0, t->TextLength()), magnitude,
+                         ObRangeMake(word->fLocation, word->fLength), word->fFlags & SLToken::kWhiteSpaceAfter, list);
+  delete word;
+  return true;
+}
+
+// 3.2bn: the same written against the number.
+bool ReadGluedMagnitude(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
+  SLDissecter::UnitInfo unit;
+  pl.fDissecter->DissectUnit(t, &unit);
+  const unsigned long from = (unsigned long)unit.fUnitPart.location;
+  const unsigned long to = from + (unsigned long)unit.fUnitPart.length;
+  if (unit.fDashBeforeUnit || to > Length(t)) return false;
+  const SLSymbol* magnitude = MagnitudeAbbreviation(pl, t, from, to);
+  if (!magnitude) return false;
+  ReadNumberAndMagnitude(pl, t, unit.fNumberPart, magnitude, ObRangeMake(t->fLocation + (long)from, (long)(to - from)),
+                         t->fFlags & SLToken::kWhiteSpaceAfter, list);
+  return true;
+}
+
 // 5 kg, 5 in.: a unit written as a separate word.
 bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList& list) {
   if (pl.fBehavior & kSLBehaviorSpellAbbrev) return false;
@@ -282,7 +330,7 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   unsigned long words = 1;
   const unsigned long at = magnitude ? 1 : 0;
   const SLSymbol* s = pl.FindUnitWord(at, &words);
-  if (!s || !pl.IsUnitText(s)) return false;
+  if (!s || !pl.IsUnitText(s)) return ReadMagnitudeAbbreviation(pl, t, next, list);
   SLToken* last = pl.Peek(at + words - 1);
   char modifier = 0;
   const SLSymbol* modifierUnit = nullptr;
@@ -410,7 +458,9 @@ bool SLPostLexerImpl::ReadMeasuredNumber(SLToken* t, SLTokenList& list) {
   }
 
   if (HasFlag(t, SLToken::kHasUnits)) {
-    if (HandleNumberWithUnits(*this, t, next, sign, list) || ReadTimesFaster(*this, t, list)) return true;
+    if (HandleNumberWithUnits(*this, t, next, sign, list) || ReadGluedMagnitude(*this, t, list) ||
+        ReadTimesFaster(*this, t, list))
+      return true;
     SLDissecter::UnitInfo unit;
     fDissecter->DissectUnit(t, &unit);
     SLDissecter::NumInfo info;

@@ -53,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"It costs $1.5M today.", "IT COSTS ONE POINT FIVE MILLION DOLLARS TODAY ."},
                       HeardCase{"It costs $2.5 billion today.", "IT COSTS TWO POINT FIVE BILLION DOLLARS TODAY ."},
                       HeardCase{"It earned $3.2 bn today.", "IT EARNED THREE POINT TWO BILLION DOLLARS TODAY ."},
+                      // Magnitudes abbreviated without a currency, apart or
+                      // glued; in capitals a state code stays.
+                      HeardCase{"Debt of 3.2 bn and 40mn units.", "DEBT OF THREE POINT TWO BILLION AND FORTY MILLION UNITS ."},
+                      HeardCase{"It rose 1.5bn, then 2 tn.", "IT ROSE ONE POINT FIVE BILLION , THEN TWO TRILLION ."},
+                      HeardCase{"Take Route 9 MN today.", "TAKE ROUTE NINE MN TODAY ."},
                       HeardCase{"Oil is $92/bbl today.", "OIL IS NINETY TWO DOLLARS PER BARREL TODAY ."},
                       HeardCase{"I paid \xC2\xA3" "3.50 today.", "I PAID THREE POUNDS AND FIFTY PENCE TODAY ."},
                       HeardCase{"I paid \xE2\x82\xAC" "15 today.", "I PAID FIFTEEN EUROS TODAY ."},
