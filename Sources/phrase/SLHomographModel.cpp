@@ -59,6 +59,7 @@ bool SLHomographModel::Read() {
 bool SLHomographModel::ReadWords() {
   const SLModelFile& f = *fFile;
   const char* lastKey = nullptr;
+  const bool checkFeatures = !f.Verified();
   for (uint32_t i = 0; i < fWordCount; ++i) {
     const Word w = WordAt(i);
     const uint32_t key = f.U32(fWordTable + (size_t)i * kWordRecordSize);
@@ -71,8 +72,13 @@ bool SLHomographModel::ReadWords() {
       return Fail("classes outside the class table");
     if ((uint64_t)w.fFeatures + (uint64_t)w.fFeatureCount * w.RecordSize() > fFeatureSize)
       return Fail("features outside the feature area");
-    for (uint32_t k = 1; k < w.fFeatureCount; ++k)
-      if (FeatureHash(w, k - 1) >= FeatureHash(w, k)) return Fail("features not ascending");
+    // A verified file's features are as the compiler sorted them; reading
+    // them all here would fault in the whole feature area at start-up. Out
+    // of order they could only mislead a search (FindFeature stays inside
+    // the word's features), never lead it outside.
+    if (checkFeatures)
+      for (uint32_t k = 1; k < w.fFeatureCount; ++k)
+        if (FeatureHash(w, k - 1) >= FeatureHash(w, k)) return Fail("features not ascending");
   }
   return true;
 }

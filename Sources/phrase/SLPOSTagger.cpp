@@ -86,13 +86,15 @@ bool SLPOSTagger::ReadWords() {
   if (fSlotCount <= fWordCount || (fSlotCount & (fSlotCount - 1)) || !f.Has(fSlots, 4ull * fSlotCount) ||
       !f.Has(fRecords, fRecordSize))
     return Fail("word tables outside the file");
+  // A verified file's slots hold what the compiler wrote, and its records
+  // are checked as lookups find them (FindWord): reading the whole slot
+  // table here would fault in half a megabyte at start-up for nothing.
+  if (f.Verified()) return true;
   uint32_t used = 0;
-  // A verified file's records are checked as lookups find them (FindWord).
-  const bool checkNow = !f.Verified();
   for (uint32_t i = 0; i < fSlotCount; ++i) {
     const uint32_t entry = f.U32(fSlots + 4 * (size_t)i);
     used += entry != 0;
-    if (checkNow && entry != 0 && !RecordFits(entry - 1)) return Fail("word record outside the record area");
+    if (entry != 0 && !RecordFits(entry - 1)) return Fail("word record outside the record area");
   }
   // More slots than words, so an empty slot ends every search.
   if (used != fWordCount) return Fail("word count mismatch");
@@ -121,7 +123,10 @@ int SLPOSTagger::FindTag(const char* name) const {
 
 long SLPOSTagger::FindWord(const std::string& lower) const {
   const uint32_t mask = fSlotCount - 1;
-  for (uint32_t slot = SLFnv1a(lower.data(), lower.size()) & mask;; slot = (slot + 1) & mask) {
+  // At most every slot once: only an unverified file has had its count of
+  // empty slots checked.
+  uint32_t slot = SLFnv1a(lower.data(), lower.size()) & mask;
+  for (uint32_t probes = 0; probes < fSlotCount; ++probes, slot = (slot + 1) & mask) {
     const uint32_t entry = fFile->U32(fSlots + 4 * (size_t)slot);
     if (entry == 0) return -1;
     const uint32_t record = entry - 1;
@@ -131,6 +136,7 @@ long SLPOSTagger::FindWord(const std::string& lower) const {
     if (std::memcmp(lower.c_str(), fFile->Bytes() + fRecords + record, lower.size() + 1) != 0) continue;
     return fFile->Verified() && !RecordFits(record) ? -1 : (long)record;
   }
+  return -1;
 }
 
 bool SLPOSTagger::LookupWord(const char* text, size_t length, std::vector<std::pair<unsigned char, int>>& out) const {
