@@ -18,6 +18,13 @@ const size_t kReserve = 1 << 16;
 
 PrintedNames::PrintedNames(SLElementNames const& names) : fNames(names) {
   fBytes.reserve(kReserve);
+  const size_t counts[kKinds] = {kByteCodes, kByteCodes, kTagCodes, kByteCodes, kByteCodes, kByteCodes,
+                                 SLToken::kFlagCount};
+  for (unsigned kind = 0; kind < kKinds; ++kind)
+    for (std::vector<Span>& spans : fSpans[kind]) spans.reserve(counts[kind]);
+  // Most codes have no name: they all share one empty piece.
+  fEmpty[kPlain] = Span{0, 0};
+  fEmpty[kJson] = AppendQuoted("", 0);
   for (unsigned code = 0; code < kByteCodes; ++code) {
     Add(kPhonemes, names.PhonName((unsigned char)code));
     Add(kPOS, names.POSName((unsigned char)code));
@@ -37,13 +44,20 @@ PrintedNames::PrintedNames(SLElementNames const& names) : fNames(names) {
 }
 
 void PrintedNames::Add(Kind kind, const char* name) {
-  if (!name) name = "";
+  if (!name || !*name) {
+    for (unsigned form = kPlain; form <= kJson; ++form) fSpans[kind][form].push_back(fEmpty[form]);
+    return;
+  }
   const size_t length = std::strlen(name);
   fSpans[kind][kPlain].push_back(Span{fBytes.size(), length});
   fBytes.append(name, length);
+  fSpans[kind][kJson].push_back(AppendQuoted(name, length));
+}
+
+PrintedNames::Span PrintedNames::AppendQuoted(const char* name, size_t length) {
   const size_t at = fBytes.size();
   fBytes.resize(at + RawText::QuotedBound(length));
   fBytes.resize((size_t)(RawText::PutQuoted(&fBytes[at], name, length) - fBytes.data()));
-  fSpans[kind][kJson].push_back(Span{at, fBytes.size() - at});
   fLongest = std::max(fLongest, fBytes.size() - at);
+  return Span{at, fBytes.size() - at};
 }

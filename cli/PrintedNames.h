@@ -52,6 +52,7 @@ private:
   };
 
   void Add(Kind kind, const char* name);
+  Span AppendQuoted(const char* name, size_t length);
   NamePiece Piece(Kind kind, unsigned code, Form form) const {
     const Span& span = fSpans[kind][form][code];
     return NamePiece{fBytes.data() + span.fOffset, span.fLength};
@@ -60,6 +61,7 @@ private:
   SLElementNames const& fNames;
   std::string fBytes;  // every piece, and room to copy the last in wide strides
   std::vector<Span> fSpans[kKinds][2];
+  Span fEmpty[2];  // the empty name, in both forms
   unsigned fNamedFlags = 0;
   size_t fLongest = 0;
 };
