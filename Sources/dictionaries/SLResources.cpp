@@ -43,7 +43,7 @@ std::string Parent(const std::string& path) {
 // loader may name the file through "..", as a client's run path
 // ($ORIGIN/../lib) gives it, so the name is resolved before folders are
 // taken off it.
-std::string LibraryFolder() {
+std::string FindLibraryFolder() {
   Dl_info info;
   if (!dladdr((void*)&SLGetTolvaneBundle, &info) || !info.dli_fname || info.dli_fname[0] != '/') return "";
   char* resolved = realpath(info.dli_fname, nullptr);
@@ -51,6 +51,14 @@ std::string LibraryFolder() {
   const std::string folder = Parent(resolved);
   std::free(resolved);
   return folder;
+}
+
+// Where the library was loaded from does not change while it is loaded, so
+// it is found once: the resources are looked for at every attach, and
+// resolving the path costs a dozen system calls each time.
+const std::string& LibraryFolder() {
+  static const std::string sFolder = FindLibraryFolder();
+  return sFolder;
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
@@ -64,9 +72,10 @@ bool SameFolder(const std::string& a, const std::string& b) {
 
 // The build tree's resources serve only the library built there: an
 // installed copy must not read a source tree that has moved on since.
+// Found once, like the library's folder.
 bool LoadedFromBuildTree() {
-  const std::string folder = LibraryFolder();
-  return folder.empty() || SameFolder(folder, TOLVANE_BUILD_LIBRARY_DIR);
+  static const bool sFromBuildTree = LibraryFolder().empty() || SameFolder(LibraryFolder(), TOLVANE_BUILD_LIBRARY_DIR);
+  return sFromBuildTree;
 }
 
 // The installed resources beside the prefix of the library file itself
