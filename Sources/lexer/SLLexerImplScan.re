@@ -138,6 +138,10 @@ SLToken* SLLexerImpl::NextTextToken() {
   tag_attr  = L (an | [\-_:.])* sp* "=" sp* tag_value;
 
   ipac = an | "\u0250" | [\u02B9-\u02FF\u0300-\u036F] | [ .,\-\x27];
+  // Transcriptions written with plain letters only (/ˈkæt/, [baː]) still
+  // carry a stress or length mark beside a letter.
+  ipam = [\u02C8\u02CC\u02D0];
+  ipa_marked = ipac* (ipam ipac* L | L ipac* ipam) ipac*;
 
   "\x00"  { fCursor = fTokenStart; return nullptr; }
   $       { fCursor = fTokenStart; return nullptr; }
@@ -225,6 +229,8 @@ SLToken* SLLexerImpl::NextTextToken() {
 
   "/" ipac* "\u0250" ipac* "/"     { return CreateToken(SLToken::kIPA, 0); }
   "[" ipac* "\u0250" ipac* "]"     { return CreateToken(SLToken::kIPA, 0); }
+  "/" ipa_marked "/"               { return CreateToken(SLToken::kIPA, 0); }
+  "[" ipa_marked "]"               { return CreateToken(SLToken::kIPA, 0); }
 
   // URLs, addresses, paths.
   L (an | [+.\-])* ":" body        { return CreateToken(SLToken::kURL, 0); }

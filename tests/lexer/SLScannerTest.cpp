@@ -170,6 +170,10 @@ TEST(SLScanner, QuotesBracketsAndQuotedCharacters) {
       {"a \"b\" c", {"Alpha a", "CitChar \"b\"", "Alpha c"}},
       {"\"5\"", {"Quote \"", "x\u00b0y\u2032z\u2033 5\" WantAltPron"}},
       {"/\u02c8h\u025blo\u028a/ [h\u025b]", {"IPA /\u02c8h\u025blo\u028a/", "IPA [h\u025b]"}},
+      // No phonetic letter, but a stress or length mark beside a letter: still
+      // a transcription. Without any mark it is a path.
+      {"/\u02c8k\u00e6t/ [ba\u02d0] /k\u00e6t/ /\u02c8/",
+       {"IPA /\u02c8k\u00e6t/", "IPA [ba\u02d0]", "URL /k\u00e6t/", "Punct /", "Unknown \u02c8", "Punct /"}},
   });
 }
 

@@ -50,6 +50,7 @@ TEST(IPAInput, ReadingsOfSingleWords) {
       {"/ˈt͡ʃɛɹi/", "Word CH Stress1 EH r IY"},                                     // a tie bar
       {"/ˈkɔːl/", "Word k Stress1 AO l"},                                          // a length mark drops out
       {"/ˈbʌtɚ/", "Word b Stress1 AH t AX r"}, {"/ə/", "Word Stress1 AH"},         // a lone stressed schwa is AH
+      {"/ˈkæt/", "Word k Stress1 AE t"},  // plain letters only, told by the stress mark
   };
   for (const Case& c : cases) {
     SLTestRun run = pipeline.Run(c.fText);
