@@ -97,9 +97,11 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
   SLToken* nn = n ? Peek(1) : nullptr;
   if (SplitDegreesCompass(t)) return;
 
-  if (HasFlag(t, SLToken::kRomanNumeral) && n && n->fType == SLToken::kAlpha) {
-    std::unique_ptr<SLToken> probe = Probe(Transcribe(n, kFoldUpper));
-    if (probe) {
+  if (HasFlag(t, SLToken::kRomanNumeral)) {
+    std::unique_ptr<SLToken> probe;
+    if (n && n->fType == SLToken::kAlpha) probe = Probe(Transcribe(n, kFoldUpper));
+    // A suffix (XIVth) may decide alone, at the end of a sentence too.
+    if (probe || HasFlag(t, SLToken::kHasUnits)) {
       PredictRomanNumeral(t, nullptr, probe.get());
       if (t->fType == SLToken::kRoman) {
         PushFront(t);

@@ -232,6 +232,7 @@ public:
   // Roman numerals (SLPostLexerRoman.cpp).
   void HandleRomanNumeral(SLToken* t, SLTokenList& list);
   void PredictRomanNumeral(SLToken* candidate, SLToken* before, SLToken* probeAfter);
+  bool OrdinalSuffixAlone(SLToken* candidate);
   // Money (SLPostLexerMoney.cpp).
   void HandleCurrency(const SLSymbol* currency, SLToken* t);
   bool ReadCurrencyWithPeriod(SLToken* t);

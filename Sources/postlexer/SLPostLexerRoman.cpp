@@ -40,6 +40,18 @@ void SLPostLexerImpl::HandleRomanNumeral(SLToken* t, SLTokenList& list) {
   if (SLToken* next = Peek(0)) next->fFlags |= SLToken::kNumberBefore;
 }
 
+// A numeral of two or more letters whose ordinal suffix fits its value
+// (XIVth, XXIst, IInd) is an ordinal wherever it stands: the century, the
+// chapter, the congress. One letter with a suffix (Ist, Vth) is left to
+// the context, and a sub-item (IIa) has WantAltPron.
+bool SLPostLexerImpl::OrdinalSuffixAlone(SLToken* r) {
+  constexpr long kShortestNumeral = 2;
+  if (!fDissecter || !HasFlag(r, SLToken::kHasUnits) || HasFlag(r, SLToken::kWantAltPron)) return false;
+  SLDissecter::UnitInfo unit;
+  fDissecter->DissectRoman(r, &unit);
+  return unit.fNumberPart.length >= kShortestNumeral;
+}
+
 void SLPostLexerImpl::PredictRomanNumeral(SLToken* r, SLToken* before, SLToken* probeAfter) {
   bool roman = false, decided = false;
   auto makeRoman = [&](bool ordinal) {
@@ -94,7 +106,10 @@ void SLPostLexerImpl::PredictRomanNumeral(SLToken* r, SLToken* before, SLToken* 
       makeRoman(true);
     }
   }
-  (void)decided;
+  if (!decided && OrdinalSuffixAlone(r)) {
+    r->fType = SLToken::kRoman;
+    roman = true;
+  }
   if (!roman && r->fType != SLToken::kRoman) r->fFlags &= ~SLToken::kWantAltPron;
   if (r->fType == SLToken::kRoman && HasFlag(r, SLToken::kHasUnits) && !HasFlag(r, SLToken::kWantAltPron))
     r->fFlags |= SLToken::kForceOrdinal;
