@@ -278,6 +278,23 @@ std::string EmojiKey(const SLToken* t) {
   return key;
 }
 
+constexpr unsigned short kZeroWidthJoiner = 0x200D;
+
+bool IsRegionalIndicator(const SLToken* t, long i) {
+  return t->Char(i) == 0xD83C && t->Char(i + 1) >= 0xDDE6 && t->Char(i + 1) <= 0xDDFF;
+}
+
+// Where a sequence that has no name of its own comes apart: after the first
+// emoji joined by a zero-width joiner (the joiner itself says nothing), or
+// between two regional indicators that name no flag. 0 when it is one piece.
+long EmojiSplit(const SLToken* t) {
+  const long n = t->TextLength();
+  for (long i = 1; i + 1 < n; ++i)
+    if (t->Char(i) == kZeroWidthJoiner) return i;
+  if (n == 4 && IsRegionalIndicator(t, 0) && IsRegionalIndicator(t, 2)) return 2;
+  return 0;
+}
+
 }  // namespace
 
 void SLPostLexerImpl::HandleEmoji(SLToken* t, SLTokenList& list) {
@@ -286,6 +303,20 @@ void SLPostLexerImpl::HandleEmoji(SLToken* t, SLTokenList& list) {
   if (symbol) {
     fPronouncer->AppendSymbol(symbol, list, t->fLocation, t->fLength);
     delete t;
+    return;
+  }
+  // A sequence newer than the table (a person with a laptop, a flag
+  // with a rainbow) is read piece by piece rather than by its first
+  // character alone; each piece is handled again.
+  if (const long split = EmojiSplit(t)) {
+    const bool joined = t->Char(split) == kZeroWidthJoiner;
+    SLToken* rest = new SLToken(SLToken::kEmoji, t->fFlags);
+    const long from = joined ? split + 1 : split;
+    rest->TransferTokenRange(t, ObRangeMake(from, t->TextLength() - from));
+    if (joined) t->RemoveRange(ObRangeMake(split, 1));
+    t->fFlags &= ~SLToken::kWhiteSpaceAfter;
+    list.push_back(t);
+    list.push_back(rest);
     return;
   }
   HandleUnknownChar(t, list);

@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Mrs Smith and the Mth row.", "MRS SMITH AND THE M T H ROW ."},
                       HeardCase{"I \xE2\x9D\xA4\xEF\xB8\x8F you \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD now.",
                                 "I <Insert> RED HEART <Insert> YOU <Insert> THUMBS UP WITH MEDIUM SKIN TONE <Insert> NOW ."},
+                      // Sequences the table does not name are read piece by piece.
+                      HeardCase{"I \xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x92\xBB code.",
+                                "I <Insert> ADULT <Insert> <Insert> PERSONAL COMPUTER <Insert> CODE ."},
+                      HeardCase{"So \xE2\x9D\xA4\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x94\xA5 now.",
+                                "SO <Insert> RED HEART <Insert> <Insert> FIRE <Insert> NOW ."},
                       HeardCase{"Use & and \xE2\x84\xA2 here.", "USE AND AND <Insert> TRADE MARK <Insert> HERE ."},
                       HeardCase{"Use HTMLParser and McDonald here.", "USE H T M L PARSER AND MCDONALD HERE ."}));
 
