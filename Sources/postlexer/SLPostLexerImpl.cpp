@@ -13,6 +13,7 @@
 #include "SLDissecter.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLReadingMemo.h"
 #include "SLTag.h"
 
 using namespace SLTokenTests;
@@ -24,12 +25,16 @@ SLPostLexerImpl::SLPostLexerImpl(SLLexer* source, SLDictLookup* lookup, SLPronou
                                  unsigned options)
     : SLLexerBuffer(source, true),
       fDictLookup(lookup),
+      fReadingMemo(lookup && SLReadingMemo::Enabled() ? new SLReadingMemo : nullptr),
       fPronouncer(pronouncer),
       fDissecter(SLDissecter::Create(pronouncer)),
       fEchoRaw((options & kSLLexerEchoRaw) != 0),
       fOfferAlternatives((options & kSLLexerSpelledAlternative) != 0) {}
 
-SLPostLexerImpl::~SLPostLexerImpl() { delete fDissecter; }
+SLPostLexerImpl::~SLPostLexerImpl() {
+  delete fDissecter;
+  delete fReadingMemo;
+}
 
 // ---------------------------------------------------------------------------
 // The stage interface: the scanner keeps behaviour, delimiter and handler.
@@ -415,19 +420,23 @@ const SLSymbol* SLPostLexerImpl::GenerateSymbol(const std::string& text, unsigne
 // ---------------------------------------------------------------------------
 // Dictionary access
 
+// Words repeat: every lookup goes through the memo when there is one.
+bool SLPostLexerImpl::LookupIn(SLDictionary* dictionary, const std::string& s, SLToken* into, bool recurse) {
+  if (!dictionary || s.empty()) return false;
+  if (fReadingMemo) return fReadingMemo->Lookup(dictionary, s.data(), s.size(), into, recurse);
+  return SLDictLookup::Lookup(dictionary, s.data(), s.size(), into, recurse);
+}
+
 bool SLPostLexerImpl::LookupMain(const std::string& s, SLToken* into) {
-  if (!fDictLookup || !fDictLookup->MainSet() || s.empty()) return false;
-  return SLDictLookup::Lookup(fDictLookup->MainSet(), s.data(), s.size(), into, true);
+  return fDictLookup && LookupIn(fDictLookup->MainSet(), s, into, true);
 }
 
 bool SLPostLexerImpl::LookupPrefix(const std::string& s, SLToken* into) {
-  if (!fDictLookup || !fDictLookup->PrefixDictionary() || s.empty()) return false;
-  return SLDictLookup::Lookup(fDictLookup->PrefixDictionary(), s.data(), s.size(), into, false);
+  return fDictLookup && LookupIn(fDictLookup->PrefixDictionary(), s, into, false);
 }
 
 bool SLPostLexerImpl::LookupFallback(const std::string& s, SLToken* into) {
-  if (!fDictLookup || !fDictLookup->FallbackSet() || s.empty()) return false;
-  return SLDictLookup::Lookup(fDictLookup->FallbackSet(), s.data(), s.size(), into, false);
+  return fDictLookup && LookupIn(fDictLookup->FallbackSet(), s, into, false);
 }
 
 std::unique_ptr<SLToken> SLPostLexerImpl::Probe(const std::string& s) {

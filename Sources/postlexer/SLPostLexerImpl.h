@@ -43,6 +43,8 @@
 #include "SLToken.h"
 
 class SLPhonTranslator;
+class SLReadingMemo;
+class SLDictionary;
 struct SLHomograph;
 
 class SLPostLexerImpl : public SLPostLexer, public SLLexerBuffer {
@@ -116,6 +118,7 @@ public:
   // paragraph still ends its sentence.
   void EndSentenceAfter(long end);
   // Dictionary access that tolerates missing parts of the dictionary set.
+  bool LookupIn(SLDictionary* dictionary, const std::string& s, SLToken* into, bool recurse);
   bool LookupMain(const std::string& s, SLToken* into);
   bool LookupPrefix(const std::string& s, SLToken* into);
   bool LookupFallback(const std::string& s, SLToken* into);
@@ -279,6 +282,7 @@ public:
   void HandleMusicalKey(SLToken* t, SLTokenList& list);
 
   SLDictLookup* fDictLookup;         // not owned
+  SLReadingMemo* fReadingMemo;       // owned; none when switched off
   SLPronouncer* fPronouncer;         // not owned
   SLDissecter* fDissecter;           // owned
   SLTuples* fTuples = nullptr;       // not owned
