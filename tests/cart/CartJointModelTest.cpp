@@ -83,6 +83,33 @@ TEST_F(CartJoint, LabelsOnlyWordsItCanRead) {
   EXPECT_EQ(words[1].labels, cart::CleanLabels(aligned[1].letters));
 }
 
+// Words whose stress falls on a later vowel carry it as a label; a word
+// made of two such parts would carry two without the limit of one a word.
+TEST(CartJointStress, ReadsAtMostOneStressedLabel) {
+  const std::vector<cart::Word> words = carttest::Words({
+      {"kitmara", "k IH t m Stress1 AA r AX"},
+      {"posnel", "p AA s n Stress1 EH l"},
+      {"net", "n Stress1 EH t"},
+      {"tap", "t Stress1 AE p"},
+  });
+  const std::vector<cart::AlignedWord> aligned = carttest::Aligned(words);
+  auto stresses = [&](bool oneStress, const char* spelling) {
+    cart::JointOptions options;
+    options.oneStress = oneStress;
+    cart::JointModel model(options);
+    model.Train(aligned);
+    std::vector<cart::LetterLabels> letters;
+    if (!model.Predict(spelling, &letters)) return -1;
+    int n = 0;
+    for (int label : cart::CleanLabels(letters)) n += cart::IsStressedLabel(label);
+    return n;
+  };
+  EXPECT_EQ(stresses(false, "kitmaraposnel"), 2);  // what the limit prevents
+  EXPECT_EQ(stresses(true, "kitmaraposnel"), 1);
+  EXPECT_EQ(stresses(true, "kitmara"), 1);
+  EXPECT_EQ(stresses(true, "net"), 0);  // the lookup's rule places it
+}
+
 // Each selected word is read once, by a model learnt without it: an odd
 // reading of a word comes back as the other words suggest.
 TEST(CartJointHeldOut, ReadsEachWordByAModelThatNeverLearntIt) {

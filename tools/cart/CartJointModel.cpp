@@ -1,6 +1,7 @@
 #include "CartJointModel.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <set>
@@ -81,6 +82,7 @@ int JointModel::UnitOf(int letter, const LetterLabels& labels) {
   if (index == 0) {
     index = int(fUnits.size()) + 1;
     fUnits.push_back({letter, labels});
+    fStressed.push_back(IsStressedLabel(labels.first) || IsStressedLabel(labels.second));
     fByLetter[size_t(letter)].push_back(index - 1);
   }
   return index - 1;
@@ -102,6 +104,7 @@ int JointModel::AddChild(int node, int unit) {
 
 void JointModel::Train(const std::vector<AlignedWord>& words) {
   fUnits.assign(1, {-1, {kNullLabel, kNullLabel}});
+  fStressed.assign(1, false);
   fUnitIndex.clear();
   fByLetter.assign(26, {});
   fNodes.assign(1, {-1, -1, 0});
@@ -148,28 +151,41 @@ void JointModel::Estimate(const FlatMap<double>& raw) {
   continuation.ForEach([&](uint64_t key, double count) {
     if (!useRaw[NodeOf(key)]) counts[NodeOf(key)].push_back({UnitOfKey(key), count});
   });
-  std::vector<double> ones(size_t(fOptions.order), 0), twos(size_t(fOptions.order), 0);
+  // Modified Kneser-Ney: three discounts per history length, for units seen
+  // once, twice and more often, from the counts of counts.
+  std::vector<std::array<double, 5>> countOfCounts(size_t(fOptions.order), {0, 0, 0, 0, 0});
   for (size_t n = 0; n < nodes; ++n) {
     std::sort(counts[n].begin(), counts[n].end());
-    for (const auto& [unit, c] : counts[n]) {
-      ones[size_t(fNodes[n].depth)] += c == 1;
-      twos[size_t(fNodes[n].depth)] += c == 2;
-    }
+    for (const auto& [unit, c] : counts[n])
+      if (c >= 1 && c <= 4 && c == std::floor(c)) countOfCounts[size_t(fNodes[n].depth)][size_t(c)] += 1;
   }
-  std::vector<double> discount(size_t(fOptions.order), 0.5);
-  for (size_t d = 0; d < discount.size(); ++d)
-    if (ones[d] + twos[d] > 0 && ones[d] > 0) discount[d] = ones[d] / (ones[d] + 2 * twos[d]);
+  std::vector<std::array<double, 4>> discount(size_t(fOptions.order), {0, 0.5, 0.5, 0.5});
+  for (size_t d = 0; d < discount.size(); ++d) {
+    const std::array<double, 5>& n = countOfCounts[d];
+    if (n[1] <= 0 || n[2] <= 0) continue;
+    const double y = n[1] / (n[1] + 2 * n[2]);
+    if (!fOptions.modifiedDiscounts || n[3] <= 0 || n[4] <= 0) {
+      discount[d] = {0, y, y, y};
+      continue;
+    }
+    discount[d] = {0, std::max(0.0, 1 - 2 * y * n[2] / n[1]), std::max(0.0, 2 - 3 * y * n[3] / n[2]),
+                   std::max(0.0, 3 - 4 * y * n[4] / n[3])};
+  }
   const double uniform = -std::log(double(fUnits.size()));
   // Parents come before their children: each node's parent is ready.
   for (size_t n = 0; n < nodes; ++n) {
-    double total = 0;
-    for (const auto& uc : counts[n]) total += uc.second;
-    const double d = discount[size_t(fNodes[n].depth)];
-    const double backoff = d * double(counts[n].size()) / total;
+    double total = 0, discounted = 0;
+    const std::array<double, 4>& d = discount[size_t(fNodes[n].depth)];
+    auto discountOf = [&](double c) { return std::min(c, d[size_t(std::min(c, 3.0))]); };
+    for (const auto& uc : counts[n]) {
+      total += uc.second;
+      discounted += discountOf(uc.second);
+    }
+    const double backoff = discounted / total;
     fNodes[n].logBackoff = std::log(backoff);
     for (const auto& [unit, c] : counts[n]) {
       const double lower = n == 0 ? uniform : LogProb(fNodes[n].parent, unit);
-      const double p = std::max(c - d, 0.0) / total + backoff * std::exp(lower);
+      const double p = (c - discountOf(c)) / total + backoff * std::exp(lower);
       fLogProb[Key(int(n), unit)] = float(std::log(p));
     }
   }
@@ -206,6 +222,7 @@ bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>*
     int node;
     int back;  // index of the previous letter's hypothesis, -1 at the start
     int unit;
+    bool stressed;  // a stressed label chosen so far
   };
   struct Expansion {
     double score;
@@ -216,7 +233,7 @@ bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>*
   std::vector<int> beam;
   const int start = Child(0, kBoundary);
   if (start < 0) return false;
-  all.push_back({0, start, -1, kBoundary});
+  all.push_back({0, start, -1, kBoundary, false});
   beam.push_back(0);
   std::vector<Expansion> expansions;
   std::vector<int> next;
@@ -226,8 +243,10 @@ bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>*
     if (candidates.empty()) return false;
     expansions.clear();
     for (int h : beam)
-      for (int u : candidates)
+      for (int u : candidates) {
+        if (fOptions.oneStress && all[size_t(h)].stressed && fStressed[size_t(u)]) continue;
         expansions.push_back({all[size_t(h)].score + LogProb(all[size_t(h)].node, u), h, u});
+      }
     std::sort(expansions.begin(), expansions.end(), [](const Expansion& a, const Expansion& b) {
       if (a.score != b.score) return a.score > b.score;
       if (a.hyp != b.hyp) return a.hyp < b.hyp;
@@ -237,13 +256,17 @@ bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>*
     for (const Expansion& e : expansions) {
       if (int(next.size()) >= fOptions.beam) break;
       const int node = Next(all[size_t(e.hyp)].node, e.unit);
-      // The same history scores every continuation alike: keep the best.
+      const bool stressed = all[size_t(e.hyp)].stressed || fStressed[size_t(e.unit)];
+      // The same history (and stress so far) scores every continuation
+      // alike: keep the best.
       bool seen = false;
-      for (int h : next) seen = seen || all[size_t(h)].node == node;
+      for (int h : next) seen = seen || (all[size_t(h)].node == node && all[size_t(h)].stressed == stressed);
       if (seen) continue;
       next.push_back(int(all.size()));
-      all.push_back({e.score, node, e.hyp, e.unit});
+      all.push_back({e.score, node, e.hyp, e.unit, stressed});
     }
+    // Every continuation would stress the word twice.
+    if (next.empty()) return false;
     beam.swap(next);
   }
   int best = -1;

@@ -19,6 +19,12 @@ namespace cart {
 struct JointOptions {
   int order = 8;  // units of history + 1
   int beam = 16;  // partial readings kept per letter
+  // At most one stressed label a reading: a word has one primary stress
+  // (none written means the lookup's rule places it).
+  bool oneStress = true;
+  // Discounts for units seen once, twice and more often (modified
+  // Kneser-Ney) instead of one for all.
+  bool modifiedDiscounts = true;
 };
 
 class JointModel {
@@ -64,6 +70,7 @@ private:
 
   JointOptions fOptions;
   std::vector<Unit> fUnits;                       // unit 0: the word boundary
+  std::vector<char> fStressed;                    // per unit: gives a stressed label
   FlatMap<int> fUnitIndex;                  // (letter, labels) -> unit + 1
   std::vector<std::vector<int>> fByLetter;  // units of each letter
   std::vector<Node> fNodes;                 // node 0: no history
