@@ -52,6 +52,7 @@ struct Args {
   TrainOptions setting;
   bool fixed = false;  // a setting was given: no tuning
   bool quiet = false;
+  bool jointOnly = false;  // evaluate the joint models alone, grow no trees
 };
 
 int Usage() {
@@ -59,7 +60,7 @@ int Usage() {
                "usage: tolvane_cart_train train --lexicon WORDSETS --proper-names WORDLIST --general OUT --names OUT [options]\n"
                "       tolvane_cart_train evaluate --lexicon WORDSETS --proper-names WORDLIST [--errors PREFIX] [options]\n"
                "options: --unlabelled WORDLIST  --unlabelled-names WORDLIST  --window W  --min-leaf N  --prune\n"
-               "         --threads N  --scratch DIR  --quiet\n");
+               "         --threads N  --scratch DIR  --quiet  --joint-only (evaluate)\n");
   return 2;
 }
 
@@ -105,11 +106,12 @@ bool ParseArgs(int argc, char** argv, Args* a) {
     else if (k == "--prune") a->setting.prune = a->fixed = true;
     else if (k == "--threads") ok = number(1, 256, &a->setting.threads);
     else if (k == "--quiet") a->quiet = true;
+    else if (k == "--joint-only") a->jointOnly = true;
     else ok = false;
     if (!ok) return false;
   }
   if (a->lexicon.empty() || a->properNames.empty()) return false;
-  if (a->mode == "train" && (a->general.empty() || a->names.empty())) return false;
+  if (a->mode == "train" && (a->general.empty() || a->names.empty() || a->jointOnly)) return false;
   return true;
 }
 
@@ -168,7 +170,7 @@ struct TreeSet {
 int GeneralTreeCopies(const Word& w) { return InGeneralSet(w) ? 1 : 0; }
 
 const TreeSet kSets[] = {{"general", GeneralTreeCopies, InGeneralSet, Written::kLowerCase, nullptr},
-                         {"names", NameTreeCopies, InNameSet, Written::kCapitalised, IsName}};
+                         {"names", NameTreeCopies, IsName, Written::kCapitalised, IsName}};
 
 // Folds of the held-out joint readings: each is read by a model learnt from
 // nine tenths of the words.
@@ -232,29 +234,45 @@ struct JointReadings {
   Readings unlabelled, heldOut;
 };
 
+std::vector<AlignedWord> AllSlices(const Slices& slices) {
+  std::vector<AlignedWord> all(slices.grow);
+  all.insert(all.end(), slices.score.begin(), slices.score.end());
+  all.insert(all.end(), slices.prune.begin(), slices.prune.end());
+  return all;
+}
+
+// Scores the joint model on the test sets of one tree file's reading; with
+// an errors prefix the wrong words go to PREFIXjoint-SET.tsv.
+void ScoreJointModel(const JointModel& model, int homograph, const std::vector<Word>& lexicon,
+                     const std::string& errorsPrefix) {
+  for (const TestSet& t : kTests) {
+    if (t.homograph != homograph) continue;
+    std::ofstream errors;
+    if (!errorsPrefix.empty()) errors.open(errorsPrefix + "joint-" + t.name + ".tsv");
+    Score score = Evaluate(
+        TestWords(lexicon, t),
+        [&](const std::string& w, std::vector<unsigned char>* p) {
+          std::vector<LetterLabels> letters;
+          if (!model.Predict(w, &letters)) return false;
+          *p = LookupPhonemes(CleanLabels(letters));
+          return true;
+        },
+        errors.is_open() ? &errors : nullptr);
+    PrintScore(t.name, "joint", score);
+  }
+}
+
 // Trains the joint model on the tree set's words and reads the unlabelled
 // words with it; in evaluation it is scored on the test sets of the tree
 // file first (the words it reads take no part in the lexicon).
 void LearnJointReadings(const Slices& slices, const TreeSet& set, int homograph,
                         const std::vector<std::string>& unlabelled, const std::vector<Word>& lexicon,
-                        bool evaluating, int threads, JointReadings* readings) {
-  std::vector<AlignedWord> all(slices.grow);
-  all.insert(all.end(), slices.score.begin(), slices.score.end());
-  all.insert(all.end(), slices.prune.begin(), slices.prune.end());
+                        bool evaluating, const std::string& errorsPrefix, int threads,
+                        JointReadings* readings) {
+  const std::vector<AlignedWord> all = AllSlices(slices);
   JointModel model{JointOptions()};
   model.Train(all);
-  if (evaluating) {
-    for (const TestSet& t : kTests) {
-      if (t.homograph != homograph) continue;
-      Score score = Evaluate(TestWords(lexicon, t), [&](const std::string& w, std::vector<unsigned char>* p) {
-        std::vector<LetterLabels> letters;
-        if (!model.Predict(w, &letters)) return false;
-        *p = LookupPhonemes(CleanLabels(letters));
-        return true;
-      });
-      PrintScore(t.name, "joint", score);
-    }
-  }
+  if (evaluating) ScoreJointModel(model, homograph, lexicon, errorsPrefix);
   LabelWords(model, unlabelled, threads, &readings->unlabelled.words, &readings->unlabelled.aligned);
   if (set.heldOutReadings)
     HeldOutReadings(all, kHeldOutFolds, set.heldOutReadings, JointOptions(), threads, &readings->heldOut);
@@ -325,6 +343,12 @@ int main(int argc, char** argv) {
     Slices slices = SliceWords(set, training, aligner);
     // Trees from no words would answer nothing but silence.
     if (slices.grow.empty()) return Fail(std::string("no words to train the ") + set.name + " trees on");
+    if (args.jointOnly) {
+      JointModel joint{JointOptions()};
+      joint.Train(AllSlices(slices));
+      ScoreJointModel(joint, s, lexicon, args.errors);
+      continue;
+    }
     TrainOptions setting = args.setting;
     if (!args.fixed) {
       std::vector<TuningResult> results =
@@ -336,7 +360,8 @@ int main(int argc, char** argv) {
     // readings only add words to grow on.
     JointReadings joint;
     if (!unlabelled[s].empty()) {
-      LearnJointReadings(slices, set, s, unlabelled[s], lexicon, evaluating, args.setting.threads, &joint);
+      LearnJointReadings(slices, set, s, unlabelled[s], lexicon, evaluating, args.errors, args.setting.threads,
+                         &joint);
       for (const Readings* r : {&joint.unlabelled, &joint.heldOut})
         slices.grow.insert(slices.grow.end(), r->aligned.begin(), r->aligned.end());
       std::printf("%-8s joint readings of %zu unlabelled words and %zu held-out words (%.1f s)\n", set.name,
@@ -354,7 +379,7 @@ int main(int argc, char** argv) {
     if (!files[s]) return Fail(error);
   }
 
-  if (evaluating) {
+  if (evaluating && !args.jointOnly) {
     SplitLookup split(*files[1], *files[0]);
     for (const TestSet& t : kTests) {
       std::ofstream errors;
