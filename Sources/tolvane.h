@@ -24,6 +24,7 @@
 #include "tokens/SLTag.h"
 #include "tokens/SLTagEng.h"
 #include "tokens/SLToken.h"
+#include "tokens/SLTokenPool.h"
 
 // Lexer stages
 #include "lexer/SLLexer.h"

@@ -18,7 +18,7 @@ inline long DrainTokens(SLLexer& lexer) {
   long tokens = 0;
   while (SLToken* token = lexer.NextToken()) {
     ++tokens;
-    delete token;
+    lexer.Recycle(token);
   }
   return tokens;
 }

@@ -130,13 +130,15 @@ int Speak(CommandArguments const& arguments, PipelineResources const* resources)
   writer.Start(output);
   bool warned = false;
   while (!output.Failed()) {
-    std::unique_ptr<SLToken> token(lexer->NextToken());
+    SLToken* token = lexer->NextToken();
     if (!warned && input.FirstInvalidByte() >= 0) {
       WarnOfInvalidInput(input.FirstInvalidByte());
       warned = true;
     }
     if (!token) break;
     writer.Write(*token, output);
+    // Written out: the pipeline fills it again for a later token.
+    lexer->Recycle(token);
   }
   if (lexer->Failed()) {
     std::fputs("tolvane: out of memory\n", stderr);

@@ -33,6 +33,8 @@ SLLexer::~SLLexer() {}
 
 bool SLLexer::Failed() { return false; }
 
+void SLLexer::Recycle(SLToken* token) { delete token; }
+
 SLLexer* SLLexer::Create(SLTextSource* source, SLDictLookup* lookup, SLPronouncer* pronouncer,
                          ObLocale locale, unsigned int options) {
   if (!source) return nullptr;
@@ -40,7 +42,7 @@ SLLexer* SLLexer::Create(SLTextSource* source, SLDictLookup* lookup, SLPronounce
   // A locale without a phoneme notation still scans text; phoneme and tune
   // input are then reported as errors.
   SLPhonemeParser* parser = SLPhonemeParser::Create(locale);
-  SLLexer* scanner = new SLLexerImpl(source, parser);
+  SLLexerImpl* scanner = new SLLexerImpl(source, parser);
   SLPostLexer* postLexer = SLPostLexer::Create(scanner, lookup, pronouncer, locale, options);
   if (!postLexer) {
     delete scanner;
@@ -57,6 +59,9 @@ SLLexer* SLLexer::Create(SLTextSource* source, SLDictLookup* lookup, SLPronounce
   // and spelled alternatives are the post-lexer's own output: the caller
   // then reads it directly, and the stages above stay owned (the post-lexer
   // still asks the tuple stage).
-  if (options & (kSLLexerEchoRaw | kSLLexerSpelledAlternative)) return new SLLexerChain(top, postLexer);
-  return new SLLexerChain(top, top);
+  const bool servesPostLexer = options & (kSLLexerEchoRaw | kSLLexerSpelledAlternative);
+  SLLexerChain* chain = new SLLexerChain(top, servesPostLexer ? postLexer : top);
+  // The scanner makes the pipeline's tokens from those the caller gives back.
+  scanner->SetTokenPool(chain->TokenPool());
+  return chain;
 }

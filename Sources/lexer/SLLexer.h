@@ -47,6 +47,10 @@ public:
                          ObLocale locale, unsigned int options);
 
   virtual SLToken* NextToken() = 0;  // owned by the caller; null at the end
+  // Gives back a token that NextToken returned and the caller has finished
+  // with, instead of deleting it: a pipeline that Create made fills it again
+  // for a later token, which then costs no allocation. Null is ignored.
+  virtual void Recycle(SLToken* token);
   virtual unsigned int LexerBehavior() = 0;
   virtual void SetLexerBehavior(unsigned int behavior) = 0;
   virtual void SetDelim(unsigned short const* delim) = 0;

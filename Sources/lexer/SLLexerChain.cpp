@@ -16,6 +16,8 @@ SLToken* SLLexerChain::NextToken() {
 
 bool SLLexerChain::Failed() { return fFailed; }
 
+void SLLexerChain::Recycle(SLToken* token) { fPool.Give(token); }
+
 unsigned int SLLexerChain::LexerBehavior() { return fServed ? fServed->LexerBehavior() : 0; }
 
 void SLLexerChain::SetLexerBehavior(unsigned int behavior) {

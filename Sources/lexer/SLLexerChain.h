@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SLLexer.h"
+#include "SLTokenPool.h"
 
 class SLLexerChain : public SLLexer {
 public:
@@ -11,6 +12,9 @@ public:
   ~SLLexerChain() override;
 
   SLToken* NextToken() override;
+  void Recycle(SLToken* token) override;  // kept for the stages' new tokens
+  // The pipeline's spare tokens, for the stage that makes new ones.
+  SLTokenPool* TokenPool() { return &fPool; }
   unsigned int LexerBehavior() override;
   void SetLexerBehavior(unsigned int behavior) override;
   void SetDelim(unsigned short const* delim) override;
@@ -19,6 +23,8 @@ public:
   bool Failed() override;
 
 private:
+  // Outlives the stages, which give back tokens to it until they are gone.
+  SLTokenPool fPool;
   SLLexer* fOwned;   // deleted with the chain
   SLLexer* fServed;  // not owned
   bool fFailed = false;

@@ -2,6 +2,7 @@
 
 #include "SLChar.h"
 #include "SLTextSource.h"
+#include "SLTokenPool.h"
 
 const unsigned short SLLexerInstance::sNoDelim[2] = {0, 0};
 
@@ -82,7 +83,7 @@ SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, Un
     fPreviousChar = fCursor > fBufferStart ? fCursor[-1] : ' ';
   }
 
-  SLToken* token = new SLToken(type, flags);
+  SLToken* token = fTokenPool ? fTokenPool->Take(type, flags) : new SLToken(type, flags);
   const size_t count = last > first ? (size_t)(last - first) : 0;
   token->fText.reserve(count + 1);
   if constexpr (sizeof(Unit) == sizeof(unsigned short)) {

@@ -5,6 +5,8 @@
 #include "SLLexer.h"
 #include "SLToken.h"
 
+class SLTokenPool;
+
 class SLLexerInstance : public SLLexer {
 public:
   SLLexerInstance(SLTextSource* source, int offset);
@@ -25,6 +27,8 @@ public:
   template <class Unit>
   SLToken* CreateToken(unsigned char type, unsigned int flags, Unit const* first, Unit const* last);
   SLToken* CreateCommandToken(unsigned int command, unsigned int param);
+  // Where CreateToken takes its tokens from (not owned); null: new ones.
+  void SetTokenPool(SLTokenPool* pool) { fTokenPool = pool; }
 
   static const unsigned short sNoDelim[2];
 
@@ -32,6 +36,7 @@ protected:
   void RefillOnce();
 
   SLTextSource* fSource;         // not owned
+  SLTokenPool* fTokenPool = nullptr;
   // The position in the whole text of the buffer's first unit. Counted in
   // 64 bits: a stream may run past 2^31 units.
   long fOffset;

@@ -40,6 +40,11 @@ SLToken* SLPipelineCreateNextToken(SLPipeline* pipeline) {
   return pipeline ? pipeline->fLexer->NextToken() : nullptr;
 }
 
+void SLPipelineRecycleToken(SLPipeline* pipeline, SLToken* token) {
+  if (pipeline) pipeline->fLexer->Recycle(token);
+  else SLTokenRelease(token);
+}
+
 void SLPipelineSetBehavior(SLPipeline* pipeline, unsigned int behavior) {
   if (pipeline) pipeline->fLexer->SetLexerBehavior(behavior);
 }

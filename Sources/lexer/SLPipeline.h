@@ -7,7 +7,7 @@
 //   SLDictLookup* lookup = SLDictLookupCreateForLocale(locale);
 //   SLPronouncer* pronouncer = SLPronouncerCreateForLocale(locale, lookup);
 //   SLPipeline* pipeline = SLPipelineCreate(text, lookup, pronouncer, locale, 0);
-//   for (SLToken* token; (token = SLPipelineCreateNextToken(pipeline)); SLTokenRelease(token))
+//   for (SLToken* token; (token = SLPipelineCreateNextToken(pipeline)); SLPipelineRecycleToken(pipeline, token))
 //     ...
 //   SLPipelineRelease(pipeline); SLPronouncerRelease(pronouncer); SLDictLookupRelease(lookup);
 //
@@ -48,6 +48,9 @@ SLPipeline* SLPipelineCreate(ObString text, SLDictLookup* lookup, SLPronouncer* 
                              ObLocale locale, unsigned int options);
 // The next token, owned by the caller (SLTokenRelease), or null at the end.
 SLToken* SLPipelineCreateNextToken(SLPipeline* pipeline);
+// Instead of SLTokenRelease: gives a token this pipeline made back to it, to
+// be filled again for a later token without allocating. Null is ignored.
+void SLPipelineRecycleToken(SLPipeline* pipeline, SLToken* token);
 // The scanner's behaviour word (input mode and reading switches).
 void SLPipelineSetBehavior(SLPipeline* pipeline, unsigned int behavior);
 void SLPipelineRelease(SLPipeline* pipeline);  // null is ignored

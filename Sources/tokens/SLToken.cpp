@@ -57,6 +57,9 @@ ObRange Clamp(ObRange range, long length) {
   return ObRangeMake(start, std::max(end - start, 0L));
 }
 
+// A recycled token keeps the room of a usual word's text; a longer buffer goes.
+constexpr size_t kMaxKeptUnits = 256;
+
 bool IsOpposite(SLWordTagSet const& tags, unsigned short tag) {
   return tags.find((unsigned short)(tag ^ 1));
 }
@@ -146,6 +149,26 @@ SLToken::SLToken(unsigned char type, unsigned int flags)
 SLToken::~SLToken() {
   for (SLHomograph* h : fHomograph) delete h;
   ObRelease(fString);
+}
+
+void SLToken::Reset(unsigned char type, unsigned int flags) {
+  clear();
+  fType = type;
+  fBoundary = 0;
+  fEmphasis = 0;
+  fClassified = 0;
+  fApostrophes = 0;
+  fInitialCaps = 0;
+  fTupleGroup = ' ';
+  fCommand = 0;
+  fParam = 0;
+  fFlags = flags;
+  fTuplePOS = 0xFF;
+  fDict = "(None)";
+  fLocation = 0;
+  fLength = 0;
+  if (fText.capacity() > kMaxKeptUnits) std::vector<unsigned short>().swap(fText);
+  else fText.clear();
 }
 
 const unsigned short* SLToken::Text() const { return fText.empty() ? kNoText : fText.data(); }

@@ -125,6 +125,10 @@ public:
   SLToken& operator=(SLToken const&) = delete;
   ~SLToken();
 
+  // Makes the token what the constructor makes, but keeps the room its text
+  // and readings had, so that a pipeline reusing it allocates nothing.
+  void Reset(unsigned char type, unsigned int flags);
+
   // Text access: the text without its terminator.
   long TextLength() const { return fText.empty() ? 0 : (long)fText.size() - 1; }
   const unsigned short* Text() const;  // never null; "" for an empty array

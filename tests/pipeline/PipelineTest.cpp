@@ -2,7 +2,9 @@
 // hears for the sentences and edge cases of the word path.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "SLBnd.h"
 #include "SLPhonEng.h"
@@ -244,6 +246,46 @@ TEST_F(Pipeline, EmphasisRunEndsAtPunctuation) {
   for (const auto& t : run.fTokens)
     if (t->fType == SLToken::kAlpha || t->fType == SLToken::kPunct) emphasis.push_back(t->fEmphasis);
   EXPECT_EQ(emphasis, (std::vector<int>{SLEmph::kPlus, SLEmph::kMinus, SLEmph::kMinus, 0, 0})) << run.Spoken();
+}
+
+// A delivered token, every field a caller reads, as one line.
+std::string Delivered(const SLToken* t) {
+  return std::string(SLToken::TypeName(t->fType)) + " " + SLTestText(t) + " " + std::to_string(t->fFlags) + " " +
+         std::to_string(t->fBoundary) + " " + std::to_string(t->fEmphasis) + " " + t->fDict + " " +
+         std::to_string(t->fLocation) + "+" + std::to_string(t->fLength) + " " + t->fTupleGroup +
+         std::to_string(t->fTuplePOS) + " " + std::to_string(t->fCommand) + "/" + std::to_string(t->fParam) +
+         " [" + SLTestDescribe(t) + "]";
+}
+
+// Tokens given back to the pipeline are filled again for later ones: what is
+// delivered must not depend on it (nothing of an earlier token shows).
+TEST_F(Pipeline, RecycledTokensDeliverWhatNewOnesDo) {
+  const char* const texts[] = {
+      "Dr. Smith paid $5.50 on 3/4/2020. I read the book; they read it too.",
+      "[[emph +]]Big RED dog's 12th bark at 10:30pm, https://example.org/a?b=1 \"quoted\" (aside) ...",
+      "blorfing NASA'S c.o.d. 1,234.5 km/h XIV 555-1234 \u00e9t\u00e9 :-) \u2192 \U0001F600"};
+  const unsigned optionSets[] = {0, kSLLexerEchoRaw, kSLLexerSpelledAlternative, kSLLexerChooseInContext};
+  ObLocale locale = ObLocaleCreate("en_US");
+  for (const char* text : texts) {
+    for (unsigned options : optionSets) {
+      std::vector<std::string> kept;
+      for (const auto& t : sPipeline->Run(text, options, 0, "[[", "]]").fTokens) kept.push_back(Delivered(t.get()));
+      ObString string = ObStringCreateWithCString(text);
+      SLObStringTextSource source(string);
+      ObRelease(string);
+      std::unique_ptr<SLLexer> lexer(
+          SLLexer::Create(&source, sPipeline->Lookup(), sPipeline->Pronouncer(), locale, options));
+      static const unsigned short delim[4] = {'[', '[', ']', ']'};
+      lexer->SetDelim(delim);
+      std::vector<std::string> recycled;
+      while (SLToken* t = lexer->NextToken()) {
+        recycled.push_back(Delivered(t));
+        lexer->Recycle(t);
+      }
+      EXPECT_EQ(recycled, kept) << text << " with options " << options;
+    }
+  }
+  ObRelease(locale);
 }
 
 TEST_F(Pipeline, EndOfInputIsRepeatable) {
