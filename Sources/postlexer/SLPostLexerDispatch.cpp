@@ -21,7 +21,7 @@ using namespace SLTokenTests;
 // Hands a raw token to its handler. Returns the token when it is delivered
 // unchanged; otherwise the handler has taken it and null is returned.
 SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
-  SLTokenList list;
+  SLTokenList list(&fSpareNodes);
   const long start = t->fLocation;
   const long length = t->fLength;
   bool dottedEnd = false;
@@ -146,7 +146,7 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
   if (n) DropCopyrightSign(t);
 
 word:
-  SLTokenList list;
+  SLTokenList list(&fSpareNodes);
   HandleApostrophes(t, list);
   push_front(list);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "ObBase.h"
 #include "SLAssert.h"
@@ -359,10 +360,39 @@ const char* SLToken::FlagName(unsigned long bit) {
 // ---------------------------------------------------------------------------
 // Token lists
 
+SLTokenList::SLTokenList(SLTokenList const& other)
+    : Nodes(other), fBoundary(other.fBoundary), fEmphasis(other.fEmphasis) {}
+
+SLTokenList::SLTokenList(SLTokenList&& other) noexcept
+    : Nodes(std::move(other)), fBoundary(other.fBoundary), fEmphasis(other.fEmphasis) {}
+
+SLTokenList& SLTokenList::operator=(SLTokenList const& other) {
+  Nodes::operator=(other);
+  fBoundary = other.fBoundary;
+  fEmphasis = other.fEmphasis;
+  return *this;
+}
+
+SLTokenList& SLTokenList::operator=(SLTokenList&& other) noexcept {
+  Nodes::operator=(std::move(other));
+  fBoundary = other.fBoundary;
+  fEmphasis = other.fEmphasis;
+  return *this;
+}
+
+SLTokenList::~SLTokenList() {
+  if (fSpare && fSpare->size() + size() <= kMaxSpareNodes) fSpare->splice(fSpare->end(), *this);
+}
+
 void SLTokenList::push_back(SLToken* token) {
   if (token) {
     if (fBoundary) token->fBoundary = fBoundary, fBoundary = 0;
     if (fEmphasis) token->fEmphasis = fEmphasis, fEmphasis = 0;
   }
-  std::list<SLToken*>::push_back(token);
+  if (!fSpare || fSpare->empty()) {
+    Nodes::push_back(token);
+    return;
+  }
+  splice(end(), *fSpare, fSpare->begin());
+  back() = token;
 }

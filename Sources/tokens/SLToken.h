@@ -2,6 +2,7 @@
 // stage of the pipeline passes on.
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <vector>
 
@@ -177,8 +178,28 @@ public:
 // A list of tokens that a stage hands on at once. It does not own the tokens.
 class SLTokenList : public std::list<SLToken*> {
 public:
+  // Spare list nodes: a stage that makes a list per token keeps one, so that
+  // pushing a token reuses a node instead of allocating one.
+  typedef std::list<SLToken*> Nodes;
+
+  SLTokenList() = default;
+  // Takes the nodes it pushes from spare, and gives them back when it goes.
+  explicit SLTokenList(Nodes* spare) : fSpare(spare) {}
+  // Copies and moves carry the tokens and marks, never the spare nodes.
+  SLTokenList(SLTokenList const& other);
+  SLTokenList(SLTokenList&& other) noexcept;
+  SLTokenList& operator=(SLTokenList const& other);
+  SLTokenList& operator=(SLTokenList&& other) noexcept;
+  ~SLTokenList();
+
   unsigned char fBoundary = 0;  // given to the next token pushed
   unsigned char fEmphasis = 0;
 
   void push_back(SLToken* token);
+
+  // Enough for the longest reading a stage usually makes of one token.
+  static constexpr size_t kMaxSpareNodes = 64;
+
+private:
+  Nodes* fSpare = nullptr;  // not owned
 };

@@ -430,4 +430,31 @@ TEST(SLTokenList, PendingBoundaryAndEmphasisGoToNextTokenOnly) {
   EXPECT_EQ(list.front(), a.get());
 }
 
+TEST(SLTokenList, SpareNodesAreReusedAndBounded) {
+  SLTestTokenPtr a(SLTestMakeToken("a")), b(SLTestMakeToken("b"));
+  SLTokenList::Nodes spare;
+  {
+    SLTokenList list(&spare);
+    list.push_back(a.get());
+    list.push_back(b.get());
+    SLTokenList copy(list);  // a copy's nodes are its own
+    copy.push_back(a.get());
+  }
+  ASSERT_EQ(spare.size(), 2u);
+  const SLToken* const* firstNode = &spare.front();
+  {
+    SLTokenList list(&spare);
+    list.push_back(b.get());
+    EXPECT_EQ(spare.size(), 1u);
+    EXPECT_EQ(&list.front(), firstNode);  // the same node, not a new one
+    EXPECT_EQ(list.front(), b.get());
+  }
+  EXPECT_EQ(spare.size(), 2u);
+  {
+    SLTokenList list(&spare);
+    for (size_t i = 0; i < SLTokenList::kMaxSpareNodes + 1; ++i) list.push_back(a.get());
+  }
+  EXPECT_EQ(spare.size(), 0u);  // a list too long to keep gives nothing back
+}
+
 }  // namespace
