@@ -1,6 +1,7 @@
 #include "SLPOSTagger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "SLPOSEng.h"
@@ -12,6 +13,12 @@ namespace {
 // far from overflowing when a run of words adds them up.
 const int kImpossible = -1000000;
 const char kPossessive[] = "'s";
+// A verb class that the dictionary allows and the lexicon lacks for a word
+// it lists is this much less likely than for a word the lexicon lacks.
+const double kUnlistedVerbFactor = 0.1;
+// The tag of a verb's third person singular (looked up by name: the file
+// has no field for it).
+const char kThirdPersonTagName[] = "vbz";
 
 std::string Lower(const char* text, size_t length) {
   std::string lower(text, length);
@@ -50,6 +57,7 @@ bool SLPOSTagger::Read() {
   fNumberTag = f.U8(kNumberTagField);
   fProperTag = f.U8(kProperTagField);
   if (std::max({fStart1, fStart2, fPunctTag, fNumberTag, fProperTag}) >= t) return Fail("bad special tag");
+  fUnlistedVerbPenalty = (int)std::lround(-std::log(kUnlistedVerbFactor) * f.U32(kScaleField));
   fTrigram = f.U32(kTrigramField);
   fBigram = f.U32(kBigramField);
   fUnigram = f.U32(kUnigramField);
@@ -71,6 +79,7 @@ bool SLPOSTagger::ReadTags(uint32_t at) {
     tag.fAlso = f.U32(at + kAlsoField);
     tag.fAvoid = f.U32(at + kAvoidField);
     tag.fOpen = f.U8(at + kOpenField) != 0;
+    if (tag.fName == kThirdPersonTagName) fThirdPersonTag = (unsigned)(&tag - fTags.data());
     at += kTagRecordSize;
   }
   return true;
@@ -180,9 +189,7 @@ void SLPOSTagger::AppendCandidates(const Word& word, std::vector<Candidate>& out
   const bool nounOnly = !AppendListed(word.fText, word.fLength, false, out) && possessive;
   if (nounOnly) AppendListed(word.fText, word.fLength - 2, true, out);
   if (out.size() > first) {
-    bool proper = false;
-    for (size_t i = first; i < out.size(); ++i) proper = proper || out[i].fTag == fProperTag;
-    if (word.fCapitalised && !proper) out.push_back({fProperTag, fFile->S16(unknown + 2 * fProperTag)});
+    AppendUnlisted(word, unknown, first, out);
     return;
   }
   // Not listed: the open classes that the dictionary's parts of speech allow,
@@ -195,6 +202,26 @@ void SLPOSTagger::AppendCandidates(const Word& word, std::vector<Candidate>& out
       if (pass == 2 || (tag.fOpen && (pass == 1 || ((tag.fWant | tag.fAlso) & allowed))))
         out.push_back({(unsigned char)t, fFile->S16(unknown + 2 * t)});
     }
+}
+
+void SLPOSTagger::AppendUnlisted(const Word& word, size_t unknown, size_t first, std::vector<Candidate>& out) const {
+  const size_t listed = out.size();
+  auto has = [&](unsigned t) {
+    for (size_t i = first; i < listed; ++i)
+      if (out[i].fTag == t) return true;
+    return false;
+  };
+  if (word.fCapitalised && !has(fProperTag)) out.push_back({fProperTag, fFile->S16(unknown + 2 * fProperTag)});
+  // The lexicon's news text never has some words as the verbs the
+  // dictionary knows them to be (desert, misuse, row): those verb classes
+  // may be taken, as less likely than for a word seen once.
+  // The third person's tag only for a word that ends in s, the others only
+  // for one that does not.
+  if (!(word.fPOS & SLPOSEng::kVerbMask)) return;
+  const bool endsInS = word.fLength > 1 && (word.fText[word.fLength - 1] | 0x20) == 's';
+  for (unsigned t = 0; t < fTags.size(); ++t)
+    if (fTags[t].fOpen && (fTags[t].fWant & SLPOSEng::kVerbMask) && (t == fThirdPersonTag) == endsInS && !has(t))
+      out.push_back({(unsigned char)t, fFile->S16(unknown + 2 * t) - fUnlistedVerbPenalty});
 }
 
 // The lexicon is read only now and then, so its slots and records are

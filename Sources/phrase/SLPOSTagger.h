@@ -137,6 +137,10 @@ private:
   void Prefetch(const Word* words, size_t count) const;
   // Appends the word's tags with their emission scores.
   void AppendCandidates(const Word& word, std::vector<Candidate>& out) const;
+  // After a listed word's tags (from first on): the proper noun for a
+  // capitalised word, and the verb classes its readings allow but the
+  // lexicon lacks, scored as words the lexicon lacks (from unknown).
+  void AppendUnlisted(const Word& word, size_t unknown, size_t first, std::vector<Candidate>& out) const;
   // Appends the lexicon's tags of a word (only noun tags with nounOnly);
   // false when it appended none.
   bool AppendListed(const char* text, size_t length, bool nounOnly, std::vector<Candidate>& out) const;
@@ -158,6 +162,8 @@ private:
   std::string fError;
   std::vector<Tag> fTags;
   unsigned char fStart1 = 0, fStart2 = 0, fPunctTag = 0, fNumberTag = 0, fProperTag = 0;
+  unsigned fThirdPersonTag = kNoTag;  // none when the model lacks it
+  int fUnlistedVerbPenalty = 0;       // in the file's score units
   // Offsets of the sections in the file.
   uint32_t fTrigram = 0, fBigram = 0, fUnigram = 0, fUnknown = 0, fSlots = 0, fRecords = 0;
   uint32_t fWordCount = 0, fSlotCount = 0, fRecordSize = 0;

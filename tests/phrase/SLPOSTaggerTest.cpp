@@ -48,6 +48,18 @@ TEST(SLPOSTagger, AnUnlistedWordTakesWhatItsDictionaryReadingsAllow) {
   EXPECT_EQ(Tags(tagger, {W("TO"), W("RUN'S")})[1], kTestNoun);
 }
 
+TEST(SLPOSTagger, AListedWordMayBeTheVerbItsDictionaryReadingsAllow) {
+  const std::vector<unsigned char> bytes = SLTestTaggerBytes();
+  SLPOSTagger tagger(bytes.data(), bytes.size());
+  // The lexicon lists WALK as a rare noun only.
+  const unsigned int nounOrVerb = SLPOSEng::kNounMask | SLPOSEng::kVerbMask;
+  EXPECT_EQ(Tags(tagger, {W("TO"), W("WALK", nounOrVerb)})[1], kTestVerb);
+  EXPECT_EQ(Tags(tagger, {W("THE"), W("WALK", nounOrVerb)})[1], kTestNoun);
+  EXPECT_EQ(Tags(tagger, {W("TO"), W("WALK", SLPOSEng::kNounMask)})[1], kTestNoun);
+  // A common noun stays one after TO.
+  EXPECT_EQ(Tags(tagger, {W("TO"), W("DOG", nounOrVerb)})[1], kTestNoun);
+}
+
 TEST(SLPOSTagger, AModelWithoutOpenClassesStillTagsAnUnlistedWord) {
   SLPOSTaggerModel model = SLTestTaggerModel();
   for (SLPOSTagger::Tag& tag : model.fTags) tag.fOpen = false;
@@ -113,17 +125,30 @@ TEST(SLPOSTagger, TheEnglishModelTagsRunningText) {
     std::vector<const char*> fWords;
     size_t fWord;
     const char* fTag;
+    unsigned int fPOS;  // of the dictionary's readings of fWords[fWord]
   };
+  const unsigned int nounOrVerb = SLPOSEng::kNounMask | SLPOSEng::kVerbMask;
   const Case cases[] = {
-      {{"I", "WILL", "READ", "IT"}, 2, "vb"},
-      {{"THE", "RECORD", "SHOWS", "IT"}, 1, "nn"},
-      {{"THEY", "REFUSE", "TO", "GO"}, 1, "vbp"},
-      {{"HE", "WOUND", "THE", "BANDAGE"}, 1, "vbd"},
-      {{"TO", "WIND", "THE", "CLOCK"}, 1, "vb"},
+      {{"I", "WILL", "READ", "IT"}, 2, "vb", 0},
+      {{"THE", "RECORD", "SHOWS", "IT"}, 1, "nn", 0},
+      {{"THEY", "REFUSE", "TO", "GO"}, 1, "vbp", 0},
+      {{"HE", "WOUND", "THE", "BANDAGE"}, 1, "vbd", 0},
+      {{"TO", "WIND", "THE", "CLOCK"}, 1, "vb", 0},
+      // A contraction whole, as the tokens have it: a bare verb follows.
+      {{"DON'T", "DESERT", "YOUR", "FRIENDS"}, 0, "md", 0},
+      {{"DON'T", "DESERT", "YOUR", "FRIENDS"}, 1, "vb", nounOrVerb},
+      {{"IT", "ISN'T", "OVER"}, 1, "vbz", 0},
+      // A possessive, unlike a personal pronoun, is followed by a noun.
+      {{"THEY", "OPENED", "THEIR", "PRESENTS"}, 2, "dt", 0},
+      {{"THEY", "OPENED", "THEIR", "PRESENTS"}, 3, "nns", nounOrVerb},
+      // A verb the news text never has, after a modal.
+      {{"HER", "MUSIC", "WILL", "ENTRANCE", "YOU"}, 3, "vb", nounOrVerb},
+      {{"WHICH", "INSTRUMENT", "DO", "YOU", "PLAY"}, 1, "nn", nounOrVerb},
   };
   for (const Case& c : cases) {
     std::vector<SLPOSTagger::Word> words;
     for (const char* w : c.fWords) words.push_back(W(w));
+    words[c.fWord].fPOS = c.fPOS;
     EXPECT_EQ(tagger->TagInfo(Tags(*tagger, words)[c.fWord]).fName, c.fTag) << c.fWords[c.fWord];
   }
 }

@@ -4,7 +4,8 @@
 //
 //   std::vector<unsigned char> bytes = SLTestTaggerBytes();
 //   SLPOSTagger tagger(bytes.data(), bytes.size());
-//   // tags nn, vb, dt, to, punc: "the" is dt, "to" to, "dog" nn, "run" nn or vb;
+//   // tags nn, vb, dt, to, punc: "the" is dt, "to" to, "dog" and "walk" nn,
+//   // "run" nn or vb;
 //   // a noun follows "the", a verb follows "to"
 #pragma once
 
@@ -51,6 +52,7 @@ inline SLPOSTaggerModel SLTestTaggerModel() {
   m.fWords["the"] = {{kTestDet, 0}};
   m.fWords["to"] = {{kTestTo, 0}};
   m.fWords["dog"] = {{kTestNoun, -1}};
+  m.fWords["walk"] = {{kTestNoun, -4}};  // a rare noun, never a verb here
   m.fWords["run"] = {{kTestNoun, -2}, {kTestVerb, -2}};
   return m;
 }

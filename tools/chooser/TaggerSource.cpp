@@ -1,5 +1,6 @@
 #include "TaggerSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -27,6 +28,31 @@ const double kUnlikelyCaseFactor = 0.1;
 // Scores of a word the lexicon lists within this of the least one count as
 // words seen once.
 const double kSingletonTolerance = 1e-3;
+
+// Words the lexicon's tags blur for what follows them. Its text splits a
+// negative contraction ("do n't"), but the pipeline's tokens keep it whole:
+// whole, it is tagged as its first part would be, and one that asks for a
+// bare verb after it (don't, can't, won't, ...) as a modal, so that what
+// follows reads as that verb. The tag set has one tag for personal and
+// possessive pronouns, after which a verb is likely: a possessive that is
+// never a personal pronoun is tagged as a determiner, after which a noun is.
+struct Retagged {
+  const char* fWord;
+  const char* fFrom;  // the lexicon's word whose scores it takes
+  const char* fTag;   // the one tag it takes them as; null: the word's tags
+};
+const char kModal[] = "md";
+const char kDeterminer[] = "dt";
+const Retagged kRetagged[] = {
+    {"don't", "do", kModal},         {"doesn't", "does", kModal},   {"didn't", "did", kModal},
+    {"can't", "ca", kModal},         {"won't", "wo", kModal},       {"wouldn't", "would", kModal},
+    {"couldn't", "could", kModal},   {"shouldn't", "should", kModal}, {"mustn't", "must", kModal},
+    {"mightn't", "might", kModal},   {"needn't", "need", kModal},   {"isn't", "is", nullptr},
+    {"aren't", "are", nullptr},      {"wasn't", "was", nullptr},    {"weren't", "were", nullptr},
+    {"haven't", "have", nullptr},    {"hasn't", "has", nullptr},    {"hadn't", "had", nullptr},
+    {"my", "my", kDeterminer},       {"your", "your", kDeterminer}, {"its", "its", kDeterminer},
+    {"our", "our", kDeterminer},     {"their", "their", kDeterminer},
+};
 
 bool IsProper(const std::string& tag) {
   for (const char* p : kProperTags)
@@ -165,6 +191,25 @@ bool TaggerSource::ReadLexicon(const std::string& path) {
   return true;
 }
 
+bool TaggerSource::Retag() {
+  std::map<std::string, unsigned> index;
+  for (unsigned t = 0; t < fModel.fTags.size(); ++t) index[fModel.fTags[t].fName] = t;
+  for (const Retagged& r : kRetagged) {
+    auto from = fModel.fWords.find(r.fFrom);
+    if (from == fModel.fWords.end() || from->second.empty()) return false;
+    std::vector<std::pair<unsigned, double>> emissions = from->second;
+    if (r.fTag) {
+      auto tag = index.find(r.fTag);
+      if (tag == index.end()) return false;
+      double best = emissions[0].second;
+      for (const auto& e : emissions) best = std::max(best, e.second);
+      emissions = {{tag->second, best}};
+    }
+    fModel.fWords[r.fWord] = emissions;
+  }
+  return true;
+}
+
 void TaggerSource::EstimateTransitions(const std::vector<double>& counts) {
   const size_t t = fModel.fTags.size();
   fModel.fTrigram.assign(t * t * t, 0);
@@ -223,6 +268,7 @@ bool TaggerSource::Read(const std::string& lexicon, const std::string& ngram, co
   if (!ReadFile(ngram, bytes)) return Fail(ngram, "cannot be read");
   if (!ReadNgram(bytes, vocabulary, counts, fError)) return Fail(ngram, fError);
   if (!ReadTagTable(tags, vocabulary) || !ReadLexicon(lexicon)) return false;
+  if (!Retag()) return Fail(lexicon, "lacks a word of the retagged contractions and possessives");
   auto find = [&](const char* name) {
     for (unsigned i = 0; i < vocabulary.size(); ++i)
       if (vocabulary[i] == name) return i;

@@ -25,6 +25,10 @@ public:
 private:
   bool ReadTagTable(const std::string& path, const std::vector<std::string>& vocabulary);
   bool ReadLexicon(const std::string& path);
+  // Gives negative contractions, whole, the tags of their first part (a
+  // modal's where a bare verb follows) and possessives a determiner's;
+  // false when the lexicon lacks one of them.
+  bool Retag();
   void EstimateTransitions(const std::vector<double>& counts);
   void EstimateUnknownWords();
   bool Fail(const std::string& path, const std::string& message);
