@@ -149,16 +149,17 @@ bool SLHomographChooser::Chooses(const SLToken* token, const SLTokenSnapshot& sn
   if (fModel) {
     // Most words have no chooser, and the hash of an ASCII text tells so
     // without making the text; a possessive or a hyphenated word may stand
-    // for the word it is made of.
-    uint32_t hash = kFnvOffset;
+    // for the word it is made of, and a plural for its singular.
+    uint32_t hash = kFnvOffset, withoutLast = kFnvOffset;
     bool ascii = true, joined = false;
     for (size_t i = 0; i < snapshot.fLength; ++i) {
       const unsigned short u = snapshot.fUnits[i];
       ascii = ascii && u < 0x80;
       joined = joined || u == '\'' || u == '-';
+      withoutLast = hash;
       hash = (hash ^ u) * kFnvPrime;
     }
-    if (!ascii || joined || fModel->MayHave(hash)) {
+    if (!ascii || joined || fModel->MayHave(hash) || fModel->MayHave(withoutLast)) {
       SLContextWord word;
       SLContextWord::FromSnapshot(snapshot, word);
       for (const std::string& candidate : SLHomographFeatures::Keys(word.Text()))
@@ -173,8 +174,12 @@ bool SLHomographChooser::Chooses(const SLToken* token, const SLTokenSnapshot& sn
 
 void SLHomographChooser::Choose(SLToken* token, const SLContextWord& word, const SLHomographModel::Word& own,
                                 const std::string& key) {
-  // A word with one reading in its chooser keeps it first, whatever the context.
-  if (own.fClassCount == 1) {
+  // A word with one reading in its chooser keeps it first, whatever the
+  // context, unless the tag may choose between its readings: the training
+  // sentences held only one of them (ENTRANCE, DESERT as nouns), and the
+  // others are the words' everyday uses as often as not.
+  const bool tagChooses = !(token->fFlags & SLToken::kForcePOS) && ReadingsDifferByPartOfSpeech(token);
+  if (own.fClassCount == 1 && !tagChooses) {
     const long reading = FindReading(token, fModel->ClassPhonemes(own, 0), key != word.Text());
     if (reading < 0) return;
     MoveToFront(token, (size_t)reading);
@@ -189,8 +194,8 @@ void SLHomographChooser::Choose(SLToken* token, const SLContextWord& word, const
   window.push_back(word);
   ReadAhead(window);
   SLContextWord::TagAround(*fTagger, window, target, SLHomographFeatures::kTagReach, fBehindFromStart, &fTaggerWork);
-  const bool chosen =
-      own.fClassCount ? ChooseOwn(token, word, window, target, own, key) : ChooseByTag(token, window[target].fTag);
+  const bool chosen = own.fClassCount > 1 ? ChooseOwn(token, word, window, target, own, key)
+                                           : ChooseByTag(token, window[target].fTag);
   if (chosen) token->fFlags |= SLToken::kChosenInContext;
 }
 

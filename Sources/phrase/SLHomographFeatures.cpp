@@ -10,6 +10,10 @@ const char kAfter[] = "</s>";   // nor after it
 const char kUnknownTag[] = "?";
 const char kPossessive[] = "'S";
 const char kPairSeparator = '|';
+// A plural or a verb's third person stands for the word without its s
+// (TEARS: TEAR, INCREASES: INCREASE), when it is longer than this.
+const char kPluralEnding = 'S';
+const size_t kShortestPlural = 3;
 const uint32_t kFnvOffset = 2166136261u;
 
 // A word's text, or a name, without measuring it again.
@@ -62,6 +66,7 @@ std::vector<std::string> SLHomographFeatures::Keys(const std::string& text) {
   const size_t last = whole.rfind('-'), first = whole.find('-');
   if (last != std::string::npos && last + 1 < whole.size()) keys.push_back(whole.substr(last + 1));
   if (first != std::string::npos && first > 0) keys.push_back(whole.substr(0, first));
+  if (whole.size() > kShortestPlural && whole.back() == kPluralEnding) keys.push_back(whole.substr(0, whole.size() - 1));
   return keys;
 }
 

@@ -50,6 +50,7 @@ public:
 
   // The dictionary keys a token text may stand for, to try in order: the
   // text without "'S", then of a hyphenated word its last part and its first
-  // (NON-DEGENERATE: DEGENERATE; PRESENT-DAY: DAY, PRESENT).
+  // (NON-DEGENERATE: DEGENERATE; PRESENT-DAY: DAY, PRESENT), then the text
+  // without a final S (TEARS: TEAR, PRESENTS: PRESENT).
   static std::vector<std::string> Keys(const std::string& text);
 };

@@ -131,6 +131,33 @@ TEST_F(HomographChooser, TheWordInsideAPossessiveOrAHyphenatedWordIsChosen) {
   EXPECT_EQ(SLTestReadings(tokens[2].get()).front(), "Word s Stress1 IY Syll b Stress1 AE s");
 }
 
+TEST_F(HomographChooser, AWordWithOneReadingInItsChooserTakesTheTagsWhereItsReadingsDiffer) {
+  auto plonk = [](unsigned int verb) {
+    return SLTestWord("PLONK", {{"Word p l Stress1 OW n k", verb}, {"Word p l Stress1 AA n k", SLPOSEng::kNounMask}});
+  };
+  Stage({SLTestWord("TO"), plonk(SLPOSEng::kVerbMask), SLTestWord("THE"), plonk(SLPOSEng::kVerbMask),
+         SLTestWord("TO"), plonk(SLPOSEng::kNounMask), SLTestPeriod()});
+  auto tokens = All();
+  EXPECT_EQ(SLTestReadings(tokens[1].get()).front(), "Word p l Stress1 OW n k");
+  EXPECT_EQ(SLTestReadings(tokens[3].get()).front(), "Word p l Stress1 AA n k");
+  // Both nouns: the chooser's one reading, whatever the tag.
+  EXPECT_EQ(SLTestReadings(tokens[5].get()).front(), "Word p l Stress1 AA n k");
+  for (size_t i : {1, 3, 5}) EXPECT_TRUE(tokens[i]->fFlags & SLToken::kChosenInContext) << i;
+}
+
+TEST_F(HomographChooser, APluralOrThirdPersonIsChosenByItsSingularsChooser) {
+  auto records = [] {
+    return SLTestWord("RECORDS", {{"Word r Stress1 EH k AX r d z", SLPOSEng::kNounMask},
+                                  {"Word r AX k Stress1 AO r d z", SLPOSEng::kVerbMask}});
+  };
+  Stage({SLTestWord("TO"), records(), SLTestWord("THE"), records(), SLTestPeriod()});
+  auto tokens = All();
+  EXPECT_EQ(SLTestReadings(tokens[1].get()).front(), "Word r AX k Stress1 AO r d z");
+  EXPECT_EQ(SLTestReadings(tokens[3].get()).front(), "Word r Stress1 EH k AX r d z");
+  EXPECT_EQ(SLHomographFeatures::Keys("TEARS"), (std::vector<std::string>{"TEARS", "TEAR"}));
+  EXPECT_EQ(SLHomographFeatures::Keys("ITS"), (std::vector<std::string>{"ITS"}));
+}
+
 TEST_F(HomographChooser, WithoutModelsTokensPassUnchanged) {
   Stage({SLTestWord("TO"), Leep(), Bass(), SLTestWord("FISH")}, false);
   auto tokens = All();

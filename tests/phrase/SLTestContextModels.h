@@ -73,6 +73,7 @@ inline std::vector<unsigned char> SLTestTaggerBytes() { return SLTestContent(SLW
 
 // BASS: the instrument (class 0) unless FISH is near (class 1). RECORD: the
 // noun (class 0) unless the shared chooser hears a verb ("TO RECORD").
+// PLONK: one reading, the noun.
 inline SLHomographModelData SLTestHomographModel() {
   SLHomographModelData m;
   m.fReach = {2, 2, 2};
@@ -83,6 +84,8 @@ inline SLHomographModelData SLTestHomographModel() {
   record.fClasses = {SLTestPhonemes("r Stress1 EH k AX r d"), SLTestPhonemes("r AX k Stress1 AO r d")};
   record.fKinds = {SLHomographModel::kNominal, SLHomographModel::kVerbal};
   record.fWeights[SLHomographFeatures::Hash("b")] = {0.5, 0.0};
+  // PLONK: its training sentences held only the noun.
+  m.fWords["PLONK"].fClasses = {SLTestPhonemes("p l Stress1 AA n k")};
   SLHomographModelData::Word& shared = m.fWords[SLHomographModel::kSharedKey];
   shared.fClasses = {{}, {}};
   shared.fKinds = {SLHomographModel::kNominal, SLHomographModel::kVerbal};
