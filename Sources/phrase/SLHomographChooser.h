@@ -3,9 +3,11 @@
 // marks the token with the flag kChosenInContext.
 //
 // A word with a chooser of its own in the homograph model (BASS, LEAD, READ,
-// RECORD, ...) takes the reading that chooser votes for from the words and
-// tags around it; any other word whose readings differ in part of speech
-// (and in phonemes) takes the reading that fits the tag the tagger gives it.
+// RECORD, ...; a plural or third person, TEARS, takes its singular's) takes
+// the reading that chooser votes for from the words and tags around it; any
+// other word whose readings differ in part of speech (and in phonemes), and
+// a word whose chooser knows one reading only, takes the reading that fits
+// the tag the tagger gives it.
 // What an earlier stage forced stays: only readings the token still has are
 // chosen, and a token with ForcePOS keeps its order unless its own chooser
 // tells readings of one part of speech apart.
