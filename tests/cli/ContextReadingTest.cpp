@@ -62,6 +62,7 @@ const Sentence kSentences[] = {
     {"I am content with the content", "CONTENT", {"k AX n t Stress1 EH n t", "k Stress1 AA n t Stress2 EH n t"}},
     {"their stories conflict with each other", "CONFLICT", {"k AX n f l Stress1 IH k t"}},
     {"they had a terrible row about the front row", "ROW", {"r Stress1 AW", "r Stress1 OW"}},
+    {"what does a herd do when two does and a stag appear", "DOES", {"d Stress1 AH z", "d Stress1 OW z"}},
     {"she will graduate in June as the first graduate of her family", "GRADUATE",
      {"g r Stress1 AE JH AX w Stress2 EY t", "g r Stress1 AE JH AX w AX t"}},
 };

@@ -144,6 +144,10 @@ TEST(SLPOSTagger, TheEnglishModelTagsRunningText) {
       // A verb the news text never has, after a modal.
       {{"HER", "MUSIC", "WILL", "ENTRANCE", "YOU"}, 3, "vb", nounOrVerb},
       {{"WHICH", "INSTRUMENT", "DO", "YOU", "PLAY"}, 1, "nn", nounOrVerb},
+      // The deer's plural only where the context leaves nothing else.
+      {{"THE", "DOES", "GAVE", "BIRTH"}, 1, "nns", 0},
+      {{"WHAT", "DOES", "THIS", "MEAN"}, 1, "vbz", 0},
+      {{"HOW", "MANY", "DOES", "HE", "HAVE"}, 2, "vbz", 0},
   };
   for (const Case& c : cases) {
     std::vector<SLPOSTagger::Word> words;

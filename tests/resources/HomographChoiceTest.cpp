@@ -21,9 +21,10 @@ namespace {
 const std::string kRoot = TOLVANE_SOURCE_DIR;
 
 // What the everyday sentences must at least read right (89.1% when they
-// were written, 93.7% since whole contractions, possessives, one-reading
-// words and plurals follow the context; raise it as the choosers improve).
-const double kEverydayFloor = 93.0;
+// were written, 94.1% since whole contractions, possessives, one-reading
+// words, plurals and the does of a herd follow the context; raise it as the
+// choosers improve).
+const double kEverydayFloor = 93.5;
 
 double Percent(size_t part, size_t whole) { return whole ? 100.0 * (double)part / (double)whole : 0; }
 

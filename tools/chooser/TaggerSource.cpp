@@ -53,6 +53,13 @@ const Retagged kRetagged[] = {
     {"my", "my", kDeterminer},       {"your", "your", kDeterminer}, {"its", "its", kDeterminer},
     {"our", "our", kDeterminer},     {"their", "their", kDeterminer},
 };
+// Uses of a word the news text never has, taken as if seen once there: the
+// context alone tells them (the does of a herd after "the" or "two").
+struct RareUse {
+  const char* fWord;
+  const char* fTag;
+};
+const RareUse kRareUses[] = {{"does", "nns"}};
 
 bool IsProper(const std::string& tag) {
   for (const char* p : kProperTags)
@@ -206,6 +213,16 @@ bool TaggerSource::Retag() {
       emissions = {{tag->second, best}};
     }
     fModel.fWords[r.fWord] = emissions;
+  }
+  for (const RareUse& r : kRareUses) {
+    auto tag = index.find(r.fTag);
+    auto word = fModel.fWords.find(r.fWord);
+    if (tag == index.end() || word == fModel.fWords.end()) return false;
+    double least = 0;
+    for (const auto& w : fModel.fWords)
+      for (const auto& e : w.second)
+        if (e.first == tag->second) least = std::min(least, e.second);
+    word->second.push_back({tag->second, least});
   }
   return true;
 }
