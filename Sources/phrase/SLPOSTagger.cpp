@@ -66,7 +66,10 @@ bool SLPOSTagger::Read() {
       !f.Has(fUnknown, 4ull * t))
     return Fail("score tables outside the file");
   fTags.resize(t);
-  return ReadTags(f.U32(kTagTableField)) && ReadWords();
+  if (!ReadTags(f.U32(kTagTableField))) return false;
+  const int thirdPerson = FindTag(kThirdPersonTagName);
+  fThirdPersonTag = thirdPerson < 0 ? (unsigned)kNoTag : (unsigned)thirdPerson;
+  return ReadWords();
 }
 
 bool SLPOSTagger::ReadTags(uint32_t at) {
@@ -79,7 +82,6 @@ bool SLPOSTagger::ReadTags(uint32_t at) {
     tag.fAlso = f.U32(at + kAlsoField);
     tag.fAvoid = f.U32(at + kAvoidField);
     tag.fOpen = f.U8(at + kOpenField) != 0;
-    if (tag.fName == kThirdPersonTagName) fThirdPersonTag = (unsigned)(&tag - fTags.data());
     at += kTagRecordSize;
   }
   return true;
