@@ -1,5 +1,7 @@
 #include "SLTupleKeyFilter.h"
 
+#include <cstring>
+
 namespace {
 
 // About 16 bits per key keep wrong answers near half a percent.
@@ -43,9 +45,13 @@ bool SLTupleKeyFilter::SetBytes(const unsigned char* bytes, unsigned long size) 
   PassEverything();
   const std::uint64_t bits = (std::uint64_t)size * 8;
   if (!bytes || bits < kMinBits || bits > kMaxBits || (bits & (bits - 1)) != 0) return false;
-  fBits.assign(size / kWordBytes, 0);
-  for (unsigned long k = 0; k < fBits.size(); ++k)
-    for (unsigned i = 0; i < kWordBytes; ++i) fBits[k] |= (std::uint64_t)bytes[k * kWordBytes + i] << (8 * i);
+  // The stored words are least significant byte first, as this processor
+  // keeps them: one copy, not a shift for each byte of 64 KB at every start.
+  fBits.resize(size / kWordBytes);
+  std::memcpy(fBits.data(), bytes, size);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  for (std::uint64_t& word : fBits) word = __builtin_bswap64(word);
+#endif
   fWordMask = fBits.size() - 1;
   fPassEverything = false;
   return true;
