@@ -11,12 +11,16 @@
 // licence texts and change logs. bench/corpus-run.sh prints the figures
 // side by side with the command's.
 #include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -152,18 +156,67 @@ void BM_Pipeline(benchmark::State& state) {
 }
 BENCHMARK(BM_Pipeline)->Unit(benchmark::kMillisecond);
 
-// Each thread runs its own pipeline over the whole corpus; the dictionary
-// set and the pronouncer are shared, as an engine shares them.
+// The processors this program may run on, as it started (before any
+// thread of BM_Threads pinned itself).
+const cpu_set_t& Processors() {
+  static const cpu_set_t set = [] {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    return allowed;
+  }();
+  return set;
+}
+
+// Keeps the calling thread on the n-th processor of Processors() (any of
+// them when there are fewer) until it is dropped.
+class PinnedThread {
+public:
+  explicit PinnedThread(int n) {
+    const cpu_set_t& all = Processors();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0, seen = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &all) && seen++ == n) CPU_SET(cpu, &one);
+    pthread_setaffinity_np(pthread_self(), sizeof one, CPU_COUNT(&one) ? &one : &all);
+  }
+  ~PinnedThread() { pthread_setaffinity_np(pthread_self(), sizeof(cpu_set_t), &Processors()); }
+  PinnedThread(PinnedThread const&) = delete;
+  PinnedThread& operator=(PinnedThread const&) = delete;
+};
+
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
+}
+
+// Each thread runs its own pipeline over the whole corpus, on a processor
+// of its own; the dictionary set and the pronouncer are shared, as an
+// engine shares them. Every thread makes the same passes (one per
+// iteration, a fixed count), after one untimed pass of the whole program
+// that faults the resources in. Each thread's processor time per pass
+// tells waiting from slower work: a scaling short of the thread count with
+// that time unchanged is time not running (a lock, a processor taken by
+// other work); a longer time is slower work (shared cache lines, the
+// caches and memory the threads share).
 void BM_Threads(benchmark::State& state) {
   if (!Engine().pronouncer) {
     state.SkipWithError("the dictionary resources could not be loaded");
     return;
   }
+  static std::once_flag warmed;
+  std::call_once(warmed, [&state] { RunPipeline(state); });
+  PinnedThread pinned(state.thread_index());
   long tokens = 0;
+  const double before = ThreadSeconds();
   for (auto _ : state) tokens += RunPipeline(state);
+  const double seconds = ThreadSeconds() - before;
   Report(state, tokens);
+  state.counters["cpu_ms/pass"] =
+      benchmark::Counter(1e3 * seconds / (double)state.iterations(), benchmark::Counter::kAvgThreads);
 }
-BENCHMARK(BM_Threads)->Unit(benchmark::kMillisecond)->UseRealTime()->Threads(1)->Threads(2)->Threads(4);
+BENCHMARK(BM_Threads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Threads(1)->Threads(2)->Threads(4);
 
 }  // namespace
 

@@ -4,7 +4,11 @@
 # (bench_CorpusBench), their ratio, the pipeline's heap allocations per
 # token, the command's peak memory, and 1, 2 and 4 pipelines on as many
 # threads over one dictionary set. Timed runs are pinned to one processor
-# and repeated; the median is printed.
+# (the threads each to one of four) and repeated; the median is printed,
+# and for the threads the spread of the rounds and the processor time a
+# pass takes: a scaling short of the thread count with that time unchanged
+# is time spent not running (a lock, a processor taken by other work); a
+# longer time is slower work (shared cache lines, caches and memory).
 #   bench/corpus-run.sh [BUILD-FOLDER] [MEGABYTES] [ROUNDS] [CPU]
 # The corpus is this machine's licence texts and change logs
 # (bench/english-corpus.sh), repeated up to MEGABYTES (default 10).
@@ -53,10 +57,17 @@ json=$1
 TOLVANE_BENCH_CORPUS="$scratch/corpus" taskset -c "$cpu" "$stages" --benchmark_repetitions="$rounds" \
   --benchmark_report_aggregates_only=true --benchmark_filter='Decode|Scanner|Pipeline' \
   --benchmark_format=json > "$scratch/stages.json" 2> /dev/null
-TOLVANE_BENCH_CORPUS="$scratch/corpus" "$stages" --benchmark_filter='Threads' \
-  --benchmark_format=json > "$scratch/threads.json" 2> /dev/null
+# The thread scaling in rounds of 1, 2 and 4 pipelines, each thread on its
+# own processor of the four from CPU on, so that the counts compare within
+# a round on a shared machine.
+i=0
+while [ $i -lt "$rounds" ]; do
+  TOLVANE_BENCH_CORPUS="$scratch/corpus" taskset -c "$cpu-$((cpu + 3))" "$stages" --benchmark_filter='Threads' \
+    --benchmark_format=json > "$scratch/threads.$i.json" 2> /dev/null
+  i=$((i + 1))
+done
 
-python3 - "$bytes" "$plain" "$json" "$peak" "$scratch/stages.json" "$scratch/threads.json" <<'EOF'
+python3 - "$bytes" "$plain" "$json" "$peak" "$scratch/stages.json" "$scratch"/threads.*.json <<'EOF'
 import json, sys
 size, plain, as_json, peak = int(sys.argv[1]), float(sys.argv[2]), float(sys.argv[3]), int(sys.argv[4])
 stages = {}
@@ -76,10 +87,16 @@ if len(stages) == 3:
     pipeline = stages["BM_Pipeline"]
     print(f"pipeline per token     {1e9 / pipeline['tokens']:8.0f} ns, {pipeline['allocs/token']:.2f} heap allocations")
 print(f"command peak memory    {peak / 1024:8.1f} MB")
-threads = {b["threads"]: b for b in json.load(open(sys.argv[6]))["benchmarks"]}
-if 1 in threads:
-    one = threads[1]["bytes_per_second"]
-    for n in sorted(threads):
-        rate = threads[n]["bytes_per_second"]
-        print(f"{n} pipeline(s)          {rate / 1e6:8.2f} MB/s   {rate / one:.2f} x one")
+# Per thread count, each round's rate and processor time a pass; a round's
+# ratios are taken to the one-thread run of the same round.
+rounds = [{b["threads"]: b for b in json.load(open(path))["benchmarks"]} for path in sys.argv[6:]]
+rounds = [r for r in rounds if 1 in r]
+median = lambda values: sorted(values)[len(values) // 2]
+for n in sorted(rounds[0]) if rounds else ():
+    rates = [r[n]["bytes_per_second"] for r in rounds]
+    ratios = sorted(r[n]["bytes_per_second"] / r[1]["bytes_per_second"] for r in rounds)
+    work = median([r[n]["cpu_ms/pass"] / r[1]["cpu_ms/pass"] for r in rounds])
+    print(f"{n} pipeline(s)          {median(rates) / 1e6:8.2f} MB/s   {median(ratios):.2f} x one "
+          f"({ratios[0]:.2f}-{ratios[-1]:.2f} in {len(rounds)} rounds), "
+          f"{work:.2f} x one's processor time a pass")
 EOF
