@@ -68,6 +68,26 @@ bool DropAngleBrackets(SLPostLexerImpl& pl, SLToken* t) {
   return false;
 }
 
+// <!DOCTYPE html>, <!-- a note -->, <?xml version="1.0"?>: a declaration,
+// comment or processing instruction of HTML or XML is not read, up to the
+// closing bracket within the paragraph.
+bool DropMarkupDeclaration(SLPostLexerImpl& pl, SLToken* t) {
+  constexpr unsigned long kLongestDeclaration = 64;  // tokens up to the bracket
+  SLToken* mark = IsSign(t, '<') && !HasFlag(t, SLToken::kWhiteSpaceAfter) ? pl.Peek(0) : nullptr;
+  if (!mark || mark->fType != SLToken::kPunct || (First(mark) != '!' && First(mark) != '?') ||
+      mark->fLocation != t->fLocation + t->fLength)
+    return false;
+  for (unsigned long i = 1; i <= kLongestDeclaration; ++i) {
+    SLToken* close = pl.Peek(i);
+    if (!close || close->fType == SLToken::kPara) return false;
+    if (!IsSign(close, '>')) continue;
+    for (unsigned long k = 0; k <= i; ++k) delete pl.Take(0);
+    delete t;
+    return true;
+  }
+  return false;
+}
+
 constexpr unsigned short kMultiplicationSign = 0x00D7;
 
 // >=, <= and == written as two signs: read as one comparison. False, with
@@ -142,7 +162,7 @@ bool DropEmphasisStars(SLPostLexerImpl& pl, SLToken* t) {
 // Literals: spelled character by character
 
 void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) {
-  if (DropAngleBrackets(*this, t) || DropEmphasisStars(*this, t) || ReadComparison(*this, t, list)) return;
+  if (DropMarkupDeclaration(*this, t) || DropAngleBrackets(*this, t) || DropEmphasisStars(*this, t) || ReadComparison(*this, t, list)) return;
   SLToken* operand = Peek(0);
   if (fPronouncer && First(t) == kMultiplicationSign && t->TextLength() == 1 && operand &&
       operand->fType == SLToken::kNumeric) {

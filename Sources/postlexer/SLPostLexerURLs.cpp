@@ -28,9 +28,55 @@ bool DropEmphasisUnderscores(SLPostLexerImpl& pl, SLToken* t) {
   return true;
 }
 
+// The elements of HTML that plain text copied from a page carries, in lower
+// case and sorted: written bare (<b>, <p>) they are markup, where <year>
+// and <name> are placeholders to read.
+constexpr const char* kMarkupElements[] = {
+    "a",      "abbr",  "article", "b",     "big",   "blockquote", "body",   "br",     "caption", "center",
+    "cite",   "code",  "col",     "dd",    "del",   "div",        "dl",     "dt",     "em",      "figcaption",
+    "figure", "font",  "footer",  "h1",    "h2",    "h3",         "h4",     "h5",     "h6",      "head",
+    "header", "hr",    "html",    "i",     "ins",   "kbd",        "li",     "main",   "mark",    "nav",
+    "ol",     "p",     "pre",     "q",     "s",     "samp",       "section", "small", "span",    "strike",
+    "strong", "sub",   "sup",     "table", "tbody", "td",         "tfoot",  "th",     "thead",   "tr",
+    "tt",     "u",     "ul",      "var",   "wbr"};
+
+bool IsMarkupElement(const std::string& lower) {
+  for (const char* e : kMarkupElements)
+    if (lower == e) return true;
+  return false;
+}
+
+// <b>, </b>, <br/>, <p class="x">: a tag of HTML or XML, which is not read.
+// A closing tag, a tag that closes itself or one with attributes may name
+// any element; a bare one must name an element of HTML.
+bool IsMarkupTag(const SLToken* t) {
+  const long n = t->TextLength();
+  if (n < 3 || t->Char(0) != '<' || t->Char(n - 1) != '>') return false;
+  long i = 1;
+  const bool closing = t->Char(i) == '/';
+  if (closing) ++i;
+  std::string name;
+  for (; i < n - 1 && (SLChar::IsLetter(t->Char(i)) || SLChar::IsDigit(t->Char(i))); ++i) {
+    if (t->Char(i) >= 0x80) return false;
+    name += (char)(t->Char(i) | 0x20);  // ASCII letters and digits: lower case
+  }
+  if (name.empty() || !SLChar::IsLetter((unsigned short)name[0])) return false;
+  if (i == n - 1) return closing || IsMarkupElement(name);
+  if (closing) return false;
+  if (t->Char(i) == '/') return i == n - 2;
+  if (!SLChar::IsSpace(t->Char(i))) return false;
+  bool attribute = false;
+  for (; i < n - 1; ++i) attribute = attribute || t->Char(i) == '=';
+  return attribute || t->Char(n - 2) == '/' || IsMarkupElement(name);
+}
+
 }  // namespace
 
 void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
+  if (IsMarkupTag(t)) {
+    delete t;
+    return;
+  }
   if (HasFlag(t, SLToken::kWantAltPron) && t->TextLength() >= 2) {
     t->fText.erase(t->fText.begin());
     t->fText.erase(t->fText.end() - 2);

@@ -304,6 +304,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Pressure 90/60 today.", "PRESSURE NINETY OVER SIXTY TODAY ."},
                       Case{"An 80/20 split.", "AN EIGHTY TWENTY SPLIT ."}));
 
+// The tags of HTML or XML copied into plain text are not read, the text
+// between them is; a placeholder in brackets and a comparison still are.
+INSTANTIATE_TEST_SUITE_P(
+    Markup, HeardInRealText,
+    ::testing::Values(Case{"A <b>bold</b> move<br/>here.", "A BOLD MOVE HERE ."},
+                      Case{"<p class=\"note\">Read <EM>this</EM>.</p>", "READ THIS ."},
+                      Case{"Go <br /> on <item id=3>now</item>.", "GO ON NOW ."},
+                      Case{"<!DOCTYPE html><!-- a note --> Hi <?xml version=\"1.0\"?> there.", "HI THERE ."},
+                      Case{"Sign as <name of author> here.", "SIGN AS NAME OF AUTHOR HERE ."},
+                      Case{"If a<b and c>d here.", "IF A LESS THAN B AND C GREATER THAN D HERE ."}));
+
 // Plurals of numbers, also with an apostrophe or a stray space.
 INSTANTIATE_TEST_SUITE_P(
     PluralsOfNumbers, HeardInRealText,
