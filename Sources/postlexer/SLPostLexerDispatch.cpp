@@ -4,6 +4,7 @@
 // never call each other: they hand a token on through here or by putting it
 // back into the lookahead. The language hooks' neutral answers live here too.
 #include <string>
+#include <vector>
 
 #include "SLBnd.h"
 #include "SLChar.h"
@@ -30,6 +31,11 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
     SLToken* n = Peek(0);
     dottedEnd = !n || (n->fType == SLToken::kPara && !(n->fFlags & SLToken::kWantAltPron));
   }
+  // Asked only of an ampersand and of a word glued to what follows it.
+  if (((t->fType == SLToken::kPunct && First(t) == '&') ||
+       (t->fType == SLToken::kAlpha && !HasFlag(t, SLToken::kWhiteSpaceAfter))) &&
+      DecodeCharacterReference(t))
+    return nullptr;
   switch (t->fType) {
     case SLToken::kAlpha: HandleAlpha(t); return nullptr;
     case SLToken::kNumeric: HandleNumber(t, list); break;
@@ -182,6 +188,47 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
   if (ReadMonthYear(t, list) || HandleClockHour(t, list) || HandleSlashFraction(t, list)) return;
   if (ReadCodeAfterAmount(t) || ReadDayOfMonth(t, list) || ReadMeasuredNumber(t, list)) return;
   ReadPlainNumber(t, list);
+}
+
+// ---------------------------------------------------------------------------
+// Character references
+
+namespace {
+constexpr unsigned short kRightSingleQuote = 0x2019;  // the typographic apostrophe
+}  // namespace
+
+bool SLPostLexerImpl::DecodeCharacterReference(SLToken* t) {
+  CharacterReference ref;
+  if (t->fType == SLToken::kPunct) {
+    // A decoded ampersand (&amp;lt;) spans more than itself and stays.
+    if (t->fLength != 1 || !ReadCharacterReference(t, 0, &ref)) return false;
+    for (unsigned long i = 0; i < ref.fTokens; ++i) delete Take(0);
+    if (!ref.fSpace) {
+      SLToken* c = new SLToken(ref.fType, ref.fWhiteSpaceAfter);
+      c->SetText(&ref.fChar, 1);
+      c->fLocation = t->fLocation;
+      c->fLength = ref.fEnd - t->fLocation;
+      PushFront(c);
+    }
+    delete t;
+    return true;
+  }
+  SLToken* amp = Peek(0);
+  if (!Glued(t, amp) || First(amp) != '&' || !ReadCharacterReference(amp, 1, &ref) ||
+      (ref.fChar != '\'' && ref.fChar != kRightSingleQuote))
+    return false;
+  SLToken* rest = Peek(1 + ref.fTokens);
+  if (!rest || rest->fType != SLToken::kAlpha || ref.fWhiteSpaceAfter || rest->fLocation != ref.fEnd) return false;
+  std::vector<unsigned short> text(t->Text(), t->Text() + t->TextLength());
+  text.push_back(ref.fChar);
+  text.insert(text.end(), rest->Text(), rest->Text() + rest->TextLength());
+  t->SetText(text.data(), (long)text.size());
+  t->fLength = rest->fLocation + rest->fLength - t->fLocation;
+  t->fFlags |= rest->fFlags & SLToken::kWhiteSpaceAfter;
+  t->fClassified = 0;
+  for (unsigned long i = 0; i < ref.fTokens + 2; ++i) delete Take(0);
+  PushFront(t);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 //   shared    Lookup -> Abbreviations, Marks   words in the dictionaries
 //             Amounts -> Ranges -> Vocabulary  number groups, ranges, units
 //             Zones                            time-zone offsets
+//             Entities                         character references (&amp;)
 //             Marks                            possessives, matching marks
 //                 |
 //                 v  and all of them use the frame's services: the lookahead,
@@ -223,6 +224,22 @@ public:
   void ReadHouseNumber(SLToken* t, SLTokenList& list);
   // Numbers (SLPostLexerNumbers.cpp).
   bool JoinDashedGroups(SLToken* t);
+  // Character references (SLPostLexerEntities.cpp): &amp;, &#39;, &nbsp;.
+  struct CharacterReference {
+    unsigned short fChar = 0;
+    unsigned char fType = 0;        // the kind of token the scanner gives fChar
+    bool fSpace = false;            // a space: nothing is left to read
+    unsigned long fTokens = 0;      // tokens after the ampersand, up to the semicolon
+    long fEnd = 0;                  // where the semicolon ends in the source
+    unsigned fWhiteSpaceAfter = 0;  // the semicolon's
+  };
+  // Whether the ampersand amp, with the lookahead from position `at` on,
+  // writes a reference; out then tells which.
+  bool ReadCharacterReference(const SLToken* amp, unsigned long at, CharacterReference* out);
+  // An ampersand that starts a reference becomes the character; a word
+  // before an apostrophe written as one (it&#39;s) joins the word after it.
+  // True when the tokens were replaced in the lookahead.
+  bool DecodeCharacterReference(SLToken* t);
   bool ReadMeasuredNumber(SLToken* t, SLTokenList& list);
   void ReadPlainNumber(SLToken* t, SLTokenList& list);
   bool HandleSlashFraction(SLToken* t, SLTokenList& list);

@@ -16,11 +16,6 @@ using namespace SLTokenTests;
 
 namespace {
 
-// Whether the token starts right where t ends, with nothing between.
-bool Glued(const SLToken* t, const SLToken* next) {
-  return next && !HasFlag(t, SLToken::kWhiteSpaceAfter) && next->fLocation == t->fLocation + t->fLength;
-}
-
 // The position of the dash in an amount range such as 5-10 or 1.5-2, else 0.
 long AmountRangeDash(const SLToken* t) {
   long dash = 0;

@@ -26,6 +26,11 @@ inline unsigned long Length(const SLToken* t) { return static_cast<unsigned long
 inline bool IsCapital(unsigned short c) { return SLChar::IsLetter(c) && !SLChar::IsLower(c); }
 
 // A punctuation token that starts with a period.
+// Whether next starts right where t ends, with no white space between.
+inline bool Glued(const SLToken* t, const SLToken* next) {
+  return next && !HasFlag(t, SLToken::kWhiteSpaceAfter) && next->fLocation == t->fLocation + t->fLength;
+}
+
 inline bool IsPeriod(const SLToken* t) { return t && t->fType == SLToken::kPunct && First(t) == '.'; }
 
 inline bool IsOpeningBracket(unsigned short c) { return c == '(' || c == '[' || c == '{'; }

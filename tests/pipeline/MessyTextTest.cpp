@@ -313,7 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Go <br /> on <item id=3>now</item>.", "GO ON NOW ."},
                       Case{"<!DOCTYPE html><!-- a note --> Hi <?xml version=\"1.0\"?> there.", "HI THERE ."},
                       Case{"Sign as <name of author> here.", "SIGN AS NAME OF AUTHOR HERE ."},
-                      Case{"If a<b and c>d here.", "IF A LESS THAN B AND C GREATER THAN D HERE ."}));
+                      Case{"If a<b and c>d here.", "IF A LESS THAN B AND C GREATER THAN D HERE ."},
+                      // Character references read as the characters they
+                      // name, an apostrophe inside its word; others are text.
+                      Case{"Tom &amp; Jo &lt;3 it&#39;s&nbsp;fine.", "TOM AND JO LESS THAN THREE IT'S FINE ."},
+                      Case{"Don&#8217;t say &quot;no&quot; &ndash; ok?", "DON'T SAY <Insert> NO <Insert> OK ?"},
+                      Case{"Use &frac12; cup of R&D; now.", "USE ONE HALF CUP OF R 'N' D ; NOW ."}));
 
 // Plurals of numbers, also with an apostrophe or a stray space.
 INSTANTIATE_TEST_SUITE_P(
