@@ -183,7 +183,7 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
     ReadHouseNumber(t, list);
     return;
   }
-  if (JoinDashedGroups(t)) return;
+  if (JoinDashedGroups(t) || JoinSpacedGroups(t)) return;
   if (HandleTokenInDictionary(t) || HandleURLInSymbols(t, list)) return;
   if (ReadMonthYear(t, list) || HandleClockHour(t, list) || HandleSlashFraction(t, list)) return;
   if (ReadCodeAfterAmount(t) || ReadDayOfMonth(t, list) || ReadMeasuredNumber(t, list)) return;

@@ -224,6 +224,7 @@ public:
   void ReadHouseNumber(SLToken* t, SLTokenList& list);
   // Numbers (SLPostLexerNumbers.cpp).
   bool JoinDashedGroups(SLToken* t);
+  bool JoinSpacedGroups(SLToken* t);
   // Character references (SLPostLexerEntities.cpp): &amp;, &#39;, &nbsp;.
   struct CharacterReference {
     unsigned short fChar = 0;

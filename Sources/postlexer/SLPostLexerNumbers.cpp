@@ -2,6 +2,7 @@
 // or suffixes attached (5kg, 10th, 1960s) or written as the next word (5 km),
 // fractions, numeric bullets, dotted numbers and the simple number kinds.
 #include <cstring>
+#include <vector>
 
 #include "SLBnd.h"
 #include "SLChar.h"
@@ -510,6 +511,57 @@ bool SLPostLexerImpl::JoinDashedGroups(SLToken* t) {
     t->AppendToken(g);
     delete g;
   }
+  t->SetType(SLToken::kPhoneNum);
+  PushFront(t);
+  return true;
+}
+
+namespace {
+
+bool AllDigits(const SLToken* t) {
+  for (long i = 0; i < t->TextLength(); ++i)
+    if (!SLChar::IsDigit(t->Char(i))) return false;
+  return t->TextLength() > 0;
+}
+
+}  // namespace
+
+// 020 7946 0958, 01632 960123: a national number written as the British
+// write it, a trunk zero and its area code, then groups apart by one space,
+// ten or eleven digits in all, is one telephone number read group by group.
+bool SLPostLexerImpl::JoinSpacedGroups(SLToken* t) {
+  constexpr long kShortestArea = 3, kLongestArea = 5, kShortestGroup = 3, kLongestGroup = 6;
+  constexpr long kFewestDigits = 10, kMostDigits = 11;
+  constexpr unsigned long kMostGroups = 2;
+  const long n = t->TextLength();
+  if (n < kShortestArea || n > kLongestArea || t->Char(0) != '0' || !AllDigits(t) ||
+      !HasFlag(t, SLToken::kWhiteSpaceAfter) || HasFlag(t, SLToken::kHasUnits | SLToken::kPartOfURL))
+    return false;
+  long digits = n;
+  unsigned long groups = 0;
+  SLToken* last = t;
+  while (digits < kFewestDigits && groups < kMostGroups) {
+    SLToken* g = Peek(groups);
+    if (!g || g->fType != SLToken::kNumeric || !HasFlag(last, SLToken::kWhiteSpaceAfter) ||
+        g->fLocation != last->fLocation + last->fLength + 1 || g->TextLength() < kShortestGroup ||
+        g->TextLength() > kLongestGroup || !AllDigits(g) || HasFlag(g, SLToken::kHasUnits))
+      return false;
+    digits += g->TextLength();
+    ++groups;
+    last = g;
+  }
+  if (digits < kFewestDigits || digits > kMostDigits) return false;
+  // The text is the source's: digits and the spaces that pause between groups.
+  std::vector<unsigned short> text(t->Text(), t->Text() + n);
+  for (unsigned long i = 0; i < groups; ++i) {
+    SLToken* g = Take(0);
+    text.push_back(' ');
+    text.insert(text.end(), g->Text(), g->Text() + g->TextLength());
+    t->fLength = g->fLocation + g->fLength - t->fLocation;
+    t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (g->fFlags & SLToken::kWhiteSpaceAfter);
+    delete g;
+  }
+  t->SetText(text.data(), (long)text.size());
   t->SetType(SLToken::kPhoneNum);
   PushFront(t);
   return true;

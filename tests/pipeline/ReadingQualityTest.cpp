@@ -117,6 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     CodesAndAddresses, Heard,
     ::testing::Values(HeardCase{"Call 1-800-555-1212 now.", "CALL ONE EIGHT HUNDRED FIVE FIVE FIVE ONE TWO ONE TWO NOW ."},
+                      // British numbers in groups apart: digit by digit; a
+                      // number after a year is no telephone number.
+                      HeardCase{"Call 020 7946 0958 now.",
+                                "CALL ZERO TWO ZERO SEVEN NINE FOUR SIX ZERO NINE FIVE EIGHT NOW ."},
+                      HeardCase{"Call 01632 960123.", "CALL ZERO ONE SIX THREE TWO NINE SIX ZERO ONE TWO THREE ."},
+                      HeardCase{"Ring 0161 496 0000 today.",
+                                "RING ZERO ONE SIX ONE FOUR NINE SIX ZERO ZERO ZERO ZERO TODAY ."},
+                      HeardCase{"In 2020 1500 came, 007 123 left.",
+                                "IN TWO THOUSAND TWENTY FIFTEEN HUNDRED CAME , ZERO ZERO SEVEN ONE HUNDRED TWENTY THREE LEFT ."},
                       HeardCase{"See 401(k) and 501(c)(3) here.", "SEE FOUR OH~ ONE K AND FIVE OH~ ONE C THREE HERE ."},
                       HeardCase{"The IP is 192.168.1.1 now.",
                                 "THE IP IS ONE NINETY TWO DOT ONE SIXTY EIGHT DOT ONE DOT ONE NOW ."},
