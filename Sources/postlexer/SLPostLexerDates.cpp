@@ -65,8 +65,6 @@ void ReadWeekdayAt(SLPostLexerImpl& pl, unsigned long i) {
   for (auto it = name.rbegin(); it != name.rend(); ++it) pl.insert(i, *it);
 }
 
-constexpr unsigned long kMonths = 12, kLongestMonth = 31;
-
 // Mon 3/9, Tue, 12/1: after a weekday a month and a day with a slash are a
 // date (MARCH NINTH), not a fraction. The two numbers at lookahead
 // position i and on become the month's name and the day as an ordinal.
@@ -74,17 +72,8 @@ void ReadMonthDayAfterWeekday(SLPostLexerImpl& pl, unsigned long i) {
   SLToken* m = pl.Peek(i);
   SLToken* slash = m ? pl.Peek(i + 1) : nullptr;
   SLToken* d = slash ? pl.Peek(i + 2) : nullptr;
-  if (!d || m->fType != SLToken::kNumeric || d->fType != SLToken::kNumeric || m->TextLength() > 2 ||
-      d->TextLength() > 2 || slash->fType != SLToken::kPunct || First(slash) != '/' || slash->TextLength() != 1 ||
-      slash->fLocation != m->fLocation + m->fLength || d->fLocation != slash->fLocation + 1)
-    return;
-  SLToken* after = pl.Peek(i + 3);
-  if (after && !HasFlag(d, SLToken::kWhiteSpaceAfter) && First(after) == '/') return;  // Mon 3/9/26 is a date
-  const unsigned long month = DigitsValue(m), day = DigitsValue(d);
-  if (month < 1 || month > kMonths || day < 1 || day > kLongestMonth) return;
   SLTokenList name;
-  pl.fPronouncer->AppendSymbol(pl.fPronouncer->SymbolByKey(kRowJanuary + month - 1), name, m->fLocation, m->fLength);
-  if (name.empty()) return;
+  if (!d || !pl.AppendSlashedMonth(m, slash, d, pl.Peek(i + 3), 1, name)) return;
   delete pl.Take(i);
   delete pl.Take(i);
   d->fFlags |= SLToken::kForceOrdinal;

@@ -465,6 +465,20 @@ bool SLPostLexerEng::CuesDuration(SLToken* t) {
            plural->fType == SLToken::kNumeric && (plural->fFlags & SLToken::kHasUnits));
 }
 
+namespace {
+
+// Words after which a month and a day with a slash are a date (due 9/11,
+// until 10/3). "Since" is none: since 9/11 names the day as a number.
+constexpr const char* kDateWords[] = {"ON", "DUE", "BY", "UNTIL", "TILL", "THROUGH", "DATED", "EXPIRES", "BEFORE"};
+constexpr long kLongestDateWord = 7;
+
+}  // namespace
+
+bool SLPostLexerEng::CuesDate(SLToken* t) {
+  return t->fType == SLToken::kAlpha && t->TextLength() >= 2 && t->TextLength() <= kLongestDateWord &&
+         SpellsOneOf(t, kDateWords);
+}
+
 bool SLPostLexerEng::IsHouseNumber(SLToken*) {
   bool sawCompass = false;
   for (unsigned long i = 0; i <= 6; ++i) {

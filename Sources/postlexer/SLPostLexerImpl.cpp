@@ -82,6 +82,7 @@ void SLPostLexerImpl::clear() {
   fPrevAllCaps = false;
   fPrevNamesAPlace = false;
   fPrevCuesDuration = false;
+  fPrevCuesDate = false;
   for (SLToken* t : fQueue) delete t;
   fQueue.clear();
   fEchoToken = nullptr;
@@ -183,10 +184,12 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
     if (cls == '+' || cls == '.' || cls == '/') fPendingEmphasis = 0;
     fPrevNamesAPlace = false;
     fPrevCuesDuration = false;
+    fPrevCuesDate = false;
     return t;
   }
   fPrevNamesAPlace = CouldNameAPlace(t);
   fPrevCuesDuration = false;
+  fPrevCuesDate = false;
   if (t->fFlags & SLToken::kAssembled) {
     t->fFlags &= ~SLToken::kAssembled;
     t->fFlags |= SLToken::kCamelCase;
@@ -200,6 +203,12 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
     if (n->fType == SLToken::kNumeric || n->fType == SLToken::kAlphaNum) PredictAltNum(t, n);
     // Asked only before a number with letters (wait 5s): most words have none.
     if (n->fType == SLToken::kNumeric && (n->fFlags & SLToken::kHasUnits)) fPrevCuesDuration = CuesDuration(t);
+    // And only before a short number with a slash after it (due 9/11).
+    if (n->fType == SLToken::kNumeric && n->TextLength() <= 2 && !(n->fFlags & SLToken::kWhiteSpaceAfter)) {
+      SLToken* slash = Peek(1);
+      if (slash && slash->fType == SLToken::kPunct && slash->TextLength() == 1 && slash->Char(0) == '/')
+        fPrevCuesDate = CuesDate(t);
+    }
     if (n->fFlags & SLToken::kRomanNumeral) {
       SLToken* after = Peek(1);
       if (after && after->fType == SLToken::kAlpha) {

@@ -89,6 +89,9 @@ public:
   // Whether a finished word makes a number glued to "s" after it a count of
   // seconds (wait 5s) rather than a plural (the 20s, in 2s and 3s).
   virtual bool CuesDuration(SLToken* t);
+  // Whether a finished word makes a month and a day with a slash after it a
+  // date (due 9/11, on 5/6) rather than a pair or a fraction.
+  virtual bool CuesDate(SLToken* t);
   virtual void AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to);
   // Speaks one character by its name: on success the words are appended and
   // t is deleted. The neutral stage knows no names.
@@ -194,6 +197,12 @@ public:
   bool SplitClockRange(SLToken* t, SLTokenList& list);
   // 10-2, 9-5: two hours of the clock around a dash, as opening hours are written.
   static bool IsHourRange(const SLToken* t);
+  // The month m, a slash and the day d written tight (3/9, 12/31): when they
+  // make a valid month and a day from firstDay on, not the start of a longer
+  // date (3/9/26), the month's name is appended to `name` over m's range.
+  // False otherwise.
+  bool AppendSlashedMonth(SLToken* m, SLToken* slash, SLToken* d, SLToken* after, unsigned long firstDay,
+                          SLTokenList& name);
   // 1:50,000 and 1:25000, the scale of a map (a time or a pair of numbers to
   // the scanner): the colon reads TO and the digits after it, which the
   // scanner ended early, run on into one number. False, with nothing made,
@@ -315,6 +324,7 @@ public:
   bool fPrevAllCaps = false;
   bool fPrevNamesAPlace = false;     // the last word delivered could name a street (Elm, Fifth)
   bool fPrevCuesDuration = false;    // the last word delivered was one of waiting (took, every)
+  bool fPrevCuesDate = false;        // the last word delivered was one before a date (due, until)
   SLToken* fEchoToken = nullptr;     // the token last delivered unprocessed
   unsigned int fBehavior = 0;
   unsigned char fPendingEmphasis = 0;

@@ -647,12 +647,32 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
   delete t;
 }
 
+namespace {
+
+// 12/31, due 9/11: a month and a day with a slash that make no fraction are
+// a date when the day can be no month, or a word before them tells of one.
+bool ReadSlashedDate(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
+  constexpr unsigned long kFirstDayNoMonth = 13;
+  SLToken* slash = pl.Peek(0);
+  SLToken* d = slash ? pl.Peek(1) : nullptr;
+  if (!d || HasFlag(t, SLToken::kWantAltPron | SLToken::kForceOrdinal | SLToken::kPartOfURL) ||
+      !pl.AppendSlashedMonth(t, slash, d, pl.Peek(2), pl.fPrevCuesDate ? 1 : kFirstDayNoMonth, list))
+    return false;
+  delete pl.Take(0);
+  d->fFlags |= SLToken::kForceOrdinal;
+  delete t;
+  return true;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Fractions
 
 bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   SLDissecter::NumInfo numerator, denominator;
-  if (!IsSlashFraction(*this, t, 0, &numerator, &denominator)) return ReadSlashPair(*this, t, list);
+  if (!IsSlashFraction(*this, t, 0, &numerator, &denominator))
+    return ReadSlashPair(*this, t, list) || ReadSlashedDate(*this, t, list);
   SLToken* d = Peek(1);
   const bool plural = numerator.fIntegerValue != 1;
   if (HasFlag(t, SLToken::kWantAltPron)) {

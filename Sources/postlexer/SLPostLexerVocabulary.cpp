@@ -7,6 +7,7 @@
 #include "SLPostLexerImpl.h"
 #include "SLPostLexerTokens.h"
 #include "SLPronouncer.h"
+#include "SLSymbolRowsEng.h"
 #include "SLTag.h"
 #include "SLTmpLookup.h"
 
@@ -257,6 +258,28 @@ const SLSymbol* SLPostLexerImpl::FindCurrencyCode(SLToken* t) {
 
 // ---------------------------------------------------------------------------
 // Meridiems
+
+bool SLPostLexerImpl::AppendSlashedMonth(SLToken* m, SLToken* slash, SLToken* d, SLToken* after, unsigned long firstDay,
+                                         SLTokenList& name) {
+  constexpr unsigned long kMonths = 12, kLongestMonth = 31;
+  if (m->fType != SLToken::kNumeric || d->fType != SLToken::kNumeric || m->TextLength() > 2 ||
+      d->TextLength() > 2 || slash->fType != SLToken::kPunct || First(slash) != '/' || slash->TextLength() != 1 ||
+      slash->fLocation != m->fLocation + m->fLength || d->fLocation != slash->fLocation + 1 ||
+      HasFlag(d, SLToken::kHasUnits))
+    return false;
+  if (after && !HasFlag(d, SLToken::kWhiteSpaceAfter) && First(after) == '/') return false;  // 3/9/26 is a date
+  // Both have one or two characters: their value when they are digits.
+  auto value = [](const SLToken* t) {
+    unsigned long v = 0;
+    for (long i = 0; i < t->TextLength(); ++i)
+      v = SLChar::IsDigit(t->Char(i)) ? v * 10 + (unsigned long)(t->Char(i) - '0') : kLongestMonth + 1;
+    return v;
+  };
+  const unsigned long month = value(m), day = value(d);
+  if (month < 1 || month > kMonths || day < firstDay || day < 1 || day > kLongestMonth) return false;
+  fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowJanuary + month - 1), name, m->fLocation, m->fLength);
+  return !name.empty();
+}
 
 char SLPostLexerImpl::Meridiem(const std::string& upper) {
   if (upper == "AM" || upper == "A.M." || upper == "A.M") return 'A';

@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
     DatesAndTimes, Heard,
     ::testing::Values(HeardCase{"On March 3, 2020 we met.", "ON MARCH THIRD , TWO THOUSAND TWENTY WE MET ."},
                       HeardCase{"On 3/4/2020 we met.", "ON MARCH FOURTH TWO THOUSAND TWENTY WE MET ."},
+                      // A month and a day alone: a date when the day can be
+                      // no month, or after a word that announces a date;
+                      // fractions, ratings and 24/7 stay.
+                      HeardCase{"Pay 12/31 or due 9/11, by 10/3.",
+                                "PAY DECEMBER THIRTY FIRST OR DUE SEPTEMBER ELEVENTH , BY OCTOBER THIRD ."},
+                      HeardCase{"Since 9/11, use 3/16 or 1/2 and 24/7.",
+                                "SINCE NINE ELEVEN , USE THREE SIXTEENTHS OR ONE HALF AND TWENTY FOUR SEVEN ."},
                       HeardCase{"On 2020-03-04 we met.", "ON MARCH FOURTH TWO THOUSAND TWENTY WE MET ."},
                       HeardCase{"On 12/25/2004 we met.", "ON DECEMBER TWENTY FIFTH TWO THOUSAND FOUR WE MET ."},
                       HeardCase{"On 29 June 2007 it rained.",
