@@ -152,6 +152,23 @@ bool ReadSlashPair(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   return true;
 }
 
+// The words after a number glued to "m" that make it metres, not the
+// minutes the letter stands for first. A distance of sport before its noun
+// (the 100m sprint) reads as one, singular; a length (5m long) or what is
+// measured (5m of cable, unless a word of waiting came before: took 5m of
+// it) in the plural.
+enum class LengthUse { kNone, kBeforeNoun, kPlural };
+LengthUse LengthWordUse(const std::string& upper, bool afterDuration) {
+  static const char* const kNouns[] = {"SPRINT",     "RACE",         "DASH",      "HURDLES", "RELAY", "FREESTYLE",
+                                       "BACKSTROKE", "BREASTSTROKE", "BUTTERFLY", "MEDLEY",  "POOL"};
+  static const char* const kLengths[] = {"LONG", "WIDE", "HIGH", "TALL", "DEEP", "AWAY", "ABOVE", "BELOW", "ACROSS"};
+  for (const char* w : kNouns)
+    if (upper == w) return LengthUse::kBeforeNoun;
+  for (const char* w : kLengths)
+    if (upper == w) return LengthUse::kPlural;
+  return upper == "OF" && !afterDuration ? LengthUse::kPlural : LengthUse::kNone;
+}
+
 // A whole number glued to "s" counts seconds after a word of waiting or taking
 // (wait 5s, every 10s); a year stays the decade (after 1960s).
 bool CountsSeconds(const SLPostLexerImpl& pl, const SLDissecter::NumInfo& info, const SLDissecter::UnitInfo& unit) {
@@ -170,6 +187,7 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
   if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) modifierUnit = pl.FindUnitModifier(next, next ? pl.Peek(1) : nullptr, &modifier);
 
   const SLSymbol* s = nullptr;
+  LengthUse length = LengthUse::kNone;
   if (modifier == 0 && (!unit.fDashBeforeUnit || to - from == 1)) {
     if (to - from == 1 && IsCapital(t->Char((long)from))) {
       // A single capital is no unit: 5A is a number and a letter.
@@ -185,6 +203,10 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
     }
     s = pl.FindUnit(t, from, to, kSLKeyUnit);
     if (!s && to - from == 1) s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
+    if (s && to - from == 1 && t->Char((long)from) == 'm' && HasFlag(t, SLToken::kWhiteSpaceAfter) && next &&
+        next->fType == SLToken::kAlpha)
+      length = LengthWordUse(pl.Transcribe(next, SLPostLexerImpl::kFoldUpper), pl.fPrevCuesDuration);
+    if (length != LengthUse::kNone) s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
   } else {
     s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
     if (!s) s = pl.FindUnit(t, from, to, kSLKeyUnit);
@@ -226,7 +248,8 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
 
   if (kind == kUnitWord) {
     // 1.0s: a number with a decimal takes the plural, even when it is one.
-    const bool plural = (!info.fIsOne || info.fFractionPart.length > 0) && !unit.fDashBeforeUnit;
+    const bool plural = (!info.fIsOne || info.fFractionPart.length > 0) && !unit.fDashBeforeUnit &&
+                        length != LengthUse::kBeforeNoun;
     pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
     pl.AppendFullUnit(s, list, ObRangeMake(t->fLocation + (long)from, (long)(to - from)), plural, modifierUnit,
                       modifier);
