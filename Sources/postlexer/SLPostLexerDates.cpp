@@ -153,8 +153,10 @@ bool SLPostLexerImpl::HandleDayAbbr(const SLSymbol* day, SLToken* t) {
       SLToken* y = Peek(i + 1);
       if (y && IsPeriod(y) && x->TextLength() == 3 && !HasFlag(x, SLToken::kWhiteSpaceAfter)) y = Peek(i + 2);
       if (!y || y->fType != SLToken::kNumeric) return false;
-    } else if (unsigned long hours[2]; IsCapital(First(t)) && IsHourPair(x, hours)) {
-      if (IsHourRange(x)) x->fFlags |= SLToken::kNumericRange;  // Sat 10-2: the opening hours
+    } else if (IsCapital(First(t)) && x->fType == SLToken::kAlphaNum && SLChar::IsDigit(First(x))) {
+      // Sat 10-2, Sat 9am-1pm, Sat 3-1: a mixed token that starts with a
+      // digit; two hours that make opening hours are a range.
+      if (IsHourRange(x)) x->fFlags |= SLToken::kNumericRange;
     } else if (x->fType != SLToken::kTime && x->fType != SLToken::kDate && x->fType != SLToken::kNumeric) {
       return false;
     }

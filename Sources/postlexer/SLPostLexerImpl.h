@@ -208,8 +208,6 @@ public:
   // scanner ended early, run on into one number. False, with nothing made,
   // for any other token.
   bool ReadMapScale(SLToken* t, SLTokenList& list);
-  // Any two hours of the clock around a dash (3-1 too), into hours.
-  static bool IsHourPair(const SLToken* t, unsigned long (&hours)[2]);
   bool ReadAlphaNumericRange(SLToken* t, SLTokenList& parts, SLTokenList& list);
   // Time-zone offsets (SLPostLexerZones.cpp): the offset whose sign is at
   // index `sign` of t's text (+0100, -8, +5:30), and a zone written with its

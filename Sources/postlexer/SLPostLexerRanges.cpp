@@ -16,6 +16,30 @@ using namespace SLTokenTests;
 
 namespace {
 
+// Any two hours of the clock around a dash (3-1 too), into hours.
+bool IsHourPair(const SLToken* t, unsigned long (&hours)[2]) {
+  constexpr unsigned long kFirstHour = 1, kLastHour = 12;
+  hours[0] = hours[1] = 0;
+  if (t->fType != SLToken::kAlphaNum) return false;
+  const long n = t->TextLength();
+  long dash = -1;
+  for (long i = 0; i < n; ++i) {
+    const unsigned short c = t->Char(i);
+    if (SLChar::IsHyphen(c) && dash < 0 && i > 0) {
+      dash = i;
+    } else if (!SLChar::IsDigit(c) || i - (dash < 0 ? 0 : dash + 1) >= 2) {
+      return false;
+    } else {
+      unsigned long& hour = hours[dash < 0 ? 0 : 1];
+      hour = hour * 10 + (unsigned long)(c - '0');
+    }
+  }
+  if (dash < 0 || dash + 1 >= n) return false;
+  for (unsigned long hour : hours)
+    if (hour < kFirstHour || hour > kLastHour) return false;
+  return true;
+}
+
 // The position of the dash in an amount range such as 5-10 or 1.5-2, else 0.
 long AmountRangeDash(const SLToken* t) {
   long dash = 0;
@@ -234,28 +258,6 @@ bool SLPostLexerImpl::IsHourRange(const SLToken* t) {
   return IsHourPair(t, hours) && (hours[1] > hours[0] || hours[0] >= kEarliestOpening);
 }
 
-bool SLPostLexerImpl::IsHourPair(const SLToken* t, unsigned long (&hours)[2]) {
-  constexpr unsigned long kFirstHour = 1, kLastHour = 12;
-  hours[0] = hours[1] = 0;
-  if (t->fType != SLToken::kAlphaNum) return false;
-  const long n = t->TextLength();
-  long dash = -1;
-  for (long i = 0; i < n; ++i) {
-    const unsigned short c = t->Char(i);
-    if (SLChar::IsHyphen(c) && dash < 0 && i > 0) {
-      dash = i;
-    } else if (!SLChar::IsDigit(c) || i - (dash < 0 ? 0 : dash + 1) >= 2) {
-      return false;
-    } else {
-      unsigned long& hour = hours[dash < 0 ? 0 : 1];
-      hour = hour * 10 + (unsigned long)(c - '0');
-    }
-  }
-  if (dash < 0 || dash + 1 >= n) return false;
-  for (unsigned long hour : hours)
-    if (hour < kFirstHour || hour > kLastHour) return false;
-  return true;
-}
 
 // $5-$10 and $5 - $10: the dash between two amounts reads TO.
 void SLPostLexerImpl::DashToCurrencyRange(bool spaceBefore) {

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Hours that fall back before noon are a score; one meridiem after
         // two hours makes them a range of the clock.
         Case{"Sat 3-1 was a win.", "SATURDAY THREE ONE WAS A WIN ."},
+        Case{"Open Sat 9am-1pm only.", "OPEN SATURDAY NINE A.M. TO ONE P.M. ONLY ."},
         Case{"Open 9-5 pm daily, lunch 11-2pm.", "OPEN NINE TO FIVE P.M. DAILY , LUNCH ELEVEN TO TWO P.M. ."},
         Case{"Closed Jan\xE2\x80\x93Mar each year.", "CLOSED JANUARY TO MARCH EACH YEAR ."},
         Case{"Meet 10:00-11:30 today.", "MEET TEN ZERO ZERO TO ELEVEN THIRTY TODAY ."}));
