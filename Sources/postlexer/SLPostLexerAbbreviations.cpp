@@ -125,9 +125,10 @@ bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
       // A plain lower-case word stays a word; the reading of an acronym
       // written in capitals (PP) is none in lower case (pp.). Before a
       // number, though, a word that is also a listed abbreviation is the
-      // abbreviation (see fig. 3, vol. 2): a sentence seldom starts with
-      // digits right after a lower-case word.
-      const bool beforeNumber = n && n->fType == SLToken::kNumeric;
+      // abbreviation (see fig. 3, vol. 2, ref. AB-12): a sentence seldom
+      // starts with digits right after a lower-case word.
+      const bool beforeNumber =
+          n && (n->fType == SLToken::kNumeric || (n->fType == SLToken::kAlphaNum && HasDigit(n)));
       if (!beforeNumber)
         for (SLHomograph* h : t->fHomograph)
           if (!h->fTags.find(SLTag::kAbbrev) && !h->fTags.find(SLTag::kAllCaps)) return false;

@@ -352,6 +352,10 @@ void SLPostLexerEng::ElapsedSymbol(const std::string& text, unsigned long row, b
 
 bool SLPostLexerEng::PeriodIsEndOfSentence(const std::string& text, SLToken* t, SLToken* a, SLToken* n) {
   if (text == "NO.") {
+    // No. 5B, No. 12-34: a code that starts with a digit is numbered too.
+    if (n && (n->fType == SLToken::kAlphaNum || (n->fType == SLToken::kNumeric && HasFlag(n, SLToken::kHasUnits))) &&
+        SLChar::IsDigit(First(n)))
+      return false;
     if (n && n->fType == SLToken::kNumeric && !HasFlag(n, SLToken::kHasUnits) && fDissecter) {
       SLDissecter::NumInfo info;
       fDissecter->DissectNumber(n, ObRangeMake(0, n->TextLength()), &info);

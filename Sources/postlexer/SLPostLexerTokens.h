@@ -31,6 +31,13 @@ inline bool Glued(const SLToken* t, const SLToken* next) {
   return next && !HasFlag(t, SLToken::kWhiteSpaceAfter) && next->fLocation == t->fLocation + t->fLength;
 }
 
+// Whether t's text holds a digit anywhere (AB-12, 5B).
+inline bool HasDigit(const SLToken* t) {
+  for (long i = 0; i < t->TextLength(); ++i)
+    if (SLChar::IsDigit(t->Char(i))) return true;
+  return false;
+}
+
 inline bool IsPeriod(const SLToken* t) { return t && t->fType == SLToken::kPunct && First(t) == '.'; }
 
 inline bool IsOpeningBracket(unsigned short c) { return c == '(' || c == '[' || c == '{'; }

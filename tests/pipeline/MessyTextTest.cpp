@@ -287,7 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"So x<y and y>z here.", "SO X LESS THAN Y AND Y GREATER THAN Z HERE ."},
                       Case{"Edit atk-cleanups.h and gui/*.ts now.",
                            "EDIT ATK CLEANUPS DOT H AND GUI ASTERISK DOT TS NOW ."},
-                      Case{"It ends here. then", "IT ENDS HERE . THEN"}));
+                      Case{"It ends here. then", "IT ENDS HERE . THEN"},
+                      // A numbered code after No. or a lower-case ref.: the
+                      // period belongs to the abbreviation.
+                      Case{"Pay invoice No. 2026-0415, item No. 5B, ref. AB-12 now.",
+                           "PAY INVOICE NO. TWO THOUSAND TWENTY SIX ZERO FOUR ONE FIVE , ITEM NO. FIVE B , REF. A B TWELVE NOW ."}));
 
 // Improper fractions below two with a small denominator, fractions with an
 // ordinal denominator; pairs that are no fraction stay two numbers, but for
