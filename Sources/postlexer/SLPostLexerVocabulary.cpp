@@ -189,7 +189,16 @@ bool SLPostLexerImpl::AppendPerUnit(SLTokenList& list) {
   SLToken* slash = Take(0);
   SLToken* word = Take(0);
   fPronouncer->AppendUnitModifier(unit, modifier, false, list, ObRangeMake(word->fLocation, word->fLength));
-  if (!list.empty()) list.back()->fFlags |= word->fFlags & SLToken::kWhiteSpaceAfter;
+  unsigned whiteSpace = word->fFlags & SLToken::kWhiteSpaceAfter;
+  // 1,200/km²: a power written against the unit, PER KILOMETER SQUARED.
+  SLToken* power = Glued(word, Peek(0)) ? Peek(0) : nullptr;
+  char exponent = 0;
+  if (power && !FindUnitModifier(power, nullptr, &exponent) && (exponent == '2' || exponent == '3')) {
+    fPronouncer->AppendUnitModifier(nullptr, exponent, false, list, ObRangeMake(power->fLocation, power->fLength));
+    whiteSpace = power->fFlags & SLToken::kWhiteSpaceAfter;
+    delete Take(0);
+  }
+  if (!list.empty()) list.back()->fFlags |= whiteSpace;
   delete slash;
   delete word;
   return true;

@@ -124,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Winds at 40\xC2\xB0" "NE and 120\xC2\xB0" "SSW now.",
                                 "WINDS AT FORTY DEGREES NORTHEAST AND ONE HUNDRED TWENTY DEGREES SOUTH SOUTHWEST NOW ."},
                       HeardCase{"Head 40\xC2\xB0" "NW.", "HEAD FORTY DEGREES NORTHWEST ."},
-                      HeardCase{"Room 3x4x5 here.", "ROOM THREE BY FOUR BY FIVE HERE ."}));
+                      HeardCase{"Room 3x4x5 here.", "ROOM THREE BY FOUR BY FIVE HERE ."},
+                      // A power after a unit per which is measured.
+                      HeardCase{"Density 1,200/km\xC2\xB2 and 9.8 m/s\xC2\xB2 here.",
+                                "DENSITY ONE THOUSAND TWO HUNDRED PER KILOMETER SQUARED AND NINE POINT EIGHT METERS~ PER SECOND SQUARED HERE ."},
+                      HeardCase{"A 12MP camera.", "A TWELVE MEGAPIXELS CAMERA ."}));
 
 INSTANTIATE_TEST_SUITE_P(
     CodesAndAddresses, Heard,
