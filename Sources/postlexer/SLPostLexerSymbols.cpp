@@ -91,13 +91,14 @@ bool DropMarkupDeclaration(SLPostLexerImpl& pl, SLToken* t) {
 constexpr unsigned short kMultiplicationSign = 0x00D7;
 
 // >=, <= and == written as two signs: read as one comparison. False, with
-// nothing taken, for a sign alone.
+// nothing taken, for a sign alone, and for a row of equals signs (======
+// under a heading), which is a row spelled three times at most.
 bool ReadComparison(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   SLToken* equals = pl.Peek(0);
   const unsigned short c = First(t);
   if (!pl.fPronouncer || t->TextLength() != 1 || (c != '>' && c != '<' && c != '=') || HasFlag(t, SLToken::kWhiteSpaceAfter) ||
       !equals || equals->fType != SLToken::kLTRL || equals->TextLength() != 1 || First(equals) != '=' ||
-      equals->fLocation != t->fLocation + t->fLength)
+      equals->fLocation != t->fLocation + t->fLength || (IsSign(pl.Peek(1), '=') && Glued(equals, pl.Peek(1))))
     return false;
   const char* words = c == '>' ? "GREATER THAN OR EQUAL TO" : c == '<' ? "LESS THAN OR EQUAL TO" : "EQUALS";
   pl.fPronouncer->AppendSymbol(pl.GenerateSymbol(words, kSLSymbolAnyPOS, 0, 0), list, t->fLocation,
