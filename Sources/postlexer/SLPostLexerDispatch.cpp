@@ -66,7 +66,7 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
     case SLToken::kDimension:
     case SLToken::kLegalSection: HandleSimpleNumberKind(t, list); break;
     case SLToken::kUnknown:
-      if (ReadCurrencySign(t)) return nullptr;
+      if (ReadCurrencySign(t) || JoinHomePath(t)) return nullptr;
       HandleUnknownChar(t, list);
       break;
     case SLToken::kMusicalKey: HandleMusicalKey(t, list); break;

@@ -232,6 +232,9 @@ public:
   // Numbers (SLPostLexerNumbers.cpp).
   bool JoinDashedGroups(SLToken* t);
   bool JoinSpacedGroups(SLToken* t);
+  // ~/.bashrc, ~/bin: the tilde of a home folder before a slash starts a
+  // path, which goes back into the lookahead as one address (URLs).
+  bool JoinHomePath(SLToken* t);
   // Character references (SLPostLexerEntities.cpp): &amp;, &#39;, &nbsp;.
   struct CharacterReference {
     unsigned short fChar = 0;

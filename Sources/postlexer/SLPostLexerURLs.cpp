@@ -72,6 +72,18 @@ bool IsMarkupTag(const SLToken* t) {
 
 }  // namespace
 
+bool SLPostLexerImpl::JoinHomePath(SLToken* t) {
+  SLToken* n = Peek(0);
+  if (t->TextLength() != 1 || First(t) != '~' || !Glued(t, n) || First(n) != '/' ||
+      (n->fType != SLToken::kURL && !(n->fType == SLToken::kPunct && n->TextLength() == 1)))
+    return false;
+  t->AppendToken(n);
+  delete Take(0);
+  t->SetType(SLToken::kURL);
+  PushFront(t);
+  return true;
+}
+
 void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
   if (IsMarkupTag(t)) {
     delete t;
@@ -98,8 +110,11 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
       PushFront(t);
       return;
     }
+    // /root/.profile: a file whose name starts with a dot goes on the path.
+    const bool dotFile = nn && Last(t) == '/' && First(n) == '.' && n->TextLength() == 1 &&
+                         (nn->fType == SLToken::kAlpha || nn->fType == SLToken::kAlphaNum);
     if (n && nn && n->fType == SLToken::kPunct && !HasFlag(n, SLToken::kWhiteSpaceAfter) &&
-        nn->fType == SLToken::kURL) {
+        (nn->fType == SLToken::kURL || dotFile) && Glued(n, nn)) {
       t->AppendToken(n);
       delete Take(0);
       t->AppendToken(nn);

@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Use it (>= 9) now.", "USE IT <Insert> GREATER THAN OR EQUAL TO NINE <Insert> NOW ."},
                       Case{"If a <= b and c != d.", "IF A LESS THAN OR EQUAL TO B AND C NOT EQUAL TO D ."},
                       Case{"If x == y stop.", "IF X EQUALS Y STOP ."},
+                      // A row of equals signs under a heading is no row of
+                      // comparisons.
+                      Case{"Title\n=================\nText", "TITLE EQUALS EQUALS TEXT"},
                       Case{"Moved from Ann -> Bo.", "MOVED FROM ANN TO BO ."},
                       Case{"Wow! Great.", "WOW ! GREAT ."}));
 
@@ -288,6 +291,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Edit atk-cleanups.h and gui/*.ts now.",
                            "EDIT ATK CLEANUPS DOT H AND GUI ASTERISK DOT TS NOW ."},
                       Case{"It ends here. then", "IT ENDS HERE . THEN"},
+                      // A home folder and a file whose name starts with a dot
+                      // stay on their path.
+                      Case{"Edit ~/.bashrc or /root/.profile now.",
+                           "EDIT <Insert> TILDE SLASH DOT B A S H R C <Insert> OR <Insert> SLASH ROOT SLASH DOT PROFILE <Insert> NOW ."},
                       // A numbered code after No. or a lower-case ref.: the
                       // period belongs to the abbreviation.
                       Case{"Pay invoice No. 2026-0415, item No. 5B, ref. AB-12 now.",
