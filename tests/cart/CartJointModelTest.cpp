@@ -110,6 +110,33 @@ TEST(CartJointStress, ReadsAtMostOneStressedLabel) {
   EXPECT_EQ(stresses(true, "net"), 0);  // the lookup's rule places it
 }
 
+// A letter whose sound the end of the word decides (a before a silent
+// final e): a narrow beam reading from the start has chosen before it sees
+// the end; the model reading from the end has not.
+TEST(CartJointDirections, TheWordsEndHasItsSay) {
+  const std::vector<cart::Word> words = carttest::Words({
+      {"kab", "k Stress1 AE b"},
+      {"sab", "s Stress1 AE b"},
+      {"fab", "f Stress1 AE b"},
+      {"nab", "n Stress1 AE b"},
+      {"kabe", "k Stress1 EY b"},
+      {"sabe", "s Stress1 EY b"},
+  });
+  const std::vector<cart::AlignedWord> aligned = carttest::Aligned(words);
+  auto read = [&](bool bothDirections) {
+    cart::JointOptions options;
+    options.beam = 1;
+    options.bothDirections = bothDirections;
+    cart::JointModel model(options);
+    model.Train(aligned);
+    std::vector<cart::LetterLabels> letters;
+    if (!model.Predict("fabe", &letters)) return std::string("(none)");
+    return cart::PhonemeText(cart::LookupPhonemes(cart::CleanLabels(letters)));
+  };
+  EXPECT_EQ(read(false), "f 1 AE b");  // what reading from the start alone gives
+  EXPECT_EQ(read(true), "f 1 EY b");
+}
+
 // Each selected word is read once, by a model learnt without it: an odd
 // reading of a word comes back as the other words suggest.
 TEST(CartJointHeldOut, ReadsEachWordByAModelThatNeverLearntIt) {

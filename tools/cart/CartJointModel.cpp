@@ -77,8 +77,7 @@ void HeldOutReadings(const std::vector<AlignedWord>& words, int folds, bool (*wa
 }
 
 int JointModel::UnitOf(int letter, const LetterLabels& labels) {
-  const uint64_t key = (uint64_t(letter) << 16) | (uint64_t(labels.first) << 8) | uint64_t(labels.second);
-  int& index = fUnitIndex[key];
+  int& index = fUnitIndex[UnitKey(letter, labels)];
   if (index == 0) {
     index = int(fUnits.size()) + 1;
     fUnits.push_back({letter, labels});
@@ -103,6 +102,15 @@ int JointModel::AddChild(int node, int unit) {
 }
 
 void JointModel::Train(const std::vector<AlignedWord>& words) {
+  TrainDirection(words);
+  fBackward.reset();
+  if (!fOptions.bothDirections || fReversed) return;
+  fBackward = std::make_unique<JointModel>(fOptions);
+  fBackward->fReversed = true;
+  fBackward->TrainDirection(words);
+}
+
+void JointModel::TrainDirection(const std::vector<AlignedWord>& words) {
   fUnits.assign(1, {-1, {kNullLabel, kNullLabel}});
   fStressed.assign(1, false);
   fUnitIndex.clear();
@@ -115,8 +123,11 @@ void JointModel::Train(const std::vector<AlignedWord>& words) {
   std::vector<int> seq;
   for (const AlignedWord& aw : words) {
     seq.assign(1, kBoundary);
-    for (size_t i = 0; i < aw.letters.size(); ++i)
+    const size_t n = aw.letters.size();
+    for (size_t k = 0; k < n; ++k) {
+      const size_t i = fReversed ? n - 1 - k : k;
       seq.push_back(UnitOf(aw.word->spelling[i] - 'a', aw.letters[i]));
+    }
     seq.push_back(kBoundary);
     for (size_t i = 1; i < seq.size(); ++i) {
       int node = 0;
@@ -216,7 +227,7 @@ int JointModel::Next(int node, int unit) const {
   return at;
 }
 
-bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>* out) const {
+bool JointModel::Decode(const std::string& spelling, std::vector<Reading>* readings) const {
   struct Hyp {
     double score;
     int node;
@@ -237,7 +248,9 @@ bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>*
   beam.push_back(0);
   std::vector<Expansion> expansions;
   std::vector<int> next;
-  for (char ch : spelling) {
+  const size_t n = spelling.size();
+  for (size_t k = 0; k < n; ++k) {
+    const char ch = spelling[fReversed ? n - 1 - k : k];
     if (ch < 'a' || ch > 'z') return false;
     const std::vector<int>& candidates = fByLetter[size_t(ch - 'a')];
     if (candidates.empty()) return false;
@@ -269,20 +282,48 @@ bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>*
     if (next.empty()) return false;
     beam.swap(next);
   }
-  int best = -1;
-  double bestScore = -INFINITY;
+  readings->clear();
   for (int h : beam) {
-    const double s = all[size_t(h)].score + LogProb(all[size_t(h)].node, kBoundary);
-    if (s > bestScore) {
-      bestScore = s;
-      best = h;
-    }
+    Reading r{all[size_t(h)].score + LogProb(all[size_t(h)].node, kBoundary), {}};
+    r.letters.assign(n, {kNullLabel, kNullLabel});
+    for (size_t k = n; k > 0; --k, h = all[size_t(h)].back)
+      r.letters[fReversed ? n - k : k - 1] = fUnits[size_t(all[size_t(h)].unit)].labels;
+    readings->push_back(std::move(r));
   }
-  out->assign(spelling.size(), {kNullLabel, kNullLabel});
-  for (size_t i = spelling.size(); i > 0; --i) {
-    (*out)[i - 1] = fUnits[size_t(all[size_t(best)].unit)].labels;
-    best = all[size_t(best)].back;
+  return true;
+}
+
+double JointModel::Score(const std::string& spelling, const std::vector<LetterLabels>& letters) const {
+  const size_t n = spelling.size();
+  int node = Child(0, kBoundary);
+  if (node < 0 || letters.size() != n) return -INFINITY;
+  double score = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = fReversed ? n - 1 - k : k;
+    const LetterLabels& l = letters[i];
+    const int* index = fUnitIndex.Find(UnitKey(spelling[i] - 'a', l));
+    if (!index) return -INFINITY;
+    score += LogProb(node, *index - 1);
+    node = Next(node, *index - 1);
   }
+  return score + LogProb(node, kBoundary);
+}
+
+bool JointModel::Predict(const std::string& spelling, std::vector<LetterLabels>* out) const {
+  std::vector<Reading> readings;
+  if (!Decode(spelling, &readings) || readings.empty()) return false;
+  if (fBackward) {
+    // Each direction's best readings, scored by both: the sum weighs what
+    // the word's end says as much as what its beginning says.
+    std::vector<Reading> backward;
+    if (fBackward->Decode(spelling, &backward))
+      readings.insert(readings.end(), backward.begin(), backward.end());
+    for (Reading& r : readings) r.logProb = Score(spelling, r.letters) + fBackward->Score(spelling, r.letters);
+  }
+  size_t best = 0;
+  for (size_t i = 1; i < readings.size(); ++i)
+    if (readings[i].logProb > readings[best].logProb) best = i;
+  *out = std::move(readings[best].letters);
   return true;
 }
 

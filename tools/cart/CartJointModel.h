@@ -1,12 +1,14 @@
 // A joint model of letters and their labels: each letter with the labels it
 // gives (its alignment) is one unit, and a word is a sequence of units
-// scored by an n-gram model over units (interpolated Kneser-Ney). Unlike a
+// scored by an n-gram model over units (interpolated Kneser-Ney), one
+// reading from the word's start and one from its end. Unlike a
 // tree, which sees letters only, it sees the labels chosen before, so its
 // readings hang together: one stress, reduced vowels around it. It cannot
 // be stored in a tree file; it labels words for the trees to learn from.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,13 +20,16 @@ namespace cart {
 
 struct JointOptions {
   int order = 8;  // units of history + 1
-  int beam = 16;  // partial readings kept per letter
+  int beam = 8;  // partial readings kept per letter
   // At most one stressed label a reading: a word has one primary stress
   // (none written means the lookup's rule places it).
   bool oneStress = true;
   // Discounts for units seen once, twice and more often (modified
   // Kneser-Ney) instead of one for all.
   bool modifiedDiscounts = true;
+  // A second model reads the words from their end; each direction's best
+  // readings are scored by both and the best sum wins.
+  bool bothDirections = true;
 };
 
 class JointModel {
@@ -34,14 +39,28 @@ public:
   // Learns from aligned words (a word listed twice counts twice).
   void Train(const std::vector<AlignedWord>& words);
 
-  // The most likely labels per letter of a spelling (a-z); false when a
-  // letter never occurred in training.
+  // The most likely labels per letter of a spelling (a-z), by both
+  // directions' models together; false when a letter never occurred in
+  // training or no reading keeps to one stressed label.
   bool Predict(const std::string& spelling, std::vector<LetterLabels>* out) const;
 
   size_t UnitCount() const { return fUnits.size(); }
   size_t HistoryCount() const { return fNodes.size(); }
 
 private:
+  struct Reading {
+    double logProb;
+    std::vector<LetterLabels> letters;  // in spelling order
+  };
+  // This direction's model alone: the readings left in the beam at the
+  // word's end, and the log probability of one reading.
+  bool Decode(const std::string& spelling, std::vector<Reading>* readings) const;
+  double Score(const std::string& spelling, const std::vector<LetterLabels>& letters) const;
+  void TrainDirection(const std::vector<AlignedWord>& words);
+  static uint64_t UnitKey(int letter, const LetterLabels& labels) {
+    return (uint64_t(letter) << 16) | (uint64_t(labels.first) << 8) | uint64_t(labels.second);
+  }
+
   struct Unit {
     int letter;  // 0-25; -1 for the word boundary
     LetterLabels labels;
@@ -76,6 +95,8 @@ private:
   std::vector<Node> fNodes;                 // node 0: no history
   FlatMap<int> fChildren;                   // (node, older unit) -> node
   FlatMap<float> fLogProb;                  // (node, unit) -> log P, seen pairs
+  bool fReversed = false;                   // reads a word from its end
+  std::unique_ptr<JointModel> fBackward;    // the model reading from the end
 };
 
 // The joint model's readings of words it has not learnt, as aligned words
