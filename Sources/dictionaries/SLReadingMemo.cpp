@@ -108,7 +108,8 @@ void SLReadingMemo::Clear() {
 }
 
 size_t SLReadingMemo::Footprint() const {
-  return fSlots.capacity() * sizeof(uint64_t) + fRing.capacity() + fPacked.capacity();
+  return fSlots.capacity() * sizeof(uint64_t) + fRing.capacity() + fPacked.capacity() +
+         fTextBefore.capacity() * sizeof(unsigned short);
 }
 
 size_t SLReadingMemo::Hash(Input const& in) {
@@ -155,9 +156,9 @@ bool SLReadingMemo::Lookup(SLDictionary* dictionary, const char* text, unsigned 
   }
   ++fMisses;
   const Untouched before(token);
-  const std::vector<unsigned short> textBefore = token->fText;
+  fTextBefore.assign(token->fText.begin(), token->fText.end());
   const bool found = SLDictLookup::Lookup(dictionary, text, length, token, recurse);
-  slot = Pack(in, before, textBefore, token, found) ? Store() : kEmpty;
+  slot = Pack(in, before, fTextBefore, token, found) ? Store() : kEmpty;
   return found;
 }
 

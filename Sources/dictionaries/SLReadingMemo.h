@@ -122,6 +122,7 @@ private:
   std::vector<char> fRing;
   uint64_t fWritten = 0;  // bytes ever written to the ring, with the skipped ends of laps
   std::string fPacked;    // the answer being packed
+  std::vector<unsigned short> fTextBefore;  // the token's text before the lookup being kept
   unsigned long long fHits = 0;
   unsigned long long fMisses = 0;
 };
