@@ -1,18 +1,56 @@
 #include "SLMorphRulesEng.h"
 
+#include <utility>
+
 #include "SLMorphEng.h"
 #include "SLPrefixMorphEng.h"
 #include "SLTionRules.h"
 
+namespace {
+
+// A rule without a suffix filter may take a word ending in any byte.
+const int kAnyLastByte = -1;
+
+}  // namespace
+
 SLMorphRulesEng::SLMorphRulesEng(bool reduced, const char* localeName)
     : fTraits(kOpenClasses, localeName) {
+  std::vector<std::pair<SLDictionary*, int>> rules;  // each with the last byte it needs
   for (SLMorphRowEng const& row : Rows()) {
     if (reduced && !row.fShortForm) continue;
     SLDictionary* rule = CreateRule(row, &fTraits);
-    if (rule && MatchesBySuffix(row.fClass)) static_cast<SLMorph*>(rule)->EnableSuffixFilter();
+    if (!rule) continue;
+    int lastByte = kAnyLastByte;
+    if (MatchesBySuffix(row.fClass)) {
+      SLMorph* morph = static_cast<SLMorph*>(rule);
+      morph->EnableSuffixFilter();
+      if (morph->fSuffixFiltered) lastByte = (unsigned char)morph->fAffixLastUpper;
+    }
     PushBack(rule);
+    rules.emplace_back(rule, lastByte);
   }
+  for (size_t b = 0; b < kByteValues; ++b) {
+    fByteStart[b] = (uint32_t)fIndexed.size();
+    for (auto const& [rule, lastByte] : rules)
+      if (lastByte == kAnyLastByte || (size_t)lastByte == b) fIndexed.push_back(rule);
+  }
+  fByteStart[kByteValues] = (uint32_t)fIndexed.size();
+  fIndexedFirst = fFirst;
+  fIndexedLast = fLast;
 }
+
+// A filtered rule turns down every word whose last byte is not its
+// suffix's; the index leaves out the asking.
+bool SLMorphRulesEng::Lookup(const char* text, unsigned long length, SLWordBuilder* builder,
+                             SLDictionary* recursion) {
+  if (!text || length == 0 || fFirst != fIndexedFirst || fLast != fIndexedLast)
+    return SLEncyclopedia::Lookup(text, length, builder, recursion);
+  const unsigned char last = (unsigned char)fTraits.ToUpper(text[length - 1]);
+  for (uint32_t i = fByteStart[last]; i < fByteStart[last + 1]; ++i)
+    if (fIndexed[i]->Lookup(text, length, builder, recursion)) return true;
+  return false;
+}
+
 
 // The classes that keep SLMorph::Match (every one but these is an SLMorph).
 bool SLMorphRulesEng::MatchesBySuffix(SLMorphClassEng kind) {

@@ -1,6 +1,9 @@
 // The English suffix rule set and its table.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "SLMorph.h"
 #include "SLMorphRules.h"
 #include "SLMorphTraits.h"
@@ -73,6 +76,13 @@ public:
   explicit SLMorphRulesEng(bool reduced, const char* localeName = "en_US.UTF-8");
   ~SLMorphRulesEng() override;
 
+  // Asks, in table order, only the rules that can take the word: those
+  // whose suffix ends in its last letter and those that match otherwise.
+  // Once a member is added at either end (or the first or last removed),
+  // the set asks every member in order.
+  bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder,
+              SLDictionary* recursion) override;
+
   static SLMorphTableEng<SLMorphRowEng> Rows();
   static SLMorphTableEng<SLTionRowEng> TionRows();
   // The first row made by the given class, for the rules that fill in their own row.
@@ -83,6 +93,14 @@ public:
   static bool MatchesBySuffix(SLMorphClassEng kind);
 
   SLMorphTraits fTraits;
+
+  // The rules by the word's last byte (upper case): the rules of byte b are
+  // fIndexed[fByteStart[b]] up to fIndexed[fByteStart[b + 1]].
+  static constexpr size_t kByteValues = 256;
+  std::vector<SLDictionary*> fIndexed;
+  uint32_t fByteStart[kByteValues + 1] = {};
+  SLDictionary* fIndexedFirst = nullptr;  // the first and last members when the index was made
+  SLDictionary* fIndexedLast = nullptr;
 
   static const SLMorphRowEng sRules[];
   static const size_t sRuleCount;

@@ -290,4 +290,45 @@ TEST_F(EnglishRules, ShortFormTriesNoPrefixTionOrBritishRule) {
   EXPECT_TRUE(LookUpInSet(&set, "WALKING").fFound);
 }
 
+// Asks every rule of a set in order, as a set without an index does.
+class AskEveryRule : public SLDictionary {
+public:
+  explicit AskEveryRule(SLMorphRules* rules) : fRules(rules) {}
+  ~AskEveryRule() override { delete fRules; }
+  bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder, SLDictionary* recursion) override {
+    return fRules->SLEncyclopedia::Lookup(text, length, builder, recursion);
+  }
+  SLMorphRules* fRules;
+};
+
+std::string Describe(Found const& found) {
+  std::string out = (found.fFound ? "found " : "missed ") + found.fText + " [" + found.fDict + "] " +
+                    std::to_string(found.fFlags);
+  for (SLHomograph const& h : found.fHomographs) out += "; " + Names(h.fPhonemes) + " " + std::to_string(h.fPOS);
+  return out;
+}
+
+TEST_F(EnglishRules, AskingOnlyTheRulesForTheLastLetterFindsWhatAskingEveryRuleFinds) {
+  SLEncyclopedia everyRule;
+  FixtureDict* dict = new FixtureDict(EnglishEntries());
+  everyRule.PushBack(dict);
+  everyRule.PushBack(new AskEveryRule(SLMorphRules::Create(fLocale, false)));
+  everyRule.PushBack(SLMorphRules::CreateFlat(fLocale, dict, false));
+  const char* endings[] = {"", "S", "ES", "'S", "S'", "ED", "D", "ING", "IN'", "ER", "EST", "LY", "ILY", "NESS",
+                           "ION", "ATION", "ABLE", "IBILITY", "ISH", "OUS", "UM", "A", "OR", "OUR", "OURS",
+                           "s", "ing", "ed", "ly", "\xC3\x89S", "-"};
+  const char* prefixes[] = {"", "UN", "RE", "PRE-", "re"};
+  for (Entry const& entry : EnglishEntries()) {
+    for (const char* prefix : prefixes) {
+      for (const char* ending : endings) {
+        const std::string word = std::string(prefix) + entry.fWord + ending;
+        for (unsigned flags : {0u, (unsigned)SLToken::kAllCaps, (unsigned)SLToken::kCamelCase}) {
+          ASSERT_EQ(Describe(LookUpInSet(&everyRule, word.c_str(), flags)), Describe(Look(word.c_str(), flags)))
+              << word << " " << flags;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
