@@ -375,38 +375,79 @@ std::string SLPostLexerImpl::Transcribe(SLToken* t, Fold fold) {
   return Transcribe(t, fold, 0, (unsigned long)t->TextLength());
 }
 
+namespace {
+
+// One unit that is not half of a surrogate pair, as a dictionary key spells it.
+void TranscribeUnit(std::string& out, unsigned short c, SLPostLexerImpl::Fold fold) {
+  if (SLChar::ClassWord(c) == SLChar::kApostrophe) {
+    out += '\'';
+    return;
+  }
+  if (c == 0x00AD) return;
+  if (fold != SLPostLexerImpl::kFoldNone) {
+    if (const char* letters = LigatureLetters(c)) {
+      out += letters;
+      return;
+    }
+    c = fold == SLPostLexerImpl::kFoldUpper ? SLChar::ToUpper(c) : SLChar::FoldAll(c);
+    if (fold == SLPostLexerImpl::kFoldAll) {
+      if (const char* letters = FoldAllLetters(c)) {
+        out += letters;
+        return;
+      }
+    }
+  }
+  SLChar::PushUTF8(out, c);
+}
+
+const unsigned kFolds = 3;
+const unsigned kASCIIUnits = 0x80;
+const short kNotOneByte = -1;
+
+// What each ASCII unit becomes in each fold, when that is one byte: most
+// keys are ASCII, and a table spares their units the general way.
+struct SLASCIITranscription {
+  short fByte[kFolds][kASCIIUnits];
+  SLASCIITranscription() {
+    for (unsigned fold = 0; fold < kFolds; ++fold) {
+      for (unsigned c = 0; c < kASCIIUnits; ++c) {
+        std::string one;
+        TranscribeUnit(one, (unsigned short)c, (SLPostLexerImpl::Fold)fold);
+        fByte[fold][c] = one.size() == 1 ? (short)(unsigned char)one[0] : kNotOneByte;
+      }
+    }
+  }
+};
+
+}  // namespace
+
 std::string SLPostLexerImpl::Transcribe(SLToken* t, Fold fold, unsigned long from, unsigned long to) {
+  static const SLASCIITranscription sASCII;  // made once from the constant character tables
   std::string out;
   if (!t) return out;
   Classify(t);
   const unsigned long length = (unsigned long)t->TextLength();
   if (to > length) to = length;
-  for (unsigned long i = from; i < to; ++i) {
-    unsigned short c = t->Char((long)i);
-    if (SLChar::ClassWord(c) == SLChar::kApostrophe) {
-      out += '\'';
-      continue;
-    }
-    if (c == 0x00AD) continue;
-    if (IsHighSurrogate(c) && i + 1 < to && IsLowSurrogate(t->Char((long)i + 1))) {
-      SLChar::PushUTF8(out, c, t->Char((long)i + 1));
+  if (to <= from) return out;
+  const short* ascii = sASCII.fByte[fold];
+  const unsigned short* units = t->Text();
+  // The ASCII run at the start straight into place, then the rest unit by unit.
+  out.resize(to - from);
+  unsigned long i = from;
+  for (; i < to && units[i] < kASCIIUnits && ascii[units[i]] != kNotOneByte; ++i)
+    out[i - from] = (char)ascii[units[i]];
+  out.resize(i - from);
+  for (; i < to; ++i) {
+    const unsigned short c = units[i];
+    if (c < kASCIIUnits && ascii[c] != kNotOneByte) {
+      out.push_back((char)ascii[c]);
+    } else if (SLChar::ClassWord(c) != SLChar::kApostrophe && IsHighSurrogate(c) && i + 1 < to &&
+               IsLowSurrogate(units[i + 1])) {
+      SLChar::PushUTF8(out, c, units[i + 1]);
       ++i;
-      continue;
+    } else {
+      TranscribeUnit(out, c, fold);
     }
-    if (fold != kFoldNone) {
-      if (const char* letters = LigatureLetters(c)) {
-        out += letters;
-        continue;
-      }
-      c = fold == kFoldUpper ? SLChar::ToUpper(c) : SLChar::FoldAll(c);
-      if (fold == kFoldAll) {
-        if (const char* letters = FoldAllLetters(c)) {
-          out += letters;
-          continue;
-        }
-      }
-    }
-    SLChar::PushUTF8(out, c);
   }
   return out;
 }

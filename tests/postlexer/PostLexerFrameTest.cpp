@@ -77,6 +77,10 @@ TEST(PostLexerFrame, TranscribeFolds) {
       {"\xC3\x86sop", SLPostLexerImpl::kFoldAll, "AESOP"},
       {"Stra\xE1\xBA\x9E" "e", SLPostLexerImpl::kFoldAll, "STRASSE"},
       {"McDonald", SLPostLexerImpl::kFoldNone, "McDonald"},
+      {"it's", SLPostLexerImpl::kFoldAll, "IT'S"},
+      {"na\xC3\xAFve", SLPostLexerImpl::kFoldUpper, "NA\xC3\x8FVE"},      // ASCII again after a letter that is not
+      {"ab\xF0\x9F\x98\x80" "cd", SLPostLexerImpl::kFoldUpper, "AB\xF0\x9F\x98\x80" "CD"},  // a surrogate pair whole
+      {"x\xC2\xADy\xC2\xAD", SLPostLexerImpl::kFoldAll, "XY"},
   };
   FrameFixture f;
   for (const Case& c : cases) {
