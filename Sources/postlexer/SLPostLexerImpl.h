@@ -152,6 +152,8 @@ public:
   const SLSymbol* FindUnit(SLToken* t, unsigned long from, unsigned long to, char kind);
   const SLSymbol* FindUnitModifier(SLToken* sign, SLToken* following, char* modifier);
   const SLSymbol* FindCommonCountable(SLToken* t, unsigned long from);
+  // The word reads COPYRIGHT (the word itself, or the sign read as it).
+  bool SaysCopyright(SLToken* word);
   void AppendFullUnit(const SLSymbol* unit, SLTokenList& list, ObRange range, bool plural,
                       const SLSymbol* modifierUnit, char modifier);
   // The unit written as the word at lookahead position at (5 kg), as two
@@ -264,6 +266,7 @@ public:
   void HandleRomanNumeral(SLToken* t, SLTokenList& list);
   void PredictRomanNumeral(SLToken* candidate, SLToken* before, SLToken* probeAfter);
   bool OrdinalSuffixAlone(SLToken* candidate);
+  bool IsNoticeYear(SLToken* candidate);
   // Money (SLPostLexerMoney.cpp).
   void HandleCurrency(const SLSymbol* currency, SLToken* t);
   bool ReadCurrencyWithPeriod(SLToken* t);

@@ -74,8 +74,6 @@ void TakeLineMarks(SLPostLexerImpl& pl, SLToken* para) {
 
 namespace {
 
-const char kCopyrightWord[] = "COPYRIGHT";
-
 // (c) written as three tokens from lookahead position i on: the letter
 // attached to its closing parenthesis.
 bool IsWrittenCopyrightSign(SLPostLexerImpl& pl, unsigned long i) {
@@ -100,7 +98,7 @@ bool IsYearRange(const SLToken* t) {
 // word again and is not read.
 void SLPostLexerImpl::DropCopyrightSign(SLToken* word) {
   SLToken* n = Peek(0);
-  if (!n || word->TextLength() != sizeof kCopyrightWord - 1 || Transcribe(word, kFoldUpper) != kCopyrightWord) return;
+  if (!n || !SaysCopyright(word)) return;
   if (n->fType == SLToken::kLTRL && n->TextLength() == 1 && First(n) == kCopyrightSign) {
     delete Take(0);
   } else if (n->fType == SLToken::kParen && First(n) == '(' && n->TextLength() == 1 &&
@@ -118,12 +116,12 @@ bool SLPostLexerImpl::IsCopyright(SLToken* t, SLTokenList& list) {
     if (HasFlag(year, SLToken::kRomanNumeral) && !HasFlag(year, SLToken::kHasUnits) &&
         SLChar::ToUpper(First(year)) == 'M')
       ok = true;
-    if (Transcribe(year, kFoldUpper) == kCopyrightWord) ok = true;
+    if (SaysCopyright(year)) ok = true;
   }
   if (!ok) return false;
   SLToken* letter = Take(0);
   SLToken* paren = Take(0);
-  if (year->fType == SLToken::kAlpha && Transcribe(year, kFoldUpper) == kCopyrightWord) {
+  if (year->fType == SLToken::kAlpha && SaysCopyright(year)) {
     // (c) Copyright 2026: the word that follows says the sign.
     delete letter;
     delete paren;

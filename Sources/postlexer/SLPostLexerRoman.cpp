@@ -52,6 +52,14 @@ bool SLPostLexerImpl::OrdinalSuffixAlone(SLToken* r) {
   return unit.fNumberPart.length >= kShortestNumeral;
 }
 
+// The year of a copyright notice written in Roman numerals (MMXX, MCMXCIX),
+// not an abbreviation that looks like a small one (MD, MC).
+bool SLPostLexerImpl::IsNoticeYear(SLToken* r) {
+  constexpr unsigned long kEarliestYear = 1800;
+  if (!fDissecter || HasFlag(r, SLToken::kHasUnits | SLToken::kHasApostrophes)) return false;
+  return fDissecter->EvaluateRoman(r, ObRangeMake(0, r->TextLength())) >= kEarliestYear;
+}
+
 void SLPostLexerImpl::PredictRomanNumeral(SLToken* r, SLToken* before, SLToken* probeAfter) {
   bool roman = false, decided = false;
   auto makeRoman = [&](bool ordinal) {
@@ -90,6 +98,8 @@ void SLPostLexerImpl::PredictRomanNumeral(SLToken* r, SLToken* before, SLToken* 
     roman = decided = true;
     if (!HasFlag(r, SLToken::kWantAltPron)) r->fFlags |= SLToken::kForceOrdinal;
     keep(probeAfter, SLTag::kConferenceContext, 0xFFFFFFFFu);
+  } else if (before && SaysCopyright(before) && IsNoticeYear(r)) {
+    makeRoman(false);  // (c) MMXX
   } else if (before && before->HasTag(SLTag::kDynastic)) {
     makeRoman(true);
     keep(before, SLTag::kDynastic, 0xFFFFFFFFu);

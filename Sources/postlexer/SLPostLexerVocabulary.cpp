@@ -1,7 +1,7 @@
 // Shared: the vocabulary of the pronouncer's symbol table as the handlers ask
 // for it. Units, unit modifiers and countable nouns, a unit written as the
 // word after its number, the magnitude of an amount, the suffix of a Roman
-// ordinal, and tokens listed whole (401K, 911).
+// ordinal, the word copyright, and tokens listed whole (401K, 911).
 #include "SLChar.h"
 #include "SLDissecter.h"
 #include "SLPostLexerImpl.h"
@@ -226,6 +226,11 @@ bool SLPostLexerImpl::AmountHasMagnitude(unsigned long i) {
   const unsigned long from = (unsigned long)unit.fUnitPart.location;
   const unsigned long to = from + (unsigned long)unit.fUnitPart.length;
   return FindUnit(amount, from, to, unit.fDashBeforeUnit ? kSLKeyMagnitudeWord : kSLKeyMagnitudeLetter) != nullptr;
+}
+
+bool SLPostLexerImpl::SaysCopyright(SLToken* word) {
+  static const char kCopyrightWord[] = "COPYRIGHT";
+  return word->TextLength() == sizeof kCopyrightWord - 1 && Transcribe(word, kFoldUpper) == kCopyrightWord;
 }
 
 bool SLPostLexerImpl::IsRomanOrdinal(SLToken* t) {

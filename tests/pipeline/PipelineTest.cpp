@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpokenCase{"we wed them", "WE WED THEM"}, SpokenCase{"33 Jan", "THIRTY THREE JANUARY"},
                       SpokenCase{"Henry VIII", "HENRY THE EIGHTH"}, SpokenCase{"Louis XIVth", "LOUIS THE FOURTEENTH"},
                       SpokenCase{"section IIa", "SECTION TWO A"}, SpokenCase{"(c) 2020", "COPYRIGHT TWO THOUSAND TWENTY"},
+                      SpokenCase{"(c) MMXX", "COPYRIGHT TWO THOUSAND TWENTY"},
+                      SpokenCase{"Copyright MM", "COPYRIGHT TWO THOUSAND"}, SpokenCase{"copyright MD", "COPYRIGHT MD"},
                       SpokenCase{"********", "ASTERISK ASTERISK ASTERISK"},
                       SpokenCase{"\xC2\xBD in.", "ONE HALF INCH ."}, SpokenCase{"\xC2\xBDkg", "ONE HALF KILOGRAM"},
                       SpokenCase{"3\xC2\xBD cups", "THREE AND A HALF CUPS"}));
