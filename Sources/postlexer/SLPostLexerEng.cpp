@@ -1,6 +1,8 @@
 // English answers to the post-lexer's language hooks.
 #include "SLPostLexerEng.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include <unicode/uchar.h>
@@ -282,6 +284,45 @@ void SLPostLexerEng::HandleUnknownChar(SLToken* t, SLTokenList& list) {
   if (!NameCharacter(t, list)) delete t;
 }
 
+namespace {
+
+// A name made from the code point (CJK UNIFIED IDEOGRAPH-4E2D) ends in that
+// code in hexadecimal, which tells a listener nothing: it is left out.
+std::string WithoutCodePoint(std::string name) {
+  constexpr size_t kShortestCode = 4, kLongestCode = 6;
+  const size_t dash = name.rfind('-');
+  if (dash == std::string::npos) return name;
+  const std::string code = name.substr(dash + 1);
+  const auto hex = [](char c) { return std::isdigit((unsigned char)c) || (c >= 'A' && c <= 'F'); };
+  const auto digit = [](char c) { return std::isdigit((unsigned char)c) != 0; };
+  if (code.size() >= kShortestCode && code.size() <= kLongestCode && std::all_of(code.begin(), code.end(), hex) &&
+      std::any_of(code.begin(), code.end(), digit))
+    name.erase(dash);
+  return name;
+}
+
+// A word of a name without a vowel (CJK) is an abbreviation: its letters
+// are spelled one by one.
+std::string SpellVowellessWords(const std::string& name) {
+  std::string out;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find(' ', start), name.size());
+    const std::string word = name.substr(start, end - start);
+    const bool spell = word.size() >= 2 && word.find_first_of("AEIOUY") == std::string::npos &&
+                       std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (!out.empty()) out += ' ';
+    for (size_t i = 0; i < word.size(); ++i) {
+      if (i > 0 && spell) out += ' ';
+      out += word[i];
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 bool SLPostLexerEng::NameCharacter(SLToken* t, SLTokenList& list) {
   const long n = t->TextLength();
   UChar32 cp = n > 0 ? t->Char(0) : 0;
@@ -299,7 +340,7 @@ bool SLPostLexerEng::NameCharacter(SLToken* t, SLTokenList& list) {
   }
   // A code-point label such as <unassigned-50000> is no name.
   if (U_FAILURE(status) || length <= 0 || length >= (int32_t)sizeof name || name[0] == '<') return false;
-  const std::string text = std::string("( ") + std::string(name, (size_t)length) + " )";
+  const std::string text = std::string("( ") + SpellVowellessWords(WithoutCodePoint(std::string(name, (size_t)length))) + " )";
   const size_t before = list.size();
   fPronouncer->AppendSymbol(GenerateSymbol(text, SLPOSEng::kNounMask, SLTag::kNotName, 0), list, t->fLocation,
                             t->fLength);

@@ -162,6 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"Mrs Smith and the Mth row.", "MRS SMITH AND THE M T H ROW ."},
                       HeardCase{"I \xE2\x9D\xA4\xEF\xB8\x8F you \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD now.",
                                 "I <Insert> RED HEART <Insert> YOU <Insert> THUMBS UP WITH MEDIUM SKIN TONE <Insert> NOW ."},
+                      // A name made from the code point says no code; CJK is spelled.
+                      HeardCase{"See \xE4\xB8\xAD here.", "SEE <Insert> C J K UNIFIED IDEOGRAPH <Insert> HERE ."},
                       // Sequences the table does not name are read piece by piece.
                       HeardCase{"I \xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x92\xBB code.",
                                 "I <Insert> ADULT <Insert> <Insert> PERSONAL COMPUTER <Insert> CODE ."},
