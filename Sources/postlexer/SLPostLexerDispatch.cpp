@@ -250,6 +250,7 @@ bool SLPostLexerImpl::IsHouseNumber(SLToken*) { return false; }
 
 bool SLPostLexerImpl::CouldNameAPlace(SLToken*) { return false; }
 bool SLPostLexerImpl::CuesDuration(SLToken*) { return false; }
+bool SLPostLexerImpl::CuesLength(SLToken*) { return false; }
 bool SLPostLexerImpl::CuesDate(SLToken*) { return false; }
 
 bool SLPostLexerImpl::EmphasizeAgglomeratedWord(SLToken* part) { return !part->HasTag(SLTag::kAbbrev); }

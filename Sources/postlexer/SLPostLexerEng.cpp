@@ -512,6 +512,21 @@ bool SLPostLexerEng::CuesDuration(SLToken* t) {
 
 namespace {
 
+// Words of having gone a distance, after which a number glued to "m" is
+// metres (he ran 100m). Not the imperatives: "run 5m" in a plan of
+// exercise is as often minutes.
+constexpr const char* kLengthWords[] = {"RAN", "SWAM", "JUMPED", "THREW", "SPRINTED", "CLIMBED", "DIVED"};
+constexpr long kLongestLengthWord = 8;
+
+}  // namespace
+
+bool SLPostLexerEng::CuesLength(SLToken* t) {
+  return t->fType == SLToken::kAlpha && t->TextLength() >= 3 && t->TextLength() <= kLongestLengthWord &&
+         SpellsOneOf(t, kLengthWords);
+}
+
+namespace {
+
 // Words after which a month and a day with a slash are a date (due 9/11,
 // until 10/3). "Since" is none: since 9/11 names the day as a number.
 constexpr const char* kDateWords[] = {"ON", "DUE", "BY", "UNTIL", "TILL", "THROUGH", "DATED", "EXPIRES", "BEFORE"};

@@ -30,6 +30,7 @@ public:
   bool CouldNameAPlace(SLToken* t) override;
   bool IsWeekdayName(SLToken* word);
   bool CuesDuration(SLToken* t) override;
+  bool CuesLength(SLToken* t) override;
   bool CuesDate(SLToken* t) override;
   void AppendMorph(SLToken* t, const unsigned short* from, const unsigned short* to) override;
 

@@ -82,6 +82,7 @@ void SLPostLexerImpl::clear() {
   fPrevAllCaps = false;
   fPrevNamesAPlace = false;
   fPrevCuesDuration = false;
+  fPrevCuesLength = false;
   fPrevCuesDate = false;
   for (SLToken* t : fQueue) delete t;
   fQueue.clear();
@@ -184,11 +185,13 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
     if (cls == '+' || cls == '.' || cls == '/') fPendingEmphasis = 0;
     fPrevNamesAPlace = false;
     fPrevCuesDuration = false;
+    fPrevCuesLength = false;
     fPrevCuesDate = false;
     return t;
   }
   fPrevNamesAPlace = CouldNameAPlace(t);
   fPrevCuesDuration = false;
+  fPrevCuesLength = false;
   fPrevCuesDate = false;
   if (t->fFlags & SLToken::kAssembled) {
     t->fFlags &= ~SLToken::kAssembled;
@@ -202,7 +205,10 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
   if (SLToken* n = Peek(0)) {
     if (n->fType == SLToken::kNumeric || n->fType == SLToken::kAlphaNum) PredictAltNum(t, n);
     // Asked only before a number with letters (wait 5s): most words have none.
-    if (n->fType == SLToken::kNumeric && (n->fFlags & SLToken::kHasUnits)) fPrevCuesDuration = CuesDuration(t);
+    if (n->fType == SLToken::kNumeric && (n->fFlags & SLToken::kHasUnits)) {
+      fPrevCuesDuration = CuesDuration(t);
+      fPrevCuesLength = !fPrevCuesDuration && CuesLength(t);
+    }
     // And only before a short number with a slash after it (due 9/11).
     if (n->fType == SLToken::kNumeric && n->TextLength() <= 2 && !(n->fFlags & SLToken::kWhiteSpaceAfter)) {
       SLToken* slash = Peek(1);

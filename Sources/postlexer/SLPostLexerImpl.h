@@ -89,6 +89,9 @@ public:
   // Whether a finished word makes a number glued to "s" after it a count of
   // seconds (wait 5s) rather than a plural (the 20s, in 2s and 3s).
   virtual bool CuesDuration(SLToken* t);
+  // Whether a finished word makes a number glued to "m" after it a distance
+  // (ran 100m) rather than minutes.
+  virtual bool CuesLength(SLToken* t);
   // Whether a finished word makes a month and a day with a slash after it a
   // date (due 9/11, on 5/6) rather than a pair or a fraction.
   virtual bool CuesDate(SLToken* t);
@@ -328,6 +331,7 @@ public:
   bool fPrevAllCaps = false;
   bool fPrevNamesAPlace = false;     // the last word delivered could name a street (Elm, Fifth)
   bool fPrevCuesDuration = false;    // the last word delivered was one of waiting (took, every)
+  bool fPrevCuesLength = false;      // the last word delivered was one of going a distance (ran, swam)
   bool fPrevCuesDate = false;        // the last word delivered was one before a date (due, until)
   SLToken* fEchoToken = nullptr;     // the token last delivered unprocessed
   unsigned int fBehavior = 0;

@@ -203,9 +203,12 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
     }
     s = pl.FindUnit(t, from, to, kSLKeyUnit);
     if (!s && to - from == 1) s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
-    if (s && to - from == 1 && t->Char((long)from) == 'm' && HasFlag(t, SLToken::kWhiteSpaceAfter) && next &&
-        next->fType == SLToken::kAlpha)
-      length = LengthWordUse(pl.Transcribe(next, SLPostLexerImpl::kFoldUpper), pl.fPrevCuesDuration);
+    const bool letterM = s && to - from == 1 && t->Char((long)from) == 'm';
+    if (letterM && pl.fPrevCuesLength) length = LengthUse::kPlural;  // he ran 100m
+    if (letterM && HasFlag(t, SLToken::kWhiteSpaceAfter) && next && next->fType == SLToken::kAlpha) {
+      const LengthUse use = LengthWordUse(pl.Transcribe(next, SLPostLexerImpl::kFoldUpper), pl.fPrevCuesDuration);
+      if (use != LengthUse::kNone) length = use;
+    }
     if (length != LengthUse::kNone) s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);
   } else {
     s = pl.FindUnit(t, from, to, kSLKeyCaseUnit);

@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeardCase{"The 100m sprint, a 50m pool, 5m of cable, 3m long.",
                                 "THE ONE HUNDRED METER~ SPRINT , A FIFTY METER~ POOL , FIVE METERS~ OF CABLE , THREE METERS~ LONG ."},
                       HeardCase{"It took 5m of it, 5m ago.", "IT TOOK FIVE MINUTES OF IT , FIVE MINUTES AGO ."},
+                      HeardCase{"He ran 100m and swam 50m.", "HE RAN ONE HUNDRED METERS~ AND SWAM FIFTY METERS~ ."},
                       HeardCase{"Retry in 5s or sleep for 3s.", "RETRY IN FIVE SECONDS OR SLEEP FOR THREE SECONDS ."},
                       HeardCase{"Count in 2s and 3s, or in 10s.", "COUNT IN TWOS AND THREES , OR IN TENS ."},
                       HeardCase{"Wait 1.0 s or 1.5 kg.", "WAIT ONE POINT ZERO SECONDS OR ONE POINT FIVE KILOGRAMS ."},
