@@ -277,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Part 7734-B fits.", "PART SEVENTY SEVEN THIRTY FOUR B FITS ."},
                       Case{"Card ending 4421 was used.", "CARD ENDING FORTY FOUR TWENTY ONE WAS USED ."},
                       Case{"Flight 1234 left.", "FLIGHT TWELVE THIRTY FOUR LEFT ."},
+                      Case{"See RFC 3986 and RFC 822.", "SEE RFC THIRTY NINE EIGHTY SIX AND RFC EIGHT TWENTY TWO ."},
                       Case{"Order 100234987 shipped.", "ORDER ONE ZERO ZERO TWO THREE FOUR NINE EIGHT SEVEN SHIPPED ."},
                       Case{"Use HTTPS now.", "USE HTTPS NOW ."},
                       Case{"Closes: #487963.", "CLOSES : NUMBER FOUR EIGHT SEVEN NINE SIX THREE ."},
