@@ -207,7 +207,7 @@ SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
     // Asked only before a number with letters (wait 5s): most words have none.
     if (n->fType == SLToken::kNumeric && (n->fFlags & SLToken::kHasUnits)) {
       fPrevCuesDuration = CuesDuration(t);
-      fPrevCuesLength = !fPrevCuesDuration && CuesLength(t);
+      fPrevCuesLength = !fPrevCuesDuration && SLTokenTests::Last(n) == 'm' && CuesLength(t);  // ran 100m
     }
     // And only before a short number with a slash after it (due 9/11).
     if (n->fType == SLToken::kNumeric && n->TextLength() <= 2 && !(n->fFlags & SLToken::kWhiteSpaceAfter)) {
