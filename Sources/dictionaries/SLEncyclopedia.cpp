@@ -1,5 +1,7 @@
 #include "SLEncyclopedia.h"
 
+#include <cstdint>
+
 SLEncyclopedia::~SLEncyclopedia() {
   while (SLDictionary* d = fFirst) {
     fFirst = d->fNext;
@@ -13,6 +15,14 @@ bool SLEncyclopedia::Contains(const SLDictionary* dictionary) const {
   for (SLDictionary* d = fFirst; d; d = d->fNext)
     if (d == dictionary) return true;
   return false;
+}
+
+// The members' addresses in order, folded; the list is short (three or four
+// dictionaries), so this is cheap enough to ask before every lookup.
+unsigned long long SLEncyclopedia::Membership() const {
+  unsigned long long print = 1469598103934665603ull;
+  for (SLDictionary* d = fFirst; d; d = d->fNext) print = (print ^ (unsigned long long)(uintptr_t)d) * 1099511628211ull;
+  return print;
 }
 
 // Adding a member twice (or the set to itself) would make the chain a loop.

@@ -14,6 +14,9 @@ public:
   // Unlinks a member without deleting it; anything else is ignored.
   void Remove(SLDictionary* dictionary);
   bool Contains(const SLDictionary* dictionary) const;
+  // A value that changes whenever a member joins, leaves or moves: what a
+  // cache of the set's answers compares to know they still hold.
+  unsigned long long Membership() const;
 
   bool Lookup(const char* text, unsigned long length, SLWordBuilder* builder,
               SLDictionary* recursion) override;

@@ -107,6 +107,12 @@ void SLReadingMemo::Clear() {
   for (uint64_t& slot : fSlots) slot = kEmpty;
 }
 
+void SLReadingMemo::Follow(unsigned long long membership) {
+  if (membership == fMembership) return;
+  Clear();
+  fMembership = membership;
+}
+
 size_t SLReadingMemo::Footprint() const {
   return fSlots.capacity() * sizeof(uint64_t) + fRing.capacity() + fPacked.capacity() +
          fTextBefore.capacity() * sizeof(unsigned short);

@@ -48,6 +48,10 @@ public:
 
   // Forgets every answer (the dictionaries behind it changed).
   void Clear();
+  // Forgets every answer when membership differs from the one last given:
+  // the caller folds the members of the sets it looks words up in, so that
+  // a host adding or removing a dictionary is never answered from before.
+  void Follow(unsigned long long membership);
 
   unsigned long long Hits() const { return fHits; }
   unsigned long long Misses() const { return fMisses; }
@@ -123,6 +127,7 @@ private:
   uint64_t fWritten = 0;  // bytes ever written to the ring, with the skipped ends of laps
   std::string fPacked;    // the answer being packed
   std::vector<unsigned short> fTextBefore;  // the token's text before the lookup being kept
+  unsigned long long fMembership = 0;
   unsigned long long fHits = 0;
   unsigned long long fMisses = 0;
 };

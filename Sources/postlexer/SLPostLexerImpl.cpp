@@ -476,10 +476,22 @@ const SLSymbol* SLPostLexerImpl::GenerateSymbol(const std::string& text, unsigne
 // ---------------------------------------------------------------------------
 // Dictionary access
 
+// A host may add or remove dictionaries of the sets between two texts; the
+// memo must not answer from the sets as they were.
+unsigned long long SLPostLexerImpl::SetsMembership() const {
+  unsigned long long print = 0;
+  if (fDictLookup->fMainSet) print ^= fDictLookup->fMainSet->Membership();
+  if (fDictLookup->fFallbackSet) print ^= fDictLookup->fFallbackSet->Membership() * 31;
+  return print;
+}
+
 // Words repeat: every lookup goes through the memo when there is one.
 bool SLPostLexerImpl::LookupIn(SLDictionary* dictionary, const std::string& s, SLToken* into, bool recurse) {
   if (!dictionary || s.empty()) return false;
-  if (fReadingMemo) return fReadingMemo->Lookup(dictionary, s.data(), s.size(), into, recurse);
+  if (fReadingMemo) {
+    fReadingMemo->Follow(SetsMembership());
+    return fReadingMemo->Lookup(dictionary, s.data(), s.size(), into, recurse);
+  }
   return SLDictLookup::Lookup(dictionary, s.data(), s.size(), into, recurse);
 }
 

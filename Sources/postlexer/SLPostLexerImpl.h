@@ -126,6 +126,8 @@ public:
   void EndSentenceAfter(long end);
   // Dictionary access that tolerates missing parts of the dictionary set.
   bool LookupIn(SLDictionary* dictionary, const std::string& s, SLToken* into, bool recurse);
+  // A fingerprint of the dictionary sets' members, for the memo.
+  unsigned long long SetsMembership() const;
   bool LookupMain(const std::string& s, SLToken* into);
   bool LookupPrefix(const std::string& s, SLToken* into);
   bool LookupFallback(const std::string& s, SLToken* into);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SLDictLookup.h"
+#include "SLEncyclopedia.h"
 #include "SLPOSEng.h"
 #include "SLPhonEng.h"
 #include "SLReadingMemo.h"
@@ -135,6 +136,30 @@ TEST(SLReadingMemo, ATokenWithReadingsOfItsOwnBypassesTheMemo) {
               Outcome(SLDictLookup::Lookup(&dictionary, "DOG", 3, direct.get(), false), direct.get()));
   }
   EXPECT_EQ(memo.Hits() + memo.Misses(), 0u);
+}
+
+// A host that puts a dictionary of its own in front of the set between two
+// texts hears that dictionary's reading, not the one remembered from before.
+TEST(SLReadingMemo, ANewMemberOfTheSetIsAskedRatherThanTheOldAnswerReplayed) {
+  SLEncyclopedia set;
+  auto* shipped = new CaseDictionary;
+  set.PushBack(shipped);
+  SLReadingMemo memo;
+  memo.Follow(set.Membership());
+  const Pair before = Both(memo, &set, "dog", "DOG", 0);
+  auto* host = new CaseDictionary;
+  host->fGiveText = false;  // answers with the token's own text: a reading that differs
+  set.PushFront(host);
+  memo.Follow(set.Membership());
+  const Pair after = Both(memo, &set, "dog", "DOG", 0);
+  EXPECT_EQ(after.fMemo, after.fDirect);
+  EXPECT_EQ(host->fCalls, 2);  // through the memo and directly
+  set.Remove(host);
+  delete host;
+  memo.Follow(set.Membership());
+  const Pair again = Both(memo, &set, "dog", "DOG", 0);
+  EXPECT_EQ(again.fMemo, before.fMemo);
+  EXPECT_EQ(memo.Hits(), 0u);
 }
 
 TEST(SLReadingMemo, TheRingBoundsTheMemoryAndForgetsWhatItWroteOver) {
