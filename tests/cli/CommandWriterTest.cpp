@@ -1,6 +1,7 @@
 // The command's table and JSON writers quote every token text alike: the
 // JSON escapes for quotes, backslashes and control characters, UTF-8 for
-// the rest (a character beyond the BMP as one code point).
+// the rest (a character beyond the BMP as one code point), except the line
+// and paragraph separators, escaped so that a record never spans two lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,9 +11,10 @@
 
 namespace {
 
-const char kAwkwardText[] = "a\x01\"\\ \xf0\x9f\x98\x80 \xc3\xa9\ttab";
+const char kAwkwardText[] = "a\x01\"\\ \xf0\x9f\x98\x80 \xc3\xa9\ttab \xe2\x80\xa8 \xe2\x80\xa9";
 const char* const kQuotedTexts[] = {"\"a\"", "\"\\u0001\"", "\"\\\"\"", "\"\\\\\"", "\"\xf0\x9f\x98\x80\"",
-                                    "\"\xc3\xa9\"", "\"\\t\"", "\"tab\""};
+                                    "\"\xc3\xa9\"", "\"\\t\"", "\"tab\"",
+                                    "\"\\u2028\"", "\"\\u2029\""};
 
 TEST(CommandWriter, TableAndJsonQuoteTextsAlike) {
   CommandSetup setup;
