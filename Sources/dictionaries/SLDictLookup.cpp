@@ -189,8 +189,13 @@ SLDictLookup* SLDictLookup::Create(ObLocale locale, std::string* problem) {
 
 bool SLDictLookup::Lookup(SLDictionary* dictionary, const char* text, unsigned long length, SLToken* token,
                           bool recurse) {
+  return Lookup(dictionary, text, length, token, recurse, nullptr);
+}
+
+bool SLDictLookup::Lookup(SLDictionary* dictionary, const char* text, unsigned long length, SLToken* token,
+                          bool recurse, SLTokenPool* spares) {
   if (!dictionary || !token || (length && !text)) return false;
-  SLTokenBuilder builder(token);
+  SLTokenBuilder builder(token, spares);
   SLDictionaryRecursion recursion(dictionary, kRecursionDepth);
   bool found = dictionary->Lookup(text, length, &builder, recurse ? &recursion : nullptr);
   if (found) builder.Build();

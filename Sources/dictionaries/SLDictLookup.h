@@ -14,6 +14,7 @@
 #include "SLToken.h"
 
 class SLAgglomerate;
+class SLTokenPool;
 
 // The keys of the dictionaries that CreatePhonemeSymbols returns.
 extern "C" {
@@ -43,6 +44,10 @@ public:
   // and the HasLookup flag.
   static bool Lookup(SLDictionary* dictionary, const char* text, unsigned long length, SLToken* token,
                      bool recurse);
+  // The same, with the readings taken from a pipeline's spares (and the
+  // token's old readings given back to them).
+  static bool Lookup(SLDictionary* dictionary, const char* text, unsigned long length, SLToken* token,
+                     bool recurse, SLTokenPool* spares);
 
   // The phoneme-symbol list for the host's phoneme interface: an ObArray of
   // ObDictionary, one per phoneme (caller releases), or none (also when the

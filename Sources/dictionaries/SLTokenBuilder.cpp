@@ -1,6 +1,11 @@
 #include "SLTokenBuilder.h"
 
+#include "SLTokenPool.h"
+
 SLTokenBuilder::SLTokenBuilder(SLToken* token) : fToken(token), fAllowShortcut(true) {}
+
+SLTokenBuilder::SLTokenBuilder(SLToken* token, SLTokenPool* spares)
+    : fToken(token), fSpares(spares), fAllowShortcut(true) {}
 
 SLTokenBuilder::SLTokenBuilder(SLWordBuilder* outer, bool shortcut) : fToken(nullptr), fAllowShortcut(false) {
   SLToken* outerToken = outer ? outer->WrappedToken() : nullptr;
@@ -22,7 +27,10 @@ SLTokenBuilder::~SLTokenBuilder() {
 }
 
 void SLTokenBuilder::SetDictionary(const char* name) { fToken->fDict = name; }
-void SLTokenBuilder::BeginWord() { fToken->clear(); }
+void SLTokenBuilder::BeginWord() {
+  if (fSpares) fSpares->GiveReadings(fToken);
+  fToken->clear();
+}
 void SLTokenBuilder::SetText(const char* text, unsigned long length) { fText.assign(text, length); }
 void SLTokenBuilder::SetBoundary(unsigned char boundary) { fToken->fBoundary = boundary; }
 void SLTokenBuilder::SetEmphasis(char emphasis) { fToken->fEmphasis = (unsigned char)emphasis; }
@@ -37,7 +45,7 @@ void SLTokenBuilder::EndWord() {}
 void SLTokenBuilder::BeginHomograph() {
   SLWordBuilder::BeginHomograph();
   delete fHomograph;  // one begun and never ended is dropped
-  fHomograph = new SLHomograph;
+  fHomograph = fSpares ? fSpares->TakeHomograph() : new SLHomograph;
   // Room for a usual word's phonemes, so that they do not grow one by one.
   fHomograph->fPhonemes.reserve(kUsualPhonemes);
 }

@@ -13,9 +13,14 @@
 
 #include "SLWordBuilder.h"
 
+class SLTokenPool;
+
 class SLTokenBuilder : public SLWordBuilder {
 public:
   explicit SLTokenBuilder(SLToken* token);            // writes into token
+  // The same, with readings taken from spares and the token's old readings
+  // given back to it (spares not owned; null: new readings).
+  SLTokenBuilder(SLToken* token, SLTokenPool* spares);
   SLTokenBuilder(SLWordBuilder* outer, bool shortcut);
   SLTokenBuilder(SLTokenBuilder const&) = delete;
   SLTokenBuilder& operator=(SLTokenBuilder const&) = delete;
@@ -48,6 +53,7 @@ public:
   SLToken* fToken;
   SLHomograph* fHomograph = nullptr;  // between BeginHomograph and EndHomograph
   SLWordBuilder* fTarget = nullptr;   // the outer builder that Forward() replays into
+  SLTokenPool* fSpares = nullptr;     // where readings come from and go back to
   bool fAllowShortcut;
   bool fOwnsToken = false;            // fToken is a scratch token made here
 };

@@ -61,7 +61,9 @@ SLLexer* SLLexer::Create(SLTextSource* source, SLDictLookup* lookup, SLPronounce
   // still asks the tuple stage).
   const bool servesPostLexer = options & (kSLLexerEchoRaw | kSLLexerSpelledAlternative);
   SLLexerChain* chain = new SLLexerChain(top, servesPostLexer ? postLexer : top);
-  // The scanner makes the pipeline's tokens from those the caller gives back.
+  // The scanner makes the pipeline's tokens from those the caller gives back,
+  // the post-lexer their readings.
   scanner->SetTokenPool(chain->TokenPool());
+  postLexer->SetTokenPool(chain->TokenPool());
   return chain;
 }

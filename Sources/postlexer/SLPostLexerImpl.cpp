@@ -492,7 +492,7 @@ bool SLPostLexerImpl::LookupIn(SLDictionary* dictionary, const std::string& s, S
     fReadingMemo->Follow(SetsMembership());
     return fReadingMemo->Lookup(dictionary, s.data(), s.size(), into, recurse);
   }
-  return SLDictLookup::Lookup(dictionary, s.data(), s.size(), into, recurse);
+  return SLDictLookup::Lookup(dictionary, s.data(), s.size(), into, recurse, fTokenPool);
 }
 
 bool SLPostLexerImpl::LookupMain(const std::string& s, SLToken* into) {

@@ -1,20 +1,47 @@
 #include "SLTokenPool.h"
 
+#include "ObBase.h"
 #include "SLPoison.h"
 #include "SLToken.h"
 
-SLTokenPool::~SLTokenPool() {
-  for (SLToken* token : fSpare) {
-    SLUnpoisonSpare(token, sizeof *token);
-    delete token;
+namespace {
+
+// A kept reading holds the phonemes of a usual word; a longer buffer goes.
+constexpr size_t kMaxKeptPhonemes = 256;
+
+template <class Object>
+void DeleteSpares(std::vector<Object*>& spares) {
+  for (Object* object : spares) {
+    SLUnpoisonSpare(object, sizeof *object);
+    delete object;
   }
+  spares.clear();
+}
+
+template <class Object>
+Object* TakeSpare(std::vector<Object*>& spares) {
+  Object* object = spares.back();
+  spares.pop_back();
+  SLUnpoisonSpare(object, sizeof *object);
+  return object;
+}
+
+template <class Object>
+void KeepSpare(std::vector<Object*>& spares, Object* object) {
+  spares.push_back(object);
+  SLPoisonSpare(object, sizeof *object);
+}
+
+}  // namespace
+
+SLTokenPool::~SLTokenPool() {
+  DeleteSpares(fSpare);
+  DeleteSpares(fSpareHomographs);
 }
 
 SLToken* SLTokenPool::Take(unsigned char type, unsigned int flags) {
   if (fSpare.empty()) return new SLToken(type, flags);
-  SLToken* token = fSpare.back();
-  fSpare.pop_back();
-  SLUnpoisonSpare(token, sizeof *token);
+  SLToken* token = TakeSpare(fSpare);
   token->fType = type;
   token->fFlags = flags;
   return token;
@@ -27,7 +54,29 @@ void SLTokenPool::Give(SLToken* token) {
     return;
   }
   // Emptied now, so that a spare token holds no text object or readings.
+  GiveReadings(token);
   token->Reset(SLToken::kAlpha, 0);
-  fSpare.push_back(token);
-  SLPoisonSpare(token, sizeof *token);
+  KeepSpare(fSpare, token);
+}
+
+SLHomograph* SLTokenPool::TakeHomograph() {
+  return fSpareHomographs.empty() ? new SLHomograph : TakeSpare(fSpareHomographs);
+}
+
+void SLTokenPool::GiveReadings(SLToken* token) {
+  for (SLHomograph* h : token->fHomograph) {
+    if (fSpareHomographs.size() >= kMaxSpareHomographs) {
+      delete h;
+      continue;
+    }
+    ObRelease(h->fData);
+    h->fData = nullptr;
+    h->fPOS = 0;
+    h->fTags = SLWordTagSet();
+    if (h->fPhonemes.capacity() > kMaxKeptPhonemes) std::vector<unsigned char>().swap(h->fPhonemes);
+    else h->fPhonemes.clear();
+    h->fTune.clear();
+    KeepSpare(fSpareHomographs, h);
+  }
+  token->fHomograph.clear();
 }

@@ -1,13 +1,15 @@
-// Tokens a pipeline has finished with, kept for its scanner to fill again:
-// a recycled token keeps its readings and the room of its text and phonemes,
-// so that a steady stream of words allocates almost nothing. A pool belongs
-// to one pipeline and is used by one thread at a time.
+// Tokens and readings a pipeline has finished with, kept for its stages to
+// fill again: a recycled token keeps the room of its text and readings
+// vector, a recycled reading that of its phonemes, so that a steady stream
+// of words allocates almost nothing. A pool belongs to one pipeline and is
+// used by one thread at a time.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
 class SLToken;
+struct SLHomograph;
 
 class SLTokenPool {
 public:
@@ -22,9 +24,18 @@ public:
   // for Take, or deleted once enough are kept. Null is ignored.
   void Give(SLToken* token);
 
-  // Enough for the tokens a caller holds at once before giving them back.
+  // An empty reading, as SLHomograph() makes it: a spare one, else a new one.
+  SLHomograph* TakeHomograph();
+  // Keeps every reading of the token (or deletes it once enough are kept)
+  // and leaves the token none.
+  void GiveReadings(SLToken* token);
+
+  // Enough for the tokens a caller holds at once before giving them back,
+  // and for their readings.
   static constexpr std::size_t kMaxSpareTokens = 64;
+  static constexpr std::size_t kMaxSpareHomographs = 256;
 
 private:
   std::vector<SLToken*> fSpare;
+  std::vector<SLHomograph*> fSpareHomographs;
 };

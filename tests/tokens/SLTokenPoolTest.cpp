@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ObContainers.h"
 #include "ObString.h"
 #include "SLTestTokens.h"
 #include "SLToken.h"
@@ -61,6 +62,28 @@ TEST(SLTokenPool, GivenTokenComesBackAsNewKeepingItsRoom) {
   EXPECT_EQ(made->fType, SLToken::kAlpha);
 }
 
+TEST(SLTokenPool, ReadingsOfAGivenTokenComeBackEmpty) {
+  SLTokenPool pool;
+  SLToken* word = MakeFinishedWord();
+  SLHomograph* reading = word->fHomograph[0];
+  reading->fPOS = 3;
+  reading->fTags.push_back(5);
+  reading->fTune.resize(2);
+  reading->fData = ObDataCreate(reading->fPhonemes.data(), (long)reading->fPhonemes.size());
+  pool.Give(word);
+  SLHomograph* again = pool.TakeHomograph();
+  EXPECT_EQ(again, reading);
+  EXPECT_EQ(again->fPOS, 0u);
+  EXPECT_EQ(again->fTags.fCount, 0);
+  EXPECT_EQ(again->fData, nullptr);
+  EXPECT_TRUE(again->fPhonemes.empty());
+  EXPECT_GE(again->fPhonemes.capacity(), 5u);  // room kept for the next word's phonemes
+  EXPECT_TRUE(again->fTune.empty());
+  delete again;
+  SLTestTokenPtr token(pool.Take(SLToken::kAlpha, 0));
+  EXPECT_TRUE(token->fHomograph.empty());
+}
+
 TEST(SLTokenPool, KeepsABoundedNumberWithoutLongTexts) {
   SLTokenPool pool;
   SLToken* longText = new SLToken(SLToken::kAlpha, 0);
@@ -71,6 +94,10 @@ TEST(SLTokenPool, KeepsABoundedNumberWithoutLongTexts) {
   delete taken;
   // Beyond the bound tokens are deleted (the sanitizer build sees no leak).
   for (size_t i = 0; i < 2 * SLTokenPool::kMaxSpareTokens; ++i) pool.Give(MakeFinishedWord());
+  SLToken many(SLToken::kAlpha, 0);
+  for (size_t i = 0; i < 2 * SLTokenPool::kMaxSpareHomographs; ++i) many.fHomograph.push_back(new SLHomograph);
+  pool.GiveReadings(&many);
+  EXPECT_TRUE(many.fHomograph.empty());
   pool.Give(nullptr);
 }
 
