@@ -22,7 +22,7 @@ using namespace SLTokenTests;
 // Hands a raw token to its handler. Returns the token when it is delivered
 // unchanged; otherwise the handler has taken it and null is returned.
 SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
-  SLTokenList list(&fSpareNodes);
+  SLTokenList list(fTokenPool);
   const long start = t->fLocation;
   const long length = t->fLength;
   bool dottedEnd = false;
@@ -152,7 +152,7 @@ void SLPostLexerImpl::HandleAlpha(SLToken* t) {
   if (n) DropCopyrightSign(t);
 
 word:
-  SLTokenList list(&fSpareNodes);
+  SLTokenList list(fTokenPool);
   HandleApostrophes(t, list);
   push_front(list);
 }

@@ -325,7 +325,6 @@ public:
   SLPhonTranslator* fIPATranslator = nullptr;   // owned; English only
   SLPhonTranslator* fOxAmTranslator = nullptr;  // owned; English only
   std::vector<unsigned short> fOpenMarks;       // opening marks not yet closed
-  SLTokenList::Nodes fSpareNodes;    // for the list that each raw token's reading fills
   bool fEchoRaw;                     // options bit 0
   bool fOfferAlternatives;           // options bit 1
   bool fTabSeen = false;

@@ -33,11 +33,13 @@ SLSymbol const* SLPronouncerImpl::SymbolLookup(Lookup const* index, unsigned lon
   return nullptr;
 }
 
-bool SLPronouncerImpl::LookupWord(SLToken* token, char const* word, unsigned long length, bool mainOnly) {
+bool SLPronouncerImpl::LookupWord(SLToken* token, char const* word, unsigned long length, bool mainOnly,
+                                  SLTokenPool* spares) {
   if (!fLookup || length == 0) return false;
-  if (fLookup->MainSet() && SLDictLookup::Lookup(fLookup->MainSet(), word, length, token, true)) return true;
+  if (fLookup->MainSet() && SLDictLookup::Lookup(fLookup->MainSet(), word, length, token, true, spares))
+    return true;
   if (mainOnly || !fLookup->FallbackSet()) return false;
-  return SLDictLookup::Lookup(fLookup->FallbackSet(), word, length, token, false);
+  return SLDictLookup::Lookup(fLookup->FallbackSet(), word, length, token, false, spares);
 }
 
 void SLPronouncerImpl::AppendRow(unsigned long row, SLTokenList& list, long start, long length) {
@@ -68,8 +70,8 @@ void SLPronouncerImpl::AppendSymbol(SLSymbol const* symbol, SLTokenList& list, l
       paren->fLength = 0;
       list.push_back(paren);
     } else {
-      SLToken* token = new SLToken(SLToken::kAlpha, SLToken::kCamelCase | (last ? 0u : SLToken::kWhiteSpaceAfter));
-      if (LookupWord(token, text.data(), text.size(), false)) {
+      SLToken* token = list.NewToken(SLToken::kAlpha, SLToken::kCamelCase | (last ? 0u : SLToken::kWhiteSpaceAfter));
+      if (LookupWord(token, text.data(), text.size(), false, list.Pool())) {
         token->fLocation = start;
         token->fLength = length;
         token->fClassified = 1;
@@ -77,7 +79,7 @@ void SLPronouncerImpl::AppendSymbol(SLSymbol const* symbol, SLTokenList& list, l
         if (narrow) token->SelectHomographs(symbol->fPOS, tags);
         list.push_back(token);
       } else {
-        delete token;  // a word no dictionary knows is not spoken
+        list.DropToken(token);  // a word no dictionary knows is not spoken
       }
       length = 0;  // only the first word covers the source characters
     }

@@ -92,7 +92,9 @@ protected:
   // AppendSymbol of a row fetched by number.
   void AppendRow(unsigned long row, SLTokenList& list, long start, long length);
   // The word looked up in the main set with recursion, then in the fallback set.
-  bool LookupWord(SLToken* token, char const* word, unsigned long length, bool mainOnly);
+  // Readings come from spares when the list being filled has a pipeline's pool.
+  bool LookupWord(SLToken* token, char const* word, unsigned long length, bool mainOnly,
+                  SLTokenPool* spares = nullptr);
 
   SLDictLookup const* fLookup;  // not owned
 };

@@ -52,8 +52,8 @@ void SLPronouncerImpl::AppendCharacterSpelling(unsigned short c, SLTokenList& li
     AppendSymbol(symbol, list, start, length);
     return;
   }
-  SLToken* letter = new SLToken(SLToken::kAlpha, 0);
-  if (LookupWord(letter, key.data(), key.size(), true)) {
+  SLToken* letter = list.NewToken(SLToken::kAlpha, 0);
+  if (LookupWord(letter, key.data(), key.size(), true, list.Pool())) {
     letter->fLocation = start;
     letter->fLength = length;
     letter->fClassified = 1;
@@ -64,7 +64,7 @@ void SLPronouncerImpl::AppendCharacterSpelling(unsigned short c, SLTokenList& li
     list.push_back(letter);
     return;
   }
-  delete letter;
+  list.DropToken(letter);
   if (DiacriticKind(c) != 0)
     AppendAccentedCharacterSpelling(c, list, start, length);
   else

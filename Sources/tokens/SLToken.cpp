@@ -7,6 +7,7 @@
 #include "ObBase.h"
 #include "SLAssert.h"
 #include "SLChar.h"
+#include "SLTokenPool.h"
 
 namespace {
 
@@ -381,7 +382,18 @@ SLTokenList& SLTokenList::operator=(SLTokenList&& other) noexcept {
 }
 
 SLTokenList::~SLTokenList() {
-  if (fSpare && fSpare->size() + size() <= kMaxSpareNodes) fSpare->splice(fSpare->end(), *this);
+  if (!fPool) return;
+  Nodes& spare = fPool->SpareNodes();
+  if (spare.size() + size() <= kMaxSpareNodes) spare.splice(spare.end(), *this);
+}
+
+SLToken* SLTokenList::NewToken(unsigned char type, unsigned int flags) {
+  return fPool ? fPool->Take(type, flags) : new SLToken(type, flags);
+}
+
+void SLTokenList::DropToken(SLToken* token) {
+  if (fPool) fPool->Give(token);
+  else delete token;
 }
 
 void SLTokenList::push_back(SLToken* token) {
@@ -389,10 +401,11 @@ void SLTokenList::push_back(SLToken* token) {
     if (fBoundary) token->fBoundary = fBoundary, fBoundary = 0;
     if (fEmphasis) token->fEmphasis = fEmphasis, fEmphasis = 0;
   }
-  if (!fSpare || fSpare->empty()) {
+  if (!fPool || fPool->SpareNodes().empty()) {
     Nodes::push_back(token);
     return;
   }
-  splice(end(), *fSpare, fSpare->begin());
+  Nodes& spare = fPool->SpareNodes();
+  splice(end(), spare, spare.begin());
   back() = token;
 }

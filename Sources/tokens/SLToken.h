@@ -175,17 +175,19 @@ public:
   static const char* const sFlagName[kFlagCount + 1];
 };
 
+class SLTokenPool;
+
 // A list of tokens that a stage hands on at once. It does not own the tokens.
 class SLTokenList : public std::list<SLToken*> {
 public:
-  // Spare list nodes: a stage that makes a list per token keeps one, so that
-  // pushing a token reuses a node instead of allocating one.
   typedef std::list<SLToken*> Nodes;
 
   SLTokenList() = default;
-  // Takes the nodes it pushes from spare, and gives them back when it goes.
-  explicit SLTokenList(Nodes* spare) : fSpare(spare) {}
-  // Copies and moves carry the tokens and marks, never the spare nodes.
+  // A list of a pipeline's: the nodes it pushes come from the pool's spare
+  // ones and go back when the list goes, and the stages that fill it take
+  // their new tokens and readings from the pool (not owned; null: none).
+  explicit SLTokenList(SLTokenPool* pool) : fPool(pool) {}
+  // Copies and moves carry the tokens and marks, never the pool.
   SLTokenList(SLTokenList const& other);
   SLTokenList(SLTokenList&& other) noexcept;
   SLTokenList& operator=(SLTokenList const& other);
@@ -197,9 +199,15 @@ public:
 
   void push_back(SLToken* token);
 
+  SLTokenPool* Pool() const { return fPool; }
+  // A token as SLToken(type, flags) makes it, from the pool when there is one.
+  SLToken* NewToken(unsigned char type, unsigned int flags);
+  // Ends a token made by NewToken that went nowhere.
+  void DropToken(SLToken* token);
+
   // Enough for the longest reading a stage usually makes of one token.
   static constexpr size_t kMaxSpareNodes = 64;
 
 private:
-  Nodes* fSpare = nullptr;  // not owned
+  SLTokenPool* fPool = nullptr;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <list>
 #include <vector>
 
 class SLToken;
@@ -30,6 +31,9 @@ public:
   // and leaves the token none.
   void GiveReadings(SLToken* token);
 
+  // List nodes for the pipeline's token lists (see SLTokenList).
+  std::list<SLToken*>& SpareNodes() { return fSpareNodes; }
+
   // Enough for the tokens a caller holds at once before giving them back,
   // and for their readings.
   static constexpr std::size_t kMaxSpareTokens = 64;
@@ -38,4 +42,5 @@ public:
 private:
   std::vector<SLToken*> fSpare;
   std::vector<SLHomograph*> fSpareHomographs;
+  std::list<SLToken*> fSpareNodes;
 };

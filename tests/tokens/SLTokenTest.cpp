@@ -9,6 +9,7 @@
 #include "SLBnd.h"
 #include "SLClient.h"
 #include "SLTestTokens.h"
+#include "SLTokenPool.h"
 
 namespace {
 
@@ -430,28 +431,34 @@ TEST(SLTokenList, PendingBoundaryAndEmphasisGoToNextTokenOnly) {
   EXPECT_EQ(list.front(), a.get());
 }
 
-TEST(SLTokenList, SpareNodesAreReusedAndBounded) {
+TEST(SLTokenList, PooledListsReuseTheirNodesAndTokens) {
   SLTestTokenPtr a(SLTestMakeToken("a")), b(SLTestMakeToken("b"));
-  SLTokenList::Nodes spare;
+  SLTokenPool pool;
+  SLTokenList::Nodes& spare = pool.SpareNodes();
   {
-    SLTokenList list(&spare);
+    SLTokenList list(&pool);
     list.push_back(a.get());
     list.push_back(b.get());
     SLTokenList copy(list);  // a copy's nodes are its own
+    EXPECT_EQ(copy.Pool(), nullptr);
     copy.push_back(a.get());
   }
   ASSERT_EQ(spare.size(), 2u);
   const SLToken* const* firstNode = &spare.front();
   {
-    SLTokenList list(&spare);
+    SLTokenList list(&pool);
     list.push_back(b.get());
     EXPECT_EQ(spare.size(), 1u);
     EXPECT_EQ(&list.front(), firstNode);  // the same node, not a new one
     EXPECT_EQ(list.front(), b.get());
+    SLToken* dropped = list.NewToken(SLToken::kAlpha, 0);
+    list.DropToken(dropped);
+    EXPECT_EQ(list.NewToken(SLToken::kPunct, 0), dropped);  // back from the pool
+    list.DropToken(dropped);
   }
   EXPECT_EQ(spare.size(), 2u);
   {
-    SLTokenList list(&spare);
+    SLTokenList list(&pool);
     for (size_t i = 0; i < SLTokenList::kMaxSpareNodes + 1; ++i) list.push_back(a.get());
   }
   EXPECT_EQ(spare.size(), 0u);  // a list too long to keep gives nothing back
