@@ -16,14 +16,19 @@ SLTokenBuilder::SLTokenBuilder(SLWordBuilder* outer, bool shortcut) : fToken(nul
   }
   const unsigned caseFlags = SLToken::kCamelCase | SLToken::kAllCaps;
   fTarget = outer;
-  fToken = new SLToken(SLToken::kAlpha, outerToken ? outerToken->fFlags & caseFlags : 0);
+  // A builder over a pipeline's token builder shares its spares.
+  if (SLTokenBuilder* tokenBuilder = dynamic_cast<SLTokenBuilder*>(outer)) fSpares = tokenBuilder->fSpares;
+  const unsigned flags = outerToken ? outerToken->fFlags & caseFlags : 0;
+  fToken = fSpares ? fSpares->Take(SLToken::kAlpha, flags) : new SLToken(SLToken::kAlpha, flags);
   fOwnsToken = true;
 }
 
 SLTokenBuilder::~SLTokenBuilder() {
   delete fHomograph;
   // The scratch token is this builder's own, with an outer builder or without.
-  if (fOwnsToken) delete fToken;
+  if (!fOwnsToken) return;
+  if (fSpares) fSpares->Give(fToken);
+  else delete fToken;
 }
 
 void SLTokenBuilder::SetDictionary(const char* name) { fToken->fDict = name; }

@@ -128,6 +128,15 @@ SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, un
   return CreateToken<unsigned short>(type, flags, &ch, &ch + 1);
 }
 
+SLHomograph* SLLexerInstance::NewHomograph() {
+  return fTokenPool ? fTokenPool->TakeHomograph() : new SLHomograph;
+}
+
+void SLLexerInstance::ClearToken(SLToken* token) {
+  if (fTokenPool) fTokenPool->GiveReadings(token);
+  token->clear();
+}
+
 SLToken* SLLexerInstance::CreateCommandToken(unsigned int command, unsigned int param) {
   SLToken* token = CreateToken(SLToken::kCommand, 0);
   token->fCommand = command;

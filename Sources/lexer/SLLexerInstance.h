@@ -29,6 +29,11 @@ public:
   SLToken* CreateCommandToken(unsigned int command, unsigned int param);
   // Where CreateToken takes its tokens from (not owned); null: new ones.
   void SetTokenPool(SLTokenPool* pool) { fTokenPool = pool; }
+  // An empty reading, from the token pool when there is one.
+  SLHomograph* NewHomograph();
+  // Drops the token's readings and text object (SLToken::clear), giving the
+  // readings back to the token pool when there is one.
+  void ClearToken(SLToken* token);
 
   static const unsigned short sNoDelim[2];
 

@@ -50,10 +50,13 @@ bool SLAgglomerate::LookupWords(const char* text, unsigned long length, unsigned
       (length + kMaxBytesPerPart - 1) / kMaxBytesPerPart > words)
     return false;
   const unsigned char* bytes = (const unsigned char*)text;
-  std::unique_ptr<SLToken> left(new SLToken(SLToken::kAlpha, 0));
-  std::unique_ptr<SLToken> right(new SLToken(SLToken::kAlpha, 0));
-  SLTokenBuilder leftBuilder(left.get());
-  SLTokenBuilder rightBuilder(right.get());
+  // The parts and their readings come from the pool of the list they go to;
+  // parts not handed out go back to it.
+  auto drop = [&out](SLToken* part) { out.DropToken(part); };
+  std::unique_ptr<SLToken, decltype(drop)> left(out.NewToken(SLToken::kAlpha, 0), drop);
+  std::unique_ptr<SLToken, decltype(drop)> right(out.NewToken(SLToken::kAlpha, 0), drop);
+  SLTokenBuilder leftBuilder(left.get(), out.Pool());
+  SLTokenBuilder rightBuilder(right.get(), out.Pool());
   SLDictionaryRecursion recursion(fDictionary, kRecursionDepth);
 
   unsigned long p = length - 2;

@@ -63,10 +63,10 @@ bool SLPostLexerEng::SingleLetterWordAsInfix(unsigned short letter, bool) { retu
 
 void SLPostLexerEng::PunctReading(SLToken* t, unsigned char boundary, unsigned char phoneme) {
   const unsigned short text[2] = {t->TextLength() > 0 ? t->Char(0) : (unsigned short)' ', ' '};
-  t->clear();
+  ClearToken(t);
   t->SetText(text, 2);
   t->fBoundary = boundary;
-  SLHomograph* reading = new SLHomograph;
+  SLHomograph* reading = NewHomograph();
   reading->fPOS = SLPOSEng::kPunctMask;
   reading->fPhonemes.push_back(phoneme);
   t->fHomograph.push_back(reading);

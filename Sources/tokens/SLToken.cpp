@@ -228,10 +228,16 @@ void SLToken::AppendToken(SLToken* other) {
 void SLToken::SetTokenRange(SLToken* source, ObRange range) {
   if (!source) return;
   ObRange r = Clamp(range, source->TextLength());
-  std::vector<unsigned short> text(source->Text() + r.location,
-                                   source->Text() + r.location + r.length);
-  text.push_back(0);
-  fText.swap(text);
+  if (source == this) {
+    // A part of its own text: cut out in place.
+    fText.erase(fText.begin() + r.location + r.length, fText.end());
+    fText.erase(fText.begin(), fText.begin() + r.location);
+  } else {
+    // Into the room the text already has, with the terminator's.
+    fText.reserve((size_t)r.length + 1);
+    fText.assign(source->Text() + r.location, source->Text() + r.location + r.length);
+  }
+  fText.push_back(0);
   fLocation = source->fLocation + r.location;
   fLength = r.length;
   TextChanged();

@@ -8,6 +8,9 @@ namespace {
 
 // A kept reading holds the phonemes of a usual word; a longer buffer goes.
 constexpr size_t kMaxKeptPhonemes = 256;
+// The room every spare token has: a usual word's text and readings.
+constexpr size_t kUsualUnits = 24;
+constexpr size_t kUsualHomographs = 4;
 
 template <class Object>
 void DeleteSpares(std::vector<Object*>& spares) {
@@ -53,9 +56,12 @@ void SLTokenPool::Give(SLToken* token) {
     delete token;
     return;
   }
-  // Emptied now, so that a spare token holds no text object or readings.
+  // Emptied now, so that a spare token holds no text object or readings,
+  // and given the room of a usual word once, so that it never grows for one.
   GiveReadings(token);
   token->Reset(SLToken::kAlpha, 0);
+  token->fText.reserve(kUsualUnits);
+  token->fHomograph.reserve(kUsualHomographs);
   KeepSpare(fSpare, token);
 }
 

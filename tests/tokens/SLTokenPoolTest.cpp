@@ -55,7 +55,7 @@ TEST(SLTokenPool, GivenTokenComesBackAsNewKeepingItsRoom) {
   EXPECT_EQ(again, word);
   const SLToken fresh(SLToken::kPunct, SLToken::kWhiteSpaceAfter);
   EXPECT_EQ(Fields(*again), Fields(fresh));
-  EXPECT_EQ(again->fText.capacity(), room);
+  EXPECT_GE(again->fText.capacity(), room);
   EXPECT_GE(again->fHomograph.capacity(), 1u);
   delete again;  // a token taken is an ordinary token
   SLTestTokenPtr made(pool.Take(SLToken::kAlpha, 0));  // empty pool: a new one

@@ -156,6 +156,18 @@ TEST(SLToken, TransferTokenRangeSplitsText) {
   EXPECT_EQ(source->fLength, 3);
 }
 
+TEST(SLToken, SetTokenRangeOfItsOwnTextAndOverALongerOne) {
+  SLTestTokenPtr t(SLTestMakeToken("abcdef", SLToken::kAlpha, 10, 6));
+  t->SetTokenRange(t.get(), ObRangeMake(1, 3));
+  EXPECT_EQ(SLTestText(t.get()), "bcd");
+  EXPECT_EQ(t->fText.size(), 4u);
+  EXPECT_EQ(t->fLocation, 11);
+  SLTestTokenPtr source(SLTestMakeToken("xy", SLToken::kAlpha, 0, 2));
+  t->SetTokenRange(source.get(), ObRangeMake(0, 2));  // a shorter text leaves nothing of the longer
+  EXPECT_EQ(SLTestText(t.get()), "xy");
+  EXPECT_EQ(t->fText.size(), 3u);
+}
+
 TEST(SLToken, RangesBeyondTheTextAreClamped) {
   SLTestTokenPtr source(SLTestMakeToken("abc", SLToken::kAlpha, 0, 3));
   SLToken part(SLToken::kAlpha, 0);
