@@ -137,6 +137,11 @@ void SLLexerInstance::ClearToken(SLToken* token) {
   token->clear();
 }
 
+void SLLexerInstance::DropToken(SLToken* token) {
+  if (fTokenPool) fTokenPool->Give(token);
+  else delete token;
+}
+
 SLToken* SLLexerInstance::CreateCommandToken(unsigned int command, unsigned int param) {
   SLToken* token = CreateToken(SLToken::kCommand, 0);
   token->fCommand = command;

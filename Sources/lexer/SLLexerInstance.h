@@ -34,6 +34,9 @@ public:
   // Drops the token's readings and text object (SLToken::clear), giving the
   // readings back to the token pool when there is one.
   void ClearToken(SLToken* token);
+  // Ends a token that nothing refers to any more: back to the token pool
+  // when there is one, else deleted. Null is ignored.
+  void DropToken(SLToken* token);
 
   static const unsigned short sNoDelim[2];
 

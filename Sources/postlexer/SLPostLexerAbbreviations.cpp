@@ -18,7 +18,7 @@ void AbsorbPeriod(SLPostLexerImpl& pl, SLToken* t) {
   SLToken* period = pl.Take(0);
   if (!period) return;
   t->fFlags |= period->fFlags & SLToken::kWhiteSpaceAfter;
-  delete period;
+  pl.DropToken(period);
 }
 
 // The word takes the listed abbreviation's text (with its period) and
@@ -94,8 +94,8 @@ bool SLPostLexerImpl::HandleAbbreviation(const std::string& text, SLToken* t) {
         t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) |
                     ((period->fFlags | quote->fFlags) & SLToken::kWhiteSpaceAfter);
         if (t->fLength != 0) t->fLength += 1;
-        delete period;
-        delete quote;
+        DropToken(period);
+        DropToken(quote);
         return TakeReading(t, a.get(), true);
       }
       AbsorbPeriod(*this, t);

@@ -29,7 +29,7 @@ SLPostLexerImpl::StateCode SLPostLexerImpl::HandleStateCode(SLToken* t, SLToken*
   // ZIP+4 is read group by group, like the digit groups of a telephone number.
   n->SetType(code ? SLToken::kPhoneNum : SLToken::kLTRL);
   push_front(list);
-  delete t;
+  DropToken(t);
   return kStateRead;
 }
 
@@ -50,5 +50,5 @@ void SLPostLexerImpl::ReadHouseNumber(SLToken* t, SLTokenList& list) {
   else
     fPronouncer->PronounceNumber(t, list, info, digits == 3 ? (unsigned long)SLPronouncer::kPronounceDigitPlusTwo : 0ul, 0);
   if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
-  delete t;
+  DropToken(t);
 }

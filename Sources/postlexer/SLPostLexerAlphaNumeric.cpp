@@ -85,7 +85,7 @@ struct AlphaNumericParts {
 // The mixed token itself as the spelled alternative of its parts, or gone.
 void FinishAlternatives(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list, bool) {
   if (!pl.fOfferAlternatives) {
-    delete t;
+    pl.DropToken(t);
     return;
   }
   list.push_front(new SLToken(SLToken::kBeginAlternatives, SLToken::kHasLookup));
@@ -286,7 +286,7 @@ void SLPostLexerImpl::HandleAlphaNumeric(SLToken* t, SLTokenList& list) {
   }
   if (step == kCodeCheck) step = (p.fDigitRun2 && !p.fLowerRun && !p.fDotted) ? kCode : kParts;
   if (step == kCode) {
-    for (SLToken* x : p.fParts) delete x;
+    for (SLToken* x : p.fParts) DropToken(x);
     t->fType = SLToken::kURL;
     if (!fOfferAlternatives) {
       list.push_back(t);

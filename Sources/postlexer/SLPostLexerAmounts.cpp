@@ -89,12 +89,12 @@ void SLPostLexerImpl::HandleThousandsSeparators(SLToken* t, char kind) {
         x->RemoveRange(ObRangeMake(3, x->TextLength() - 3));
         x->fFlags &= ~SLToken::kWhiteSpaceAfter;
         t->AppendToken(x);
-        delete x;
+        DropToken(x);
         push_front(to);
         break;
       }
       t->AppendToken(x);
-      delete x;
+      DropToken(x);
     }
   }
   t->fFlags |= SLToken::kProhibitThousandsSeparators;

@@ -20,7 +20,7 @@ void TakeMeridiemWord(SLPostLexerImpl& pl) {
   const long n = word->TextLength();
   const bool dotted = n > 1 && word->Char(n - 1) == '.';
   const long end = word->fLocation + word->fLength;
-  delete word;
+  pl.DropToken(word);
   SLToken* after = pl.Peek(0);
   if (dotted && (!after || (after->fType == SLToken::kPara && !HasFlag(after, SLToken::kWantAltPron))))
     pl.EndSentenceAfter(end);
@@ -88,7 +88,7 @@ bool SLPostLexerImpl::HandleClockHour(SLToken* t, SLTokenList& list) {
   }
   fPronouncer->PronounceTime(t, list, time);
   if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
-  delete t;
+  DropToken(t);
   ReadZoneAfterTime(list);
   return true;
 }
@@ -132,7 +132,7 @@ void SLPostLexerImpl::HandleTime(SLToken* t, SLTokenList& list) {
     std::advance(it, (long)before);
     for (; it != list.end(); ++it)
       if ((*it)->fLocation + (*it)->fLength > end) (*it)->fLength = std::max(0L, end - (*it)->fLocation);
-    delete t;
+    DropToken(t);
     ReadZoneAfterTime(list);
     return;
   }
@@ -156,7 +156,7 @@ void SLPostLexerImpl::ReadZoneAfterTime(SLTokenList& list) {
     return;
   SLToken* offset = Take(0);
   if (ReadZoneOffset(offset, 0, list))
-    delete offset;
+    DropToken(offset);
   else
     PushFront(offset);
 }
@@ -194,7 +194,7 @@ void SLPostLexerImpl::HandleElapsedTime(SLToken* t, SLTokenList& list) {
       letters->SetTokenRange(t, info.fMeridiemPart);
       list.push_back(letters);
     }
-    delete t;
+    DropToken(t);
     return;
   }
   t->fType = SLToken::kURL;
@@ -260,7 +260,7 @@ void SLPostLexerImpl::PronounceElapsed(SLToken* t, unsigned long row, SLTokenLis
     list.fBoundary = SLBnd::kProhibited;
     fPronouncer->AppendSymbol(&symbol, list, t->fLocation + unit.fUnitPart.location, unit.fUnitPart.length);
     if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
-    delete t;
+    DropToken(t);
     t = nullptr;
     SLToken* n = Peek(0);
     if (n && HasFlag(n, SLToken::kElapsedSymbol)) {

@@ -61,7 +61,7 @@ void ReadWeekdayAt(SLPostLexerImpl& pl, unsigned long i) {
   if (name.empty()) return;
   name.front()->SetCapitalization(day->Capitalization());
   name.back()->fFlags |= day->fFlags & SLToken::kWhiteSpaceAfter;
-  delete pl.Take(i);
+  pl.DropToken(pl.Take(i));
   for (auto it = name.rbegin(); it != name.rend(); ++it) pl.insert(i, *it);
 }
 
@@ -74,8 +74,8 @@ void ReadMonthDayAfterWeekday(SLPostLexerImpl& pl, unsigned long i) {
   SLToken* d = slash ? pl.Peek(i + 2) : nullptr;
   SLTokenList name;
   if (!d || !pl.AppendSlashedMonth(m, slash, d, pl.Peek(i + 3), 1, name)) return;
-  delete pl.Take(i);
-  delete pl.Take(i);
+  pl.DropToken(pl.Take(i));
+  pl.DropToken(pl.Take(i));
   d->fFlags |= SLToken::kForceOrdinal;
   for (auto it = name.rbegin(); it != name.rend(); ++it) pl.insert(i, *it);
 }
@@ -91,9 +91,9 @@ bool ReadAbbreviation(SLPostLexerImpl& pl, const SLSymbol* name, SLToken* t, boo
   if (dropPeriod) {
     SLToken* p = pl.Take(0);
     if (p) list.back()->fFlags |= p->fFlags & SLToken::kWhiteSpaceAfter;
-    delete p;
+    pl.DropToken(p);
   }
-  delete t;
+  pl.DropToken(t);
   pl.push_front(list);
   return true;
 }
@@ -261,7 +261,7 @@ bool SLPostLexerImpl::ReadDayOfMonth(SLToken* t, SLTokenList& list) {
   unsigned long flags = SLPronouncer::kPronounceOrdinal | SLPronouncer::kPronounceTheOf;
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kPronounceDigitPlusTwo;
   fPronouncer->PronounceNumber(t, list, info, flags, (unsigned long)(t->TextLength() - number.length));
-  delete t;
+  DropToken(t);
   return true;
 }
 
@@ -282,9 +282,9 @@ bool SLPostLexerImpl::ReadMonthYear(SLToken* t, SLTokenList& list) {
   fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowJanuary + month - 1), list, t->fLocation, t->fLength);
   fPronouncer->PronounceYear(year, list, ObRangeMake(0, 4), 0, 0);
   if (!list.empty()) list.back()->fFlags |= year->fFlags & SLToken::kWhiteSpaceAfter;
-  delete Take(0);
-  delete Take(0);
-  delete t;
+  DropToken(Take(0));
+  DropToken(Take(0));
+  DropToken(t);
   return true;
 }
 // ---------------------------------------------------------------------------
@@ -323,7 +323,7 @@ bool SLPostLexerImpl::ReadNameRange(SLToken* t, SLTokenList& list) {
   SLToken* next = Peek(0);
   if (weekdays && next && HasFlag(t, SLToken::kWhiteSpaceAfter) && IsHourRange(next))
     next->fFlags |= SLToken::kNumericRange;  // Mon-Fri 9-5: the opening hours
-  delete t;
+  DropToken(t);
   return true;
 }
 
@@ -350,7 +350,7 @@ bool SLPostLexerImpl::ReadSlashedNumbers(SLToken* t, SLTokenList& list) {
   if (rest && rest->fType == SLToken::kNumeric && !HasFlag(t, SLToken::kWhiteSpaceAfter) &&
       !HasFlag(rest, SLToken::kHasUnits) && rest->fLocation == t->fLocation + t->fLength) {
     t->AppendToken(rest);
-    delete Take(0);
+    DropToken(Take(0));
   }
   const SLSymbol* slash = fPronouncer->Symbol("/");
   long start = 0;
@@ -364,7 +364,7 @@ bool SLPostLexerImpl::ReadSlashedNumbers(SLToken* t, SLTokenList& list) {
     if (i < t->TextLength()) fPronouncer->AppendSymbol(slash, list, t->fLocation + i, 1);
     start = i + 1;
   }
-  delete t;
+  DropToken(t);
   return true;
 }
 
@@ -379,7 +379,7 @@ bool SLPostLexerImpl::ReadDate(SLToken* t, SLDissecter::DateInfo& info, SLTokenL
   const size_t before = list.size();
   fPronouncer->PronounceDate(t, list, info);
   if (list.size() == before) return false;
-  delete t;
+  DropToken(t);
   return true;
 }
 

@@ -53,7 +53,7 @@ SLToken* SLPostLexerImpl::Dispatch(SLToken* t) {
     case SLToken::kPhoneNum:
       if (fPronouncer) {
         fPronouncer->PronouncePhoneNumber(t, list);
-        delete t;
+        DropToken(t);
       } else {
         t->SetType(SLToken::kLTRL);
         list.push_back(t);
@@ -169,7 +169,7 @@ void SLPostLexerImpl::HandleNumber(SLToken* t, SLTokenList& list) {
     if (HasPossessive(t)) {
       SLToken* s = Take(0);
       t->AppendToken(s);
-      delete s;
+      DropToken(s);
     }
     t->SetType(SLToken::kLTRL);
     PushFront(t);
@@ -270,7 +270,7 @@ void SLPostLexerImpl::HandlePunct(SLToken* t) {
       SplitAmountRange(t))
     return;
   if (First(t) == '-') {
-    delete t;
+    DropToken(t);
     return;
   }
   t->SetType(SLToken::kLTRL);
@@ -282,5 +282,5 @@ bool SLPostLexerImpl::NameCharacter(SLToken*, SLTokenList&) { return false; }
 void SLPostLexerImpl::HandleUnknownChar(SLToken* t, SLTokenList&) {
   t->SetType(SLToken::kAlpha);
   if (HandleTokenInDictionary(t)) return;
-  delete t;
+  DropToken(t);
 }

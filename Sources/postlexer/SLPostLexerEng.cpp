@@ -101,8 +101,8 @@ bool ReadSignPair(SLPostLexerImpl& pl, SLToken* t, unsigned short second, const 
   SLTokenList list;
   pl.fPronouncer->AppendSymbol(words, list, t->fLocation, t->fLength + next->fLength);
   if (!list.empty()) list.back()->fFlags |= next->fFlags & SLToken::kWhiteSpaceAfter;
-  delete pl.Take(0);
-  delete t;
+  pl.DropToken(pl.Take(0));
+  pl.DropToken(t);
   pl.push_front(list);
   return true;
 }
@@ -132,7 +132,7 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
         SLTokenList list;
         fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowMinus), list, t->fLocation, t->fLength);
         next->fBoundary = SLBnd::kProhibited;
-        delete t;
+        DropToken(t);
         push_front(list);
         return;
       }
@@ -140,7 +140,7 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
       if (c == '-' && fPronouncer && ReadSignPair(*this, t, '>', fPronouncer->SymbolByKey(kRowTo))) return;
       // A hyphen joins the words around it.
       if (next) next->fBoundary = (alt || space) ? SLBnd::kProhibited : SLBnd::kAgglomerated;
-      delete t;
+      DropToken(t);
       return;
     case '/':
       if (!(alt && space) || !next || next->fType == SLToken::kPunct) {
@@ -149,7 +149,7 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
         if (!space && next && next->fType == SLToken::kNumeric && next->fLocation == t->fLocation + t->fLength &&
             next->TextLength() >= 4 && !HasFlag(next, SLToken::kHasUnits))
           next->fFlags |= SLToken::kWantAltPron;
-        delete t;
+        DropToken(t);
         return;
       }
       return PunctReading(t, SLBndEng::kColon, SLPhonEng::kColon);
@@ -168,7 +168,7 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
         fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowDot), list, t->fLocation, t->fLength);
         if (!list.empty()) list.back()->fEmphasis = SLEmph::kNotMinus;
         next->fBoundary = SLBnd::kProhibited;
-        delete t;
+        DropToken(t);
         push_front(list);
         return;
       }
@@ -281,7 +281,7 @@ SLHomograph* SLPostLexerEng::CreateIPAHomograph(const unsigned char* codes, unsi
 void SLPostLexerEng::HandleUnknownChar(SLToken* t, SLTokenList& list) {
   t->SetType(SLToken::kAlpha);
   if (HandleTokenInDictionary(t)) return;
-  if (!NameCharacter(t, list)) delete t;
+  if (!NameCharacter(t, list)) DropToken(t);
 }
 
 namespace {
@@ -345,7 +345,7 @@ bool SLPostLexerEng::NameCharacter(SLToken* t, SLTokenList& list) {
   fPronouncer->AppendSymbol(GenerateSymbol(text, SLPOSEng::kNounMask, SLTag::kNotName, 0), list, t->fLocation,
                             t->fLength);
   if (list.size() == before) return false;
-  delete t;
+  DropToken(t);
   return true;
 }
 
@@ -579,11 +579,11 @@ bool SLPostLexerEng::IsHouseNumber(SLToken*) {
         SLToken* dot = Peek(0);
         if (taken < i && dot && !HasFlag(x, SLToken::kWhiteSpaceAfter) && dot->fType == SLToken::kPunct &&
             dot->TextLength() > 0 && dot->Char(0) == '.') {
-          delete Take(0);
+          DropToken(Take(0));
           ++taken;
         }
         fPronouncer->AppendUnit(name, list, false, ObRangeMake(x->fLocation, x->fLength));
-        delete x;
+        DropToken(x);
       }
       push_front(list);
       return true;

@@ -84,7 +84,7 @@ void SLPostLexerImpl::clear() {
   fPrevCuesDuration = false;
   fPrevCuesLength = false;
   fPrevCuesDate = false;
-  for (SLToken* t : fQueue) delete t;
+  for (SLToken* t : fQueue) DropToken(t);
   fQueue.clear();
   fEchoToken = nullptr;
 }
@@ -105,7 +105,7 @@ SLToken* SLPostLexerImpl::NextToken() {
   if (fAtStart) {
     SLToken* first = Peek(0);
     if (first && first->fType == SLToken::kPunct && first->TextLength() > 0 && first->Char(0) == '\t')
-      delete Take(0);
+      DropToken(Take(0));
     fAtStart = false;
   }
   unsigned long dispatched = 0;
@@ -342,7 +342,7 @@ bool SLPostLexerImpl::IsInitial(SLToken* t, unsigned long position) {
     if (position == 1) Take(0);  // the initial itself, still first in the lookahead
     SLToken* dot = Take(0);
     t->fFlags |= dot->fFlags & SLToken::kWhiteSpaceAfter;  // the literal ends where its period did
-    delete dot;
+    DropToken(dot);
     t->SetType(SLToken::kLTRL);
     t->fLength += 1;
     PushFront(t);

@@ -63,7 +63,7 @@ void TakeLineMarks(SLPostLexerImpl& pl, SLToken* para) {
   for (unsigned long i = 0; i < marks; ++i) {
     SLToken* mark = pl.Take(0);
     para->AppendToken(mark);
-    delete mark;
+    pl.DropToken(mark);
   }
 }
 
@@ -100,10 +100,10 @@ void SLPostLexerImpl::DropCopyrightSign(SLToken* word) {
   SLToken* n = Peek(0);
   if (!n || !SaysCopyright(word)) return;
   if (n->fType == SLToken::kLTRL && n->TextLength() == 1 && First(n) == kCopyrightSign) {
-    delete Take(0);
+    DropToken(Take(0));
   } else if (n->fType == SLToken::kParen && First(n) == '(' && n->TextLength() == 1 &&
              !HasFlag(n, SLToken::kWhiteSpaceAfter) && IsWrittenCopyrightSign(*this, 1)) {
-    for (int i = 0; i < 3; ++i) delete Take(0);
+    for (int i = 0; i < 3; ++i) DropToken(Take(0));
   }
 }
 
@@ -123,14 +123,14 @@ bool SLPostLexerImpl::IsCopyright(SLToken* t, SLTokenList& list) {
   SLToken* paren = Take(0);
   if (year->fType == SLToken::kAlpha && SaysCopyright(year)) {
     // (c) Copyright 2026: the word that follows says the sign.
-    delete letter;
-    delete paren;
-    delete t;
+    DropToken(letter);
+    DropToken(paren);
+    DropToken(t);
     return true;
   }
   t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (paren->fFlags & SLToken::kWhiteSpaceAfter);
-  delete letter;
-  delete paren;
+  DropToken(letter);
+  DropToken(paren);
   t->SetType(SLToken::kLTRL);
   t->fFlags &= ~(SLToken::kStart | SLToken::kEnd);
   const unsigned short sign = kCopyrightSign;
@@ -149,7 +149,7 @@ void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
       // '99: an abbreviated year, unless a matching quote closes it.
       SLToken* after = Peek(1);
       if (!(after && after->fType == SLToken::kQuote && MatchingParenQuote(mark, First(after)))) {
-        delete t;
+        DropToken(t);
         return;
       }
     } else if (n->fType == SLToken::kGeoLoc && HasFlag(n, SLToken::kWantAltPron) &&
@@ -158,7 +158,7 @@ void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
       fDissecter->DissectGeoLoc(n, &geo);
       const long at = geo.fSecondsSymbol.location;
       if (geo.fSeconds.length == 2 && at >= 0 && at < n->TextLength() && PeekMatchingQuote(n->Char(at))) {
-        delete t;  // the apostrophe belongs to the measure that closes the quote
+        DropToken(t);  // the apostrophe belongs to the measure that closes the quote
         return;
       }
     }
@@ -211,7 +211,7 @@ void SLPostLexerImpl::HandleCitChar(SLToken* t, SLTokenList& list) {
     t->fLength = t->fLength > 0 ? t->fLength - 1 : 0;
     t->fClassified = 0;
     t->AppendToken(n);
-    delete Take(0);
+    DropToken(Take(0));
     list.push_back(quote);
     list.push_back(t);
     return;
@@ -238,7 +238,7 @@ void SLPostLexerImpl::HandleCitChar(SLToken* t, SLTokenList& list) {
 
 void SLPostLexerImpl::HandleParagraph(SLToken* t, SLTokenList& list) {
   SLToken* n = Peek(0);
-  if (n && n->fType == SLToken::kPunct && First(n) == '\t') delete Take(0);
+  if (n && n->fType == SLToken::kPunct && First(n) == '\t') DropToken(Take(0));
   TakeLineMarks(*this, t);
   if (!HasFlag(t, SLToken::kWantAltPron)) {
     fTabSeen = false;
@@ -248,7 +248,7 @@ void SLPostLexerImpl::HandleParagraph(SLToken* t, SLTokenList& list) {
     return;
   }
   if (!fTabSeen) {
-    delete t;
+    DropToken(t);
     return;
   }
   fTabSeen = false;
@@ -264,5 +264,5 @@ void SLPostLexerImpl::HandleParagraph(SLToken* t, SLTokenList& list) {
       return;
     }
   }
-  delete t;
+  DropToken(t);
 }

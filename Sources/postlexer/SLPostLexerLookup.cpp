@@ -55,7 +55,7 @@ void HandleLetterToSound(SLPostLexerImpl& pl, SLToken* t, const std::string& s, 
   SLToken* spelled = pl.Copy(t);
   spelled->SetType(SLToken::kLTRL);
   if (!pl.LookupFallback(s, t)) {
-    delete t;
+    pl.DropToken(t);
     list.push_back(spelled);
     return;
   }
@@ -94,7 +94,7 @@ bool HandleCompound(SLPostLexerImpl& pl, SLToken* t, const std::string& s, SLTok
   parts.back()->fFlags = (parts.back()->fFlags & ~SLToken::kWhiteSpaceAfter) |
                          (t->fFlags & SLToken::kWhiteSpaceAfter);
   parts.front()->fBoundary = t->fBoundary;
-  delete t;
+  pl.DropToken(t);
   for (SLToken* part : parts) list.push_back(part);
   return true;
 }
@@ -114,7 +114,7 @@ void HandleUnknownWord(SLPostLexerImpl& pl, SLToken* t, const std::string& s, bo
     const size_t before = list.size();
     pl.fPronouncer->PronounceWordByWord(t, list);
     if (list.size() != before) {
-      delete t;
+      pl.DropToken(t);
       return;
     }
   }
@@ -243,7 +243,7 @@ bool SLPostLexerImpl::HandleNameInitial(const std::string& s, SLToken* t, SLToke
     w->fFlags |= whiteSpace;
     list.push_back(initial);
     list.push_back(w.release());
-    delete t;
+    DropToken(t);
     return true;
   }
   w.reset(new SLToken(SLToken::kAlpha, 0));
@@ -254,7 +254,7 @@ bool SLPostLexerImpl::HandleNameInitial(const std::string& s, SLToken* t, SLToke
     w->fLength = t->fLength - 1;
     list.push_back(w.release());
     list.push_back(letter);
-    delete t;
+    DropToken(t);
     return true;
   }
   return false;
@@ -278,7 +278,7 @@ bool SLPostLexerImpl::HandleTokenInDictionary(SLToken* t) {
     t->fLength += 1;
     if (HandleLookup(t, false, list)) {
       push_front(list);
-      delete quote;
+      DropToken(quote);
       return true;
     }
     t->fText.erase(t->fText.end() - 2);

@@ -46,7 +46,7 @@ void SLPostLexerImpl::HandlePossessive(SLToken* t) {
   }
   t->AppendToken(s);
   if (fPronouncer) fPronouncer->MakePossessive(t);
-  delete s;
+  DropToken(s);
 }
 
 void SLPostLexerImpl::StripPossessive(SLToken* t, SLTokenList& list) {

@@ -37,7 +37,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
         magnitudeRange = ObRangeMake(word->fLocation, word->fLength);
         capitalization = word->Capitalization();
         n->fFlags = (n->fFlags & ~SLToken::kWhiteSpaceAfter) | (word->fFlags & SLToken::kWhiteSpaceAfter);
-        delete Take(0);
+        DropToken(Take(0));
       }
     }
   } else {
@@ -83,8 +83,8 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
   }
   PlaceWords(list, t->fLocation);
   push_front(list);
-  delete t;
-  delete n;
+  DropToken(t);
+  DropToken(n);
 }
 
 // Rs. 500: a currency listed with its period.
@@ -97,7 +97,7 @@ bool SLPostLexerImpl::ReadCurrencyWithPeriod(SLToken* t) {
   const long oldLength = t->fLength;
   t->AppendToken(n);
   if (const SLSymbol* currency = FindUnit(t, 0, (unsigned long)t->TextLength(), kSLKeyCurrency)) {
-    delete Take(0);
+    DropToken(Take(0));
     HandleCurrency(currency, t);
     return true;
   }
@@ -134,7 +134,7 @@ bool SLPostLexerImpl::ReadCurrencyPrefix(SLToken* t) {
   if (!currency) return false;
   t->AppendToken(sign);
   t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (sign->fFlags & SLToken::kWhiteSpaceAfter);
-  delete Take(0);
+  DropToken(Take(0));
   HandleCurrency(currency, t);
   return true;
 }

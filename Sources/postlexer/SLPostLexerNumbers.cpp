@@ -145,9 +145,9 @@ bool ReadSlashPair(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   pl.fPronouncer->PronounceNumber(d, list, second, pressure && d->TextLength() == 3 ? pairs : 0ul, 0);
   const unsigned spaceAfter = d->fFlags & SLToken::kWhiteSpaceAfter;
   if (!list.empty()) list.back()->fFlags |= spaceAfter;
-  delete pl.Take(0);
-  delete pl.Take(0);
-  delete t;
+  pl.DropToken(pl.Take(0));
+  pl.DropToken(pl.Take(0));
+  pl.DropToken(t);
   if (pressure && spaceAfter) AppendUnitWordAfter(pl, list, true);  // 120/80 mmHg
   return true;
 }
@@ -270,7 +270,7 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
     }
   }
   if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
-  delete t;
+  pl.DropToken(t);
   return true;
 }
 
@@ -294,7 +294,7 @@ void ReadInchesAfterFeet(SLPostLexerImpl& pl, SLTokenList& list) {
   pl.fDissecter->DissectNumber(number, ObRangeMake(0, number->TextLength()), &info);
   pl.fPronouncer->PronounceNumber(number, list, info, 0, 0);
   TakeUnitWordReading(pl, inch, 1, !info.fIsOne, list);
-  delete number;
+  pl.DropToken(number);
 }
 
 // An abbreviated magnitude, in lower case so that 9 MN stays a state code:
@@ -373,7 +373,7 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   if (magnitude) {
     SLToken* word = pl.Take(0);
     pl.fPronouncer->AppendSymbol(magnitude, list, word->fLocation, word->fLength);
-    delete word;
+    pl.DropToken(word);
   }
   unsigned whiteSpace = 0;
   const ObRange range = pl.TakeUnitWord(modifier == 0, &whiteSpace, words);
@@ -382,7 +382,7 @@ bool HandleUnitWord(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
                     modifier);
   if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
   if (modifier == 0 && whiteSpace && UnitReads(s, "FOOT")) ReadInchesAfterFeet(pl, list);
-  delete t;
+  pl.DropToken(t);
   return true;
 }
 
@@ -425,7 +425,7 @@ bool ReadClockHours(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList&
   } else if (!list.empty()) {
     list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
   }
-  delete t;
+  pl.DropToken(t);
   return true;
 }
 
@@ -444,7 +444,7 @@ bool ReadTimesFaster(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   pl.fPronouncer->AppendSymbol(pl.GenerateSymbol("TIMES", kSLSymbolAnyPOS, 0, 0), list,
                                t->fLocation + unit.fUnitPart.location, 1);
   if (!list.empty()) list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
-  delete t;
+  pl.DropToken(t);
   return true;
 }
 
@@ -458,8 +458,8 @@ bool ReadDecadeApart(SLPostLexerImpl& pl, SLToken* t, SLToken* next, SLTokenList
   t->fLength = s->fLocation + s->fLength - t->fLocation;
   pl.fPronouncer->PronounceYear(t, list, info.fIntegerPart, SLPronouncer::kPronouncePlural, 0);
   if (!list.empty()) list.back()->fFlags |= s->fFlags & SLToken::kWhiteSpaceAfter;
-  delete s;
-  delete t;
+  pl.DropToken(s);
+  pl.DropToken(t);
   return true;
 }
 
@@ -535,7 +535,7 @@ bool SLPostLexerImpl::JoinDashedGroups(SLToken* t) {
   for (unsigned long i = 0; i < groups; ++i) {
     SLToken* g = Take(0);
     t->AppendToken(g);
-    delete g;
+    DropToken(g);
   }
   t->SetType(SLToken::kPhoneNum);
   PushFront(t);
@@ -630,7 +630,7 @@ void ReadOperatorAfter(SLPostLexerImpl& pl, SLTokenList& list) {
   const char* word = OperatorWord(sign, equation);
   if (!word) return;
   pl.fPronouncer->AppendSymbol(pl.GenerateSymbol(word, kSLSymbolAnyPOS, 0, 0), list, sign->fLocation, sign->fLength);
-  delete pl.Take(0);
+  pl.DropToken(pl.Take(0));
 }
 
 }  // namespace
@@ -670,7 +670,7 @@ void SLPostLexerImpl::ReadPlainNumber(SLToken* t, SLTokenList& list) {
   const bool slashNext = next && First(next) == '/';  // AppendPerUnit may take and delete next
   if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) AppendPerUnit(list);
   if (HasFlag(t, SLToken::kWhiteSpaceAfter) || slashNext) ReadOperatorAfter(*this, list);
-  delete t;
+  DropToken(t);
 }
 
 namespace {
@@ -720,14 +720,14 @@ bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
   }
   const bool spaceAfter = HasFlag(d, SLToken::kWhiteSpaceAfter);  // d is deleted below
   if (!list.empty() && spaceAfter) list.back()->fFlags |= SLToken::kWhiteSpaceAfter;
-  delete Take(0);
-  delete Take(0);
+  DropToken(Take(0));
+  DropToken(Take(0));
   // 1 1/2 tsp, 3/4 cup: the unit after the fraction, plural after a mixed
   // number or above one.
   if (spaceAfter)
     AppendUnitWordAfter(*this, list,
                         HasFlag(t, SLToken::kWantAltPron) || numerator.fIntegerValue > denominator.fIntegerValue);
-  delete t;
+  DropToken(t);
   return true;
 }
 
@@ -765,7 +765,7 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
       AppendFullUnit(unit, list, range, plural, modifierUnit, modifier);
       if (!list.empty() && modifier == 0) list.back()->fFlags |= whiteSpace;
     }
-    delete t;
+    DropToken(t);
     PlaceWords(list, start);
     push_front(list);
     return;
@@ -796,7 +796,7 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
   fPronouncer->PronounceFraction(t, list);
   if (unit) AppendFullUnit(unit, list, unitRange, plural, modifierUnit, modifier);
   if (rest) list.push_back(rest);
-  delete t;
+  DropToken(t);
   PlaceWords(list, start);
   push_front(list);
 }
@@ -836,7 +836,7 @@ void SLPostLexerImpl::HandleDottedNumbers(SLToken* t, SLTokenList& list) {
   fDissecter->DissectDottedNumber(t, &info);
   if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) SplitJoiningDash(t->fLocation + t->fLength);
   fPronouncer->PronounceDottedNumber(t, list, info);
-  delete t;
+  DropToken(t);
 }
 
 namespace {
@@ -866,7 +866,7 @@ bool ReadRatio(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   SLToken* second = new SLToken(SLToken::kNumeric, SLToken::kWhiteSpaceAfter);
   second->SetTokenRange(t, ObRangeMake(colon + 1, t->TextLength() - colon - 1));
   list.push_back(second);
-  delete t;
+  pl.DropToken(t);
   return true;
 }
 
@@ -880,5 +880,5 @@ void SLPostLexerImpl::HandleSimpleNumberKind(SLToken* t, SLTokenList& list) {
     case SLToken::kDimension: fPronouncer->PronounceDimensions(t, list); break;
     default: fPronouncer->PronounceLegalSection(t, list); break;
   }
-  delete t;
+  DropToken(t);
 }

@@ -29,14 +29,14 @@ void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
     return;
   }
   fPronouncer->PronounceGeoLoc(t, list, info);
-  delete t;
+  DropToken(t);
   // 12' x 14': the x between two measures reads BY.
   SLToken* by = Peek(0);
   SLToken* other = by ? Peek(1) : nullptr;
   if (alt && other && by->fType == SLToken::kAlpha && by->TextLength() == 1 && SLChar::ToUpper(First(by)) == 'X' &&
       HasFlag(by, SLToken::kWhiteSpaceAfter) && (other->fType == SLToken::kGeoLoc || other->fType == SLToken::kNumeric)) {
     fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowBy), list, by->fLocation, by->fLength);
-    delete Take(0);
+    DropToken(Take(0));
     return;
   }
   SLToken* letter = Peek(0);
@@ -46,7 +46,7 @@ void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
     if (const SLSymbol* direction = FindUnit(letter, 0, static_cast<unsigned long>(letter->TextLength()), kSLKeyCompass)) {
       Take(0);
       fPronouncer->AppendUnit(direction, list, false, ObRangeMake(letter->fLocation, letter->fLength));
-      delete letter;
+      DropToken(letter);
     }
   }
 }

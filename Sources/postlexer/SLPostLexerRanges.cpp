@@ -111,7 +111,7 @@ void ReadWithCentury(SLPostLexerImpl& pl, SLToken* first, SLToken* last, SLToken
     list.push_back(word);
   }
   if (!year.empty()) year.back()->fFlags |= last->fFlags & SLToken::kWhiteSpaceAfter;
-  delete last;
+  pl.DropToken(last);
 }
 
 // The hours that have a name of their own and end a range of times.
@@ -129,7 +129,7 @@ void SLPostLexerImpl::AppendRangeWord(SLTokenList& list, long location, long len
 void SLPostLexerImpl::HandleRange(SLToken* t, SLTokenList& list) {
   AppendRangeWord(list, t->fLocation, t->fLength);
   if (SLToken* next = Peek(0)) next->fBoundary = SLBnd::kProhibited;
-  delete t;
+  DropToken(t);
 }
 
 // A dash after a time ending at end, before another time: the dash of a range.
@@ -156,13 +156,13 @@ void SLPostLexerImpl::DashToRange(long end) {
   range->SetTokenRange(hour, ObRangeMake(0, 1));
   SLToken* time = new SLToken(SLToken::kTime, minutes->fFlags & (SLToken::kWhiteSpaceAfter | SLToken::kHasUnits));
   time->SetTokenRange(hour, ObRangeMake(1, n - 1));
-  delete hour;
+  DropToken(hour);
   SLToken* colon = Take(0);
   time->AppendToken(colon);
-  delete colon;
+  DropToken(colon);
   SLToken* rest = Take(0);
   time->AppendToken(rest);
-  delete rest;
+  DropToken(rest);
   PushFront(time);
   PushFront(range);
 }
@@ -215,7 +215,7 @@ bool SLPostLexerImpl::SplitClockRange(SLToken* t, SLTokenList& list) {
       list.push_back(range);
     }
   }
-  delete t;
+  DropToken(t);
   return true;
 }
 
@@ -284,7 +284,7 @@ void SLPostLexerImpl::SplitAttachedMinus(unsigned long i, long end) {
   dash->SetTokenRange(number, ObRangeMake(0, 1));
   SLToken* rest = new SLToken(SLToken::kNumeric, number->fFlags);
   rest->SetTokenRange(number, ObRangeMake(1, number->TextLength() - 1));
-  delete number;
+  DropToken(number);
   insert(i, rest);
   insert(i, dash);
 }
@@ -356,7 +356,7 @@ void SLPostLexerImpl::SplitJoiningDash(long end) {
   SLToken* rest = new SLToken(dotted ? SLToken::kDottedNumbers : SLToken::kNumeric, number->fFlags);
   rest->SetTokenRange(number, ObRangeMake(1, length - 1));
   rest->fBoundary = fPronouncer->NumericBoundary(false);
-  delete number;
+  DropToken(number);
   PushFront(rest);
 }
 
@@ -376,7 +376,7 @@ bool SLPostLexerImpl::SplitAmountRange(SLToken* sign) {
   to->SetTokenRange(amounts, ObRangeMake(dash, 1));
   SLToken* upper = new SLToken(SLToken::kNumeric, amounts->fFlags & SLToken::kWhiteSpaceAfter);
   upper->SetTokenRange(amounts, ObRangeMake(dash + 1, amounts->TextLength() - dash - 1));
-  delete amounts;
+  DropToken(amounts);
   PushFront(upper);
   PushFront(sign);
   PushFront(to);

@@ -36,7 +36,7 @@ void SLPostLexerImpl::HandleRomanNumeral(SLToken* t, SLTokenList& list) {
     const ObRange whole = ObRangeMake(0, t->TextLength());
     fPronouncer->PronounceRoman(t, whole, fDissecter->EvaluateRoman(t, whole), list, ordinal, 0);
   }
-  delete t;
+  DropToken(t);
   if (SLToken* next = Peek(0)) next->fFlags |= SLToken::kNumberBefore;
 }
 

@@ -33,7 +33,7 @@ void SpellRunThrice(SLPostLexerImpl& pl, SLToken* t) {
   while (same(pl.Peek(2))) {
     SLToken* extra = pl.Take(2);
     lastKept->fFlags = (lastKept->fFlags & ~SLToken::kWhiteSpaceAfter) | (extra->fFlags & SLToken::kWhiteSpaceAfter);
-    delete extra;
+    pl.DropToken(extra);
   }
 }
 
@@ -61,8 +61,8 @@ bool DropAngleBrackets(SLPostLexerImpl& pl, SLToken* t) {
         (!HasFlag(close, SLToken::kWhiteSpaceAfter) && after && after->fType != SLToken::kPunct))
       return false;  // x<y and y>z compares
     last->fFlags |= close->fFlags & SLToken::kWhiteSpaceAfter;
-    delete pl.Take(i);
-    delete t;
+    pl.DropToken(pl.Take(i));
+    pl.DropToken(t);
     return true;
   }
   return false;
@@ -104,8 +104,8 @@ bool ReadComparison(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   pl.fPronouncer->AppendSymbol(pl.GenerateSymbol(words, kSLSymbolAnyPOS, 0, 0), list, t->fLocation,
                                t->fLength + equals->fLength);
   if (!list.empty()) list.back()->fFlags |= equals->fFlags & SLToken::kWhiteSpaceAfter;
-  delete pl.Take(0);
-  delete t;
+  pl.DropToken(pl.Take(0));
+  pl.DropToken(t);
   return true;
 }
 
@@ -149,9 +149,9 @@ bool DropEmphasisStars(SLPostLexerImpl& pl, SLToken* t) {
     SLToken* after = pl.Peek(i + run);
     if (!HasFlag(last, SLToken::kWhiteSpaceAfter) && after && after->fType != SLToken::kPunct) return false;
     before->fFlags |= last->fFlags & SLToken::kWhiteSpaceAfter;
-    for (unsigned long k = 0; k < run; ++k) delete pl.Take(i);
-    for (unsigned long k = 1; k < run; ++k) delete pl.Take(0);
-    delete t;
+    for (unsigned long k = 0; k < run; ++k) pl.DropToken(pl.Take(i));
+    for (unsigned long k = 1; k < run; ++k) pl.DropToken(pl.Take(0));
+    pl.DropToken(t);
     return true;
   }
   return false;
@@ -170,7 +170,7 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
     // 30 cm × 20 cm: the sign after a measure, before the next one, reads
     // BY (between two plain numbers it has been read TIMES already).
     fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowBy), list, t->fLocation, t->fLength);
-    delete t;
+    DropToken(t);
     return;
   }
   unsigned long flags = 0;
@@ -178,7 +178,7 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
   if (HasFlag(t, SLToken::kWantAltPron)) flags |= SLPronouncer::kSpellAmpersandN;
   long last = t->TextLength() - 1;
   if (dotted && last > 0 && t->Char(last) == '.') --last;
-  if (last >= 0 && SLChar::ToUpper(t->Char(last)) == 'S' && HasApostrophe(t)) delete Take(0);
+  if (last >= 0 && SLChar::ToUpper(t->Char(last)) == 'S' && HasApostrophe(t)) DropToken(Take(0));
 
   if (t->TextLength() == 1) SpellRunThrice(*this, t);
   // #487963: a long number after a number sign names something (a bug, an
@@ -226,7 +226,7 @@ void SLPostLexerImpl::HandleLiteral(SLToken* t, bool dotted, SLTokenList& list) 
   }
   // 1.5%/month: a rate per unit after the percent sign reads PER.
   if (First(t) == '%' && t->TextLength() == 1 && !HasFlag(t, SLToken::kWhiteSpaceAfter)) AppendPerUnit(list);
-  delete t;
+  DropToken(t);
 }
 
 // ---------------------------------------------------------------------------
@@ -323,7 +323,7 @@ void SLPostLexerImpl::HandleEmoji(SLToken* t, SLTokenList& list) {
   const SLSymbol* symbol = fPronouncer && !key.empty() ? fPronouncer->Symbol(key.c_str()) : nullptr;
   if (symbol) {
     fPronouncer->AppendSymbol(symbol, list, t->fLocation, t->fLength);
-    delete t;
+    DropToken(t);
     return;
   }
   // A sequence newer than the table (a person with a laptop, a flag
@@ -412,7 +412,7 @@ void SLPostLexerImpl::HandleIPA(SLToken* t, SLTokenList& list) {
     }
   }
   if (ReadPhoneticWord(*this, t)) list.push_back(t);
-  else delete t;
+  else DropToken(t);
 }
 
 // ---------------------------------------------------------------------------

@@ -106,7 +106,7 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
     SLToken* nn = n ? Peek(1) : nullptr;
     if (n && n->fType == SLToken::kURL) {
       t->AppendToken(n);
-      delete Take(0);
+      DropToken(Take(0));
       PushFront(t);
       return;
     }
@@ -116,9 +116,9 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
     if (n && nn && n->fType == SLToken::kPunct && !HasFlag(n, SLToken::kWhiteSpaceAfter) &&
         (nn->fType == SLToken::kURL || dotFile) && Glued(n, nn)) {
       t->AppendToken(n);
-      delete Take(0);
+      DropToken(Take(0));
       t->AppendToken(nn);
-      delete Take(0);
+      DropToken(Take(0));
       PushFront(t);
       return;
     }
@@ -142,7 +142,7 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
   }
   for (SLToken* x : read) list.push_back(x);
   if (read.fBoundary) list.fBoundary = read.fBoundary;
-  delete t;
+  DropToken(t);
 }
 
 namespace {
@@ -177,7 +177,7 @@ bool ReadShortDottedAbbreviation(SLPostLexerImpl& pl, SLToken* t, const std::vec
   for (const ObRange& g : groups)
     if (g.length > kLongestGroup) return false;
   t->AppendToken(period);
-  delete pl.Take(0);
+  pl.DropToken(pl.Take(0));
   const long end = t->fLocation + t->fLength;
   SLToken* after = pl.Peek(0);
   if (!after || (after->fType == SLToken::kPara && !HasFlag(after, SLToken::kWantAltPron))) pl.EndSentenceAfter(end);
@@ -193,7 +193,7 @@ bool ReadShortDottedAbbreviation(SLPostLexerImpl& pl, SLToken* t, const std::vec
     letters->SetText(t->Text() + groups[i].location, groups[i].length);
     list.push_back(letters);
   }
-  delete t;
+  pl.DropToken(t);
   return true;
 }
 
@@ -223,7 +223,7 @@ bool SLPostLexerImpl::ReadHourWithMeridiem(SLToken* t) {
   meridiem->SetTokenRange(t, ObRangeMake(letters, n - letters));
   if (takesPeriod && word.find('.') != std::string::npos) {
     meridiem->AppendToken(period);
-    delete Take(0);
+    DropToken(Take(0));
   }
   t->RemoveRange(ObRangeMake(letters, n - letters));
   t->SetType(SLToken::kNumeric);
@@ -251,7 +251,7 @@ bool SLPostLexerImpl::SplitDottedLetters(SLToken* t, SLTokenList& list) {
       letter->SetText(t->Text() + groups[i].location, 1);
       list.push_back(letter);
     }
-    delete t;
+    DropToken(t);
     return true;
   }
   if (ReadShortDottedAbbreviation(*this, t, groups, list)) return true;
@@ -265,6 +265,6 @@ bool SLPostLexerImpl::SplitDottedLetters(SLToken* t, SLTokenList& list) {
   word->SetTokenRange(t, ObRangeMake(cut, t->TextLength() - cut));
   list.push_back(letters);
   list.push_back(word);
-  delete t;
+  DropToken(t);
   return true;
 }

@@ -124,8 +124,8 @@ void SLPostLexerImpl::AppendFullUnit(const SLSymbol* unit, SLTokenList& list, Ob
     fPronouncer->AppendUnitModifier(modifierUnit, modifier, modifierPlural, list,
                                     ObRangeMake(at->fLocation, at->fLength));
     madePlural = modifierPlural;
-    delete Take(0);
-    if (withUnit) delete Take(0);
+    DropToken(Take(0));
+    if (withUnit) DropToken(Take(0));
     modifier = next;
     modifierUnit = nextUnit;
   }
@@ -141,7 +141,7 @@ ObRange SLPostLexerImpl::TakeUnitWord(bool withPeriod, unsigned* whiteSpace, uns
   SLToken* word = Take(0);
   ObRange range = ObRangeMake(word->fLocation, word->fLength);
   for (unsigned long i = 1; i < words; ++i) {
-    delete word;
+    DropToken(word);
     word = Take(0);
     range.length = word->fLocation + word->fLength - range.location;
   }
@@ -149,10 +149,10 @@ ObRange SLPostLexerImpl::TakeUnitWord(bool withPeriod, unsigned* whiteSpace, uns
   if (withPeriod && word->TextLength() > 0 && UnitTakesPeriod(*this, word)) {
     SLToken* period = Take(0);
     *whiteSpace = period->fFlags & SLToken::kWhiteSpaceAfter;
-    delete period;
+    DropToken(period);
     range.length += 1;
   }
-  delete word;
+  DropToken(word);
   return range;
 }
 
@@ -196,11 +196,11 @@ bool SLPostLexerImpl::AppendPerUnit(SLTokenList& list) {
   if (power && !FindUnitModifier(power, nullptr, &exponent) && (exponent == '2' || exponent == '3')) {
     fPronouncer->AppendUnitModifier(nullptr, exponent, false, list, ObRangeMake(power->fLocation, power->fLength));
     whiteSpace = power->fFlags & SLToken::kWhiteSpaceAfter;
-    delete Take(0);
+    DropToken(Take(0));
   }
   if (!list.empty()) list.back()->fFlags |= whiteSpace;
-  delete slash;
-  delete word;
+  DropToken(slash);
+  DropToken(word);
   return true;
 }
 
@@ -313,6 +313,6 @@ bool SLPostLexerImpl::HandleURLInSymbols(SLToken* t, SLTokenList& list) {
   fPronouncer->AppendSymbol(symbol, list, t->fLocation, t->fLength);
   list.push_back(InsertToken('>', SLToken::kEnd | (t->fFlags & SLToken::kWhiteSpaceAfter),
                              t->fLocation + t->fLength, 0));
-  delete t;
+  DropToken(t);
   return true;
 }

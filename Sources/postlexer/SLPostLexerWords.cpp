@@ -144,7 +144,7 @@ bool SLPostLexerImpl::HandleSingleLetter(SLToken* t, SLToken* n, SLToken* nn) {
   if (LetterAbbreviationBeforeNumber(t, n, nn)) return false;  // read as a word with its period
   if (n && nn && n->fType == SLToken::kPunct && nn->fType == SLToken::kPunct && !space &&
       !HasFlag(n, SLToken::kWhiteSpaceAfter) && First(n) == '.') {
-    delete Take(0);
+    DropToken(Take(0));
     t->SetType(SLToken::kLTRL);
     PushFront(t);
     return true;
@@ -199,8 +199,8 @@ bool SLPostLexerImpl::ReadCirca(SLToken* t) {
                             t->fLength + period->fLength);
   if (list.empty()) return false;
   list.back()->fFlags |= SLToken::kWhiteSpaceAfter;
-  delete Take(0);
-  delete t;
+  DropToken(Take(0));
+  DropToken(t);
   push_front(list);
   return true;
 }

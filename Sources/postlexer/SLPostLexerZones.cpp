@@ -103,6 +103,6 @@ bool SLPostLexerImpl::ReadZoneWithOffset(SLToken* t, SLTokenList& list) {
   zone->SetTokenRange(t, ObRangeMake(0, letters));
   list.push_back(zone);
   list.splice(list.end(), offset);
-  delete t;
+  DropToken(t);
   return true;
 }
