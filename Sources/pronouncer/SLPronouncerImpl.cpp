@@ -75,8 +75,8 @@ void SLPronouncerImpl::AppendSymbol(SLSymbol const* symbol, SLTokenList& list, l
         token->fLocation = start;
         token->fLength = length;
         token->fClassified = 1;
-        token->SelectHomographs(0x7FFFFFFF, notSpelling);
-        if (narrow) token->SelectHomographs(symbol->fPOS, tags);
+        token->SelectHomographsToPool(0x7FFFFFFF, notSpelling, list.Pool());
+        if (narrow) token->SelectHomographsToPool(symbol->fPOS, tags, list.Pool());
         list.push_back(token);
       } else {
         list.DropToken(token);  // a word no dictionary knows is not spoken

@@ -59,7 +59,7 @@ void SLPronouncerImpl::AppendCharacterSpelling(unsigned short c, SLTokenList& li
     letter->fClassified = 1;
     SLWordTagSet spelling;
     spelling.push_back(SLTag::kSpelling);
-    letter->SelectHomographs(0x7FFFFFFF, spelling);
+    letter->SelectHomographsToPool(0x7FFFFFFF, spelling, list.Pool());
     if (IsUpperLetter(c) && !asLower) letter->fFlags |= SLToken::kAllCaps;
     list.push_back(letter);
     return;

@@ -282,6 +282,10 @@ void SLToken::ChooseHomograph(SLHomograph* homograph) {
 }
 
 bool SLToken::SelectHomographs(unsigned int posMask, SLWordTagSet const& tags) {
+  return SelectHomographsToPool(posMask, tags, nullptr);
+}
+
+bool SLToken::SelectHomographsToPool(unsigned int posMask, SLWordTagSet const& tags, SLTokenPool* spares) {
   if (fHomograph.empty()) return false;
   enum Match { kNone, kPartial, kFull };
   // A homograph matches fully with every tag, partly with some and none
@@ -310,6 +314,7 @@ bool SLToken::SelectHomographs(unsigned int posMask, SLWordTagSet const& tags) {
   size_t kept = 0;
   for (SLHomograph* h : fHomograph) {
     if (match(h) == wanted) fHomograph[kept++] = h;
+    else if (spares) spares->GiveHomograph(h);
     else delete h;
   }
   fHomograph.resize(kept);

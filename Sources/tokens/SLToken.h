@@ -58,6 +58,8 @@ enum SLTokenCapitalization : char {
   kSLCapMixed = '?'
 };
 
+class SLTokenPool;
+
 class SLToken {
 public:
   enum Type : unsigned char {
@@ -159,6 +161,8 @@ public:
   // Narrows the readings to the full, else the partial matches of the pattern;
   // readings meeting posMask keep only those parts of speech, selected or not.
   bool SelectHomographs(unsigned int posMask, SLWordTagSet const& tags);
+  // The same, giving the readings it drops to a pipeline's pool (null: deleted).
+  bool SelectHomographsToPool(unsigned int posMask, SLWordTagSet const& tags, SLTokenPool* spares);
   // Drops the readings carrying any of the tags. A call that would leave no
   // reading is a caller error: it is reported and changes nothing.
   bool ExcludeHomographs(SLWordTagSet const& tags);
@@ -174,8 +178,6 @@ public:
   static const char* const sTypeName[kTypeCount + 1];
   static const char* const sFlagName[kFlagCount + 1];
 };
-
-class SLTokenPool;
 
 // A list of tokens that a stage hands on at once. It does not own the tokens.
 class SLTokenList : public std::list<SLToken*> {

@@ -69,20 +69,23 @@ SLHomograph* SLTokenPool::TakeHomograph() {
   return fSpareHomographs.empty() ? new SLHomograph : TakeSpare(fSpareHomographs);
 }
 
-void SLTokenPool::GiveReadings(SLToken* token) {
-  for (SLHomograph* h : token->fHomograph) {
-    if (fSpareHomographs.size() >= kMaxSpareHomographs) {
-      delete h;
-      continue;
-    }
-    ObRelease(h->fData);
-    h->fData = nullptr;
-    h->fPOS = 0;
-    h->fTags = SLWordTagSet();
-    if (h->fPhonemes.capacity() > kMaxKeptPhonemes) std::vector<unsigned char>().swap(h->fPhonemes);
-    else h->fPhonemes.clear();
-    h->fTune.clear();
-    KeepSpare(fSpareHomographs, h);
+void SLTokenPool::GiveHomograph(SLHomograph* h) {
+  if (!h) return;
+  if (fSpareHomographs.size() >= kMaxSpareHomographs) {
+    delete h;
+    return;
   }
+  ObRelease(h->fData);
+  h->fData = nullptr;
+  h->fPOS = 0;
+  h->fTags = SLWordTagSet();
+  if (h->fPhonemes.capacity() > kMaxKeptPhonemes) std::vector<unsigned char>().swap(h->fPhonemes);
+  else h->fPhonemes.clear();
+  h->fTune.clear();
+  KeepSpare(fSpareHomographs, h);
+}
+
+void SLTokenPool::GiveReadings(SLToken* token) {
+  for (SLHomograph* h : token->fHomograph) GiveHomograph(h);
   token->fHomograph.clear();
 }

@@ -27,8 +27,10 @@ public:
 
   // An empty reading, as SLHomograph() makes it: a spare one, else a new one.
   SLHomograph* TakeHomograph();
-  // Keeps every reading of the token (or deletes it once enough are kept)
-  // and leaves the token none.
+  // Keeps a reading that no token holds any more, or deletes it once enough
+  // are kept. Null is ignored.
+  void GiveHomograph(SLHomograph* homograph);
+  // Gives every reading of the token and leaves the token none.
   void GiveReadings(SLToken* token);
 
   // List nodes for the pipeline's token lists (see SLTokenList).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ObContainers.h"
 #include "ObString.h"
@@ -82,6 +83,19 @@ TEST(SLTokenPool, ReadingsOfAGivenTokenComeBackEmpty) {
   delete again;
   SLTestTokenPtr token(pool.Take(SLToken::kAlpha, 0));
   EXPECT_TRUE(token->fHomograph.empty());
+}
+
+TEST(SLTokenPool, ReadingsASelectionDropsGoToThePool) {
+  SLTokenPool pool;
+  SLTestTokenPtr word(SLTestMakeToken("read"));
+  SLTestAddHomograph(word.get(), "r IY d", 1u << 2);
+  SLHomograph* dropped = SLTestAddHomograph(word.get(), "r EH d", 1u << 5);
+  ASSERT_TRUE(word->SelectHomographsToPool(1u << 2, SLWordTagSet(), &pool));
+  EXPECT_EQ(SLTestReadings(word.get()), (std::vector<std::string>{"r IY d"}));
+  SLHomograph* again = pool.TakeHomograph();
+  EXPECT_EQ(again, dropped);
+  EXPECT_TRUE(again->fPhonemes.empty());
+  delete again;
 }
 
 TEST(SLTokenPool, KeepsABoundedNumberWithoutLongTexts) {
