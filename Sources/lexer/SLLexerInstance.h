@@ -29,6 +29,7 @@ public:
   SLToken* CreateCommandToken(unsigned int command, unsigned int param);
   // Where CreateToken takes its tokens from (not owned); null: new ones.
   void SetTokenPool(SLTokenPool* pool) { fTokenPool = pool; }
+  SLTokenPool* TokenPool() const { return fTokenPool; }
   // An empty reading, from the token pool when there is one.
   SLHomograph* NewHomograph();
   // Drops the token's readings and text object (SLToken::clear), giving the

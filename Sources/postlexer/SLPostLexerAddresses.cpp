@@ -23,7 +23,7 @@ SLPostLexerImpl::StateCode SLPostLexerImpl::HandleStateCode(SLToken* t, SLToken*
       if (i == 5 ? !SLChar::IsHyphen(c) : !SLChar::IsDigit(c)) return kStateNotFound;
     }
   }
-  SLTokenList list;
+  SLTokenList list(TokenPool());
   fPronouncer->AppendSymbol(state, list, t->fLocation, t->fLength);
   if (list.empty()) return kStateNotFound;  // the name cannot be read: keep the word
   // ZIP+4 is read group by group, like the digit groups of a telephone number.

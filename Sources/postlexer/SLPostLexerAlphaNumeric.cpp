@@ -97,7 +97,7 @@ void FinishAlternatives(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list, bool
 
 // Two parts that are both names (a double name) share the stress.
 bool DoubleName(SLPostLexerImpl& pl, SLToken* a, SLToken* b) {
-  SLTokenList scratch;
+  SLTokenList scratch(pl.TokenPool());
   std::unique_ptr<SLToken> x(pl.Copy(a)), y(pl.Copy(b));
   if (!pl.HandleLookup(x.get(), false, scratch) || !x->HasTag(SLTag::kName)) return false;
   scratch.clear();

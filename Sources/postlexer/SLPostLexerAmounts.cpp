@@ -82,7 +82,7 @@ void SLPostLexerImpl::HandleThousandsSeparators(SLToken* t, char kind) {
         // 1,000-2,000: the tail holds the end of this number and the start of the next.
         SLToken* rest = new SLToken(SLToken::kNumeric, x->fFlags & SLToken::kWhiteSpaceAfter);
         rest->SetTokenRange(x, ObRangeMake(4, x->TextLength() - 4));
-        SLTokenList to;
+        SLTokenList to(TokenPool());
         to.fBoundary = SLBnd::kProhibited;
         AppendRangeWord(to, x->fLocation + 3, 1);
         to.push_back(rest);

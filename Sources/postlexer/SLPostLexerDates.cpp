@@ -56,7 +56,7 @@ bool IsWeekdaySpan(SLPostLexerImpl& pl, SLToken* joiner, SLToken* day) {
 // The weekday abbreviation at lookahead position i becomes its name.
 void ReadWeekdayAt(SLPostLexerImpl& pl, unsigned long i) {
   SLToken* day = pl.Peek(i);
-  SLTokenList name;
+  SLTokenList name(pl.TokenPool());
   pl.fPronouncer->AppendSymbol(pl.FindUnit(day, 0, Length(day), kSLKeyWeekday), name, day->fLocation, day->fLength);
   if (name.empty()) return;
   name.front()->SetCapitalization(day->Capitalization());
@@ -72,7 +72,7 @@ void ReadMonthDayAfterWeekday(SLPostLexerImpl& pl, unsigned long i) {
   SLToken* m = pl.Peek(i);
   SLToken* slash = m ? pl.Peek(i + 1) : nullptr;
   SLToken* d = slash ? pl.Peek(i + 2) : nullptr;
-  SLTokenList name;
+  SLTokenList name(pl.TokenPool());
   if (!d || !pl.AppendSlashedMonth(m, slash, d, pl.Peek(i + 3), 1, name)) return;
   pl.DropToken(pl.Take(i));
   pl.DropToken(pl.Take(i));
@@ -84,7 +84,7 @@ void ReadMonthDayAfterWeekday(SLPostLexerImpl& pl, unsigned long i) {
 // capitalisation; the period after it, when it belongs to the abbreviation,
 // goes with it. False, with nothing changed, when the name has no words.
 bool ReadAbbreviation(SLPostLexerImpl& pl, const SLSymbol* name, SLToken* t, bool dropPeriod) {
-  SLTokenList list;
+  SLTokenList list(pl.TokenPool());
   pl.fPronouncer->AppendSymbol(name, list, t->fLocation, t->fLength);
   if (list.empty()) return false;
   list.front()->SetCapitalization(t->Capitalization());
@@ -307,7 +307,7 @@ bool SLPostLexerImpl::ReadNameRange(SLToken* t, SLTokenList& list) {
   }
   if (!first || !second) return false;
   const SLTokenCapitalization capitalization = IsCapital(t->Char(0)) ? kSLCapInitial : kSLCapLower;
-  SLTokenList words;
+  SLTokenList words(TokenPool());
   fPronouncer->AppendSymbol(first, words, t->fLocation, dash);
   if (!words.empty()) words.front()->SetCapitalization(capitalization);
   AppendRangeWord(words, t->fLocation + dash, 1);

@@ -98,7 +98,7 @@ bool ReadSignPair(SLPostLexerImpl& pl, SLToken* t, unsigned short second, const 
       next->fType != SLToken::kLTRL || next->TextLength() != 1 || First(next) != second ||
       next->fLocation != t->fLocation + t->fLength)
     return false;
-  SLTokenList list;
+  SLTokenList list(pl.TokenPool());
   pl.fPronouncer->AppendSymbol(words, list, t->fLocation, t->fLength + next->fLength);
   if (!list.empty()) list.back()->fFlags |= next->fFlags & SLToken::kWhiteSpaceAfter;
   pl.DropToken(pl.Take(0));
@@ -129,7 +129,7 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
           HasFlag(next, SLToken::kCurrencySymbol) && !HasFlag(next, SLToken::kWhiteSpaceAfter) && Peek(1) &&
           Peek(1)->fType == SLToken::kNumeric && fPronouncer) {
         // -$5: a minus before an amount of money.
-        SLTokenList list;
+        SLTokenList list(TokenPool());
         fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowMinus), list, t->fLocation, t->fLength);
         next->fBoundary = SLBnd::kProhibited;
         DropToken(t);
@@ -164,7 +164,7 @@ void SLPostLexerEng::HandlePunct(SLToken* t) {
     case '.':
       if (IsDotOfFileName(t, next) && fPronouncer) {
         // autocleanups.h, *.ts: the dot before a file's extension.
-        SLTokenList list;
+        SLTokenList list(TokenPool());
         fPronouncer->AppendSymbol(fPronouncer->SymbolByKey(kRowDot), list, t->fLocation, t->fLength);
         if (!list.empty()) list.back()->fEmphasis = SLEmph::kNotMinus;
         next->fBoundary = SLBnd::kProhibited;
@@ -563,7 +563,7 @@ bool SLPostLexerEng::IsHouseNumber(SLToken*) {
     if (probe && probe->HasTag(SLTagEng::kStreetAddress)) {
       if (!sawCompass) return true;
       // Speak the direction before the street name in full.
-      SLTokenList list;
+      SLTokenList list(TokenPool());
       unsigned long taken = 0;
       while (taken < i) {
         SLToken* x = Take(0);

@@ -163,7 +163,7 @@ void SLPostLexerImpl::HandleInsert(SLToken* t, SLTokenList& list) {
       }
     }
   }
-  SLTokenList closed;
+  SLTokenList closed(TokenPool());
   if (SeenMatchingParenQuote(mark, HasFlag(t, SLToken::kEnd), closed)) {
     t->fType = SLToken::kInsert;
     if (!HasFlag(t, SLToken::kStart) && !HasFlag(t, SLToken::kEnd)) t->fFlags |= SLToken::kEnd;

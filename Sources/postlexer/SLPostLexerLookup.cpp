@@ -70,7 +70,7 @@ bool HandleCompound(SLPostLexerImpl& pl, SLToken* t, const std::string& s, SLTok
   SLAgglomerate* splitter = pl.fDictLookup ? pl.fDictLookup->Agglomerate() : nullptr;
   if (!splitter) return false;
   const bool url = HasFlag(t, SLToken::kPartOfURL);
-  SLTokenList parts;
+  SLTokenList parts(pl.TokenPool());
   if (!splitter->Lookup(s.data(), s.size(), url ? 4 : 2, url, parts) || parts.empty()) return false;
 
   SLToken* qualifying = nullptr;
@@ -269,7 +269,7 @@ bool SLPostLexerImpl::HandleTokenInDictionary(SLToken* t) {
   if (t->TextLength() >= 3 && IsCapital(t->Char(0)) && IsCapital(t->Char(1)) && t->Char(2) == '-' &&
       (SLChar::IsVowel(t->Char(0)) || SLChar::IsVowel(t->Char(1))))
     return false;
-  SLTokenList list;
+  SLTokenList list(TokenPool());
   if (HasApostrophe(t)) {
     SLToken* quote = Take(0);
     if (t->fText.empty()) t->fText.push_back(0);

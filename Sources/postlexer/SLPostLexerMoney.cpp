@@ -61,7 +61,7 @@ void SLPostLexerImpl::HandleCurrency(const SLSymbol* currency, SLToken* t) {
 
   SLDissecter::NumInfo info;
   fDissecter->DissectNumber(n, number, &info);
-  SLTokenList list;
+  SLTokenList list(TokenPool());
   const bool subunit = info.fFractionPart.length == 2 && std::string(currency->fText).find(';') != std::string::npos;
   if (!HasFlag(n, SLToken::kWhiteSpaceAfter)) SplitAttachedMinus(0, n->fLocation + n->fLength);
   // An amount in dollars and cents keeps its own currency words; a plain

@@ -732,7 +732,7 @@ bool SLPostLexerImpl::HandleSlashFraction(SLToken* t, SLTokenList& list) {
 }
 
 void SLPostLexerImpl::HandleFraction(SLToken* t) {
-  SLTokenList list;
+  SLTokenList list(TokenPool());
   const long start = t->fLocation;
   if (!fPronouncer) {
     t->SetType(SLToken::kLTRL);

@@ -61,7 +61,7 @@ bool SLPostLexerImpl::SplitDegreesCompass(SLToken* t) {
   if (!IsCompassDirection(letters.get())) return false;
   const SLSymbol* direction = FindUnit(letters.get(), 0, (unsigned long)(n - 1), kSLKeyCompass);
   if (!direction) return false;
-  SLTokenList list;
+  SLTokenList list(TokenPool());
   fPronouncer->AppendUnit(direction, list, false, ObRangeMake(letters->fLocation, letters->fLength));
   if (list.empty()) return false;
   list.back()->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;

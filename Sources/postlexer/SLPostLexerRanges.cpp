@@ -102,7 +102,7 @@ void ReadWithCentury(SLPostLexerImpl& pl, SLToken* first, SLToken* last, SLToken
   last->SetText(text.data(), (long)text.size());
   last->fLocation = location;
   last->fLength = end - location;
-  SLTokenList year;
+  SLTokenList year(pl.TokenPool());
   year.fBoundary = last->fBoundary;
   pl.fPronouncer->PronounceYear(last, year, ObRangeMake(0, 4), 0, 0);
   for (SLToken* word : year) {

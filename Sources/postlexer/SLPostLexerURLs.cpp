@@ -130,7 +130,7 @@ void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
   }
   if (!HasFlag(t, SLToken::kWhiteSpaceAfter)) SplitJoiningDash(t->fLocation + t->fLength);
   const bool possessive = HasPossessive(t);
-  SLTokenList read;
+  SLTokenList read(TokenPool());
   fPronouncer->PronounceURL(t, read);
   if (possessive) {
     for (auto it = read.rbegin(); it != read.rend(); ++it) {

@@ -116,7 +116,7 @@ void SLPostLexerImpl::HandleApostrophes(SLToken* t, SLTokenList& list) {
   --t->fApostrophes;
   for (long i = 0; i < t->TextLength() && IsCapital(t->Char(i)); ++i)
     if (t->fInitialCaps < 255) ++t->fInitialCaps;
-  SLTokenList word;
+  SLTokenList word(TokenPool());
   const bool found = HandleLookup(t, deliverLead, word);
   list.push_back(QuoteToken(c0, quoteAt, SLToken::kStart));
   if (!found) {
@@ -194,7 +194,7 @@ bool SLPostLexerImpl::ReadCirca(SLToken* t) {
     return false;
   for (long i = 0; i < year->TextLength(); ++i)
     if (!SLChar::IsDigit(year->Char(i))) return false;
-  SLTokenList list;
+  SLTokenList list(TokenPool());
   fPronouncer->AppendSymbol(GenerateSymbol("CIRCA", kSLSymbolAnyPOS, 0, 0), list, t->fLocation,
                             t->fLength + period->fLength);
   if (list.empty()) return false;

@@ -97,7 +97,7 @@ bool SLPostLexerImpl::ReadZoneWithOffset(SLToken* t, SLTokenList& list) {
   while (letters < n && SLChar::IsLetter(t->Char(letters))) ++letters;
   if (letters < 2 || letters > 4 || letters == n || !IsZoneName(Transcribe(t, kFoldUpper, 0, (unsigned long)letters)))
     return false;
-  SLTokenList offset;
+  SLTokenList offset(TokenPool());
   if (!ReadZoneOffset(t, letters, offset)) return false;
   SLToken* zone = new SLToken(SLToken::kLTRL, 0);
   zone->SetTokenRange(t, ObRangeMake(0, letters));

@@ -94,7 +94,7 @@ void SLPronouncerImpl::AppendUnit(SLSymbol const* unit, SLTokenList& list, bool 
   SLToken* singular = nullptr;
   bool byRule = false;
   if (plural) {
-    SLTokenList spelled;
+    SLTokenList spelled(list.Pool());
     AppendSymbol(unit, spelled, 0, 0);
     if (!spelled.empty()) {
       singular = spelled.back();

@@ -328,7 +328,7 @@ void SLPronouncerImpl::PronounceRoman(SLToken* token, ObRange range, unsigned lo
   SLToken scratch(SLToken::kNumeric, 0);
   scratch.SetText(digits.c_str());
   scratch.fLocation = token->fLocation;
-  SLTokenList words;
+  SLTokenList words(list.Pool());
   PronounceInteger(&scratch, ObRangeMake(0, scratch.TextLength()), words, flags, trailing);
   while (!words.empty()) {
     SLToken* word = words.front();
@@ -387,7 +387,7 @@ void SLPronouncerImpl::PronounceMoney(SLSymbol const* currency, SLToken* currenc
   } else {
     PronounceNumber(numberToken, list, info, kPronounceValue, 0);
     if (magnitude) {
-      SLTokenList words;
+      SLTokenList words(list.Pool());
       AppendUnit(magnitude, words, false, magnitudeRange);
       if (!words.empty()) words.front()->SetCapitalization(capitalization);
       for (SLToken* word : words) list.push_back(word);

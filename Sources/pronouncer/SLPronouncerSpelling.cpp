@@ -196,7 +196,7 @@ void SLPronouncerImpl::PronounceWordByWord(SLToken* token, SLTokenList& list) {
     bool mac = k == 0 && piece.end - piece.start == 2 && t[piece.start] == 'M' && t[piece.start + 1] == 'c';
     if (mac) {
       // McDonald: MAC and Donald.
-      SLTokenList mc;
+      SLTokenList mc(list.Pool());
       AppendRow(kRowMac, mc, token->fLocation, 2);
       if (mc.empty()) continue;
       word = mc.front();
@@ -332,7 +332,7 @@ void SLPronouncerImpl::PronounceURL(SLToken* token, SLTokenList& list) {
         // .gov.uk reads the government component, .co.uk spells both.
         auto at = std::find(list.begin(), list.end(), saved);
         if (savedSymbol && at != list.end()) {
-          SLTokenList words;
+          SLTokenList words(list.Pool());
           AppendSymbol(savedSymbol, words, saved->fLocation, saved->fLength);
           if (!words.empty()) {
             words.front()->fBoundary = saved->fBoundary;
