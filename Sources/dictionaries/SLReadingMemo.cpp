@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "SLDictLookup.h"
+#include "SLTokenPool.h"
 
 namespace {
 
@@ -144,11 +145,11 @@ bool SLReadingMemo::Matches(Answer const& answer, const char* bytes, Input const
 }
 
 bool SLReadingMemo::Lookup(SLDictionary* dictionary, const char* text, unsigned long length, SLToken* token,
-                           bool recurse) {
+                           bool recurse, SLTokenPool* spares) {
   // Readings already on the token would be kept or dropped by the lookup
   // itself: such a token is not one the memo can answer for.
   if (!dictionary || !token || (length && !text) || !token->fHomograph.empty())
-    return SLDictLookup::Lookup(dictionary, text, length, token, recurse);
+    return SLDictLookup::Lookup(dictionary, text, length, token, recurse, spares);
   const Input in{dictionary, token->fDict, token->fFlags & kCaseFlags, recurse, text, length};
   uint64_t& slot = fSlots[Hash(in) & (fSlots.size() - 1)];
   if (const char* held = Held(slot)) {
@@ -156,14 +157,14 @@ bool SLReadingMemo::Lookup(SLDictionary* dictionary, const char* text, unsigned 
     const char* bytes = Read(held, answer);
     if (Matches(answer, bytes, in, token)) {
       ++fHits;
-      Replay(answer, bytes, token);
+      Replay(answer, bytes, token, spares);
       return (answer.fState & kFound) != 0;
     }
   }
   ++fMisses;
   const Untouched before(token);
   fTextBefore.assign(token->fText.begin(), token->fText.end());
-  const bool found = SLDictLookup::Lookup(dictionary, text, length, token, recurse);
+  const bool found = SLDictLookup::Lookup(dictionary, text, length, token, recurse, spares);
   slot = Pack(in, before, fTextBefore, token, found) ? Store() : kEmpty;
   return found;
 }
@@ -209,7 +210,7 @@ uint64_t SLReadingMemo::Store() {
   return position;
 }
 
-void SLReadingMemo::Replay(Answer const& answer, const char* bytes, SLToken* token) {
+void SLReadingMemo::Replay(Answer const& answer, const char* bytes, SLToken* token, SLTokenPool* spares) {
   const bool found = (answer.fState & kFound) != 0;
   if (found) token->TextChanged();  // as the dictionary's BeginWord does
   const char* p = bytes + answer.fKeyLength;
@@ -221,7 +222,7 @@ void SLReadingMemo::Replay(Answer const& answer, const char* bytes, SLToken* tok
   p += TextBytes(answer.fTextUnits, narrow);
   token->fHomograph.reserve(answer.fReadings);
   for (unsigned i = 0; i < answer.fReadings; ++i) {
-    SLHomograph* h = new SLHomograph;
+    SLHomograph* h = spares ? spares->TakeHomograph() : new SLHomograph;
     uint16_t phonemes = 0;
     p = Read(p, h->fPOS);
     p = Read(p, h->fTags);

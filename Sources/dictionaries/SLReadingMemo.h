@@ -31,6 +31,7 @@
 #include "SLToken.h"
 
 class SLDictionary;
+class SLTokenPool;
 
 class SLReadingMemo {
 public:
@@ -42,9 +43,11 @@ public:
   SLReadingMemo(SLReadingMemo const&) = delete;
   SLReadingMemo& operator=(SLReadingMemo const&) = delete;
 
-  // What SLDictLookup::Lookup(dictionary, text, length, token, recurse) does
-  // to token and returns, served from the memo where it can be.
-  bool Lookup(SLDictionary* dictionary, const char* text, unsigned long length, SLToken* token, bool recurse);
+  // What SLDictLookup::Lookup(dictionary, text, length, token, recurse,
+  // spares) does to token and returns, served from the memo where it can be;
+  // the readings come from spares when there are any.
+  bool Lookup(SLDictionary* dictionary, const char* text, unsigned long length, SLToken* token, bool recurse,
+              SLTokenPool* spares = nullptr);
 
   // Forgets every answer (the dictionaries behind it changed).
   void Clear();
@@ -114,7 +117,7 @@ private:
   // The answer a slot points to while the ring still holds it, else none.
   const char* Held(uint64_t position) const;
   static bool Matches(Answer const& answer, const char* bytes, Input const& in, SLToken const* token);
-  static void Replay(Answer const& answer, const char* bytes, SLToken* token);
+  static void Replay(Answer const& answer, const char* bytes, SLToken* token, SLTokenPool* spares);
   // Packs the answer a lookup gave into fPacked; false when the lookup
   // changed more than an answer holds.
   bool Pack(Input const& in, Untouched const& before, std::vector<unsigned short> const& textBefore,

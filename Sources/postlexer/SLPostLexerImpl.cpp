@@ -490,7 +490,7 @@ bool SLPostLexerImpl::LookupIn(SLDictionary* dictionary, const std::string& s, S
   if (!dictionary || s.empty()) return false;
   if (fReadingMemo) {
     fReadingMemo->Follow(SetsMembership());
-    return fReadingMemo->Lookup(dictionary, s.data(), s.size(), into, recurse);
+    return fReadingMemo->Lookup(dictionary, s.data(), s.size(), into, recurse, fTokenPool);
   }
   return SLDictLookup::Lookup(dictionary, s.data(), s.size(), into, recurse, fTokenPool);
 }
