@@ -128,6 +128,10 @@ SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, un
   return CreateToken<unsigned short>(type, flags, &ch, &ch + 1);
 }
 
+SLToken* SLLexerInstance::NewToken(unsigned char type, unsigned int flags) {
+  return fTokenPool ? fTokenPool->Take(type, flags) : new SLToken(type, flags);
+}
+
 SLHomograph* SLLexerInstance::NewHomograph() {
   return fTokenPool ? fTokenPool->TakeHomograph() : new SLHomograph;
 }

@@ -30,6 +30,9 @@ public:
   // Where CreateToken takes its tokens from (not owned); null: new ones.
   void SetTokenPool(SLTokenPool* pool) { fTokenPool = pool; }
   SLTokenPool* TokenPool() const { return fTokenPool; }
+  // A token as SLToken(type, flags) makes it, from the token pool when
+  // there is one.
+  SLToken* NewToken(unsigned char type, unsigned int flags);
   // An empty reading, from the token pool when there is one.
   SLHomograph* NewHomograph();
   // Drops the token's readings and text object (SLToken::clear), giving the

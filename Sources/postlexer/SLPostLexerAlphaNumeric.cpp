@@ -88,11 +88,11 @@ void FinishAlternatives(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list, bool
     pl.DropToken(t);
     return;
   }
-  list.push_front(new SLToken(SLToken::kBeginAlternatives, SLToken::kHasLookup));
-  list.push_back(new SLToken(SLToken::kAlternative, SLToken::kHasLookup));
+  list.push_front(pl.NewToken(SLToken::kBeginAlternatives, SLToken::kHasLookup));
+  list.push_back(pl.NewToken(SLToken::kAlternative, SLToken::kHasLookup));
   t->SetType(SLToken::kLTRL);
   list.push_back(t);
-  list.push_back(new SLToken(SLToken::kEndAlternatives, SLToken::kHasLookup));
+  list.push_back(pl.NewToken(SLToken::kEndAlternatives, SLToken::kHasLookup));
 }
 
 // Two parts that are both names (a double name) share the stress.
@@ -113,13 +113,13 @@ void MakeAlphaNumericParts(SLPostLexerImpl& pl, SLToken* t, AlphaNumericParts& p
     const long length = r.fEnd - r.fStart;
     SLToken* part = nullptr;
     if (r.fDigits && !r.fLetters) {
-      part = new SLToken(SLToken::kNumeric, 0);
+      part = pl.NewToken(SLToken::kNumeric, 0);
       ++p.fDigitRuns;
       if (length >= 2) p.fDigitRun2 = true;
       if (length >= 3) p.fDigitRun3 = true;
       if (length >= 2 && attached) p.fSpellDigits = true;
     } else if (r.fDotted) {
-      part = new SLToken(SLToken::kLTRLDotted, 0);
+      part = pl.NewToken(SLToken::kLTRLDotted, 0);
       p.fDotted = true;
     } else {
       const bool beforeDigit = r.fEnd < n && SLChar::IsDigit(t->Char(r.fEnd));
@@ -137,7 +137,7 @@ void MakeAlphaNumericParts(SLPostLexerImpl& pl, SLToken* t, AlphaNumericParts& p
       }
       if (previous && previous->fType == SLToken::kNumeric && attached && previousRun->fEnd - previousRun->fStart >= 2)
         p.fSpellDigits = true;  // letters straight after digits: a code such as 22B
-      part = new SLToken(SLToken::kAlpha, 0);
+      part = pl.NewToken(SLToken::kAlpha, 0);
       if (r.fCamel) part->fFlags |= SLToken::kCamelCase;
       if (r.fDiacritics) part->fFlags |= SLToken::kDiacritics;
       if (!r.fLower) part->fFlags |= SLToken::kAllCaps;

@@ -80,7 +80,7 @@ void SLPostLexerImpl::HandleThousandsSeparators(SLToken* t, char kind) {
       SLToken* x = Take(0);
       if (rangeTail && i == last) {
         // 1,000-2,000: the tail holds the end of this number and the start of the next.
-        SLToken* rest = new SLToken(SLToken::kNumeric, x->fFlags & SLToken::kWhiteSpaceAfter);
+        SLToken* rest = NewToken(SLToken::kNumeric, x->fFlags & SLToken::kWhiteSpaceAfter);
         rest->SetTokenRange(x, ObRangeMake(4, x->TextLength() - 4));
         SLTokenList to(TokenPool());
         to.fBoundary = SLBnd::kProhibited;

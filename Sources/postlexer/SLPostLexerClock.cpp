@@ -168,7 +168,7 @@ bool SLPostLexerImpl::SplitTimeZone(SLToken* t, const SLDissecter::TimeInfo& inf
   long from = t->TextLength();
   while (from > 0 && SLChar::IsLetter(t->Char(from - 1))) --from;
   if (from == 0 || from == t->TextLength() || !SLChar::IsDigit(t->Char(from - 1))) return false;
-  SLToken* zone = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
+  SLToken* zone = NewToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
   zone->SetTokenRange(t, ObRangeMake(from, t->TextLength() - from));
   Classify(zone);
   if (HasFlag(zone, SLToken::kAllCaps)) zone->SetType(SLToken::kLTRL);
@@ -190,7 +190,7 @@ void SLPostLexerImpl::HandleElapsedTime(SLToken* t, SLTokenList& list) {
   if (info.fMinute < 60 && info.fSecond < 60) {
     fPronouncer->PronounceElapsedTime(t, list, info);
     if (HasFlag(t, SLToken::kHasUnits) && info.fMeridiemPart.length > 0) {
-      SLToken* letters = new SLToken(SLToken::kLTRL, t->fFlags & SLToken::kWhiteSpaceAfter);
+      SLToken* letters = NewToken(SLToken::kLTRL, t->fFlags & SLToken::kWhiteSpaceAfter);
       letters->SetTokenRange(t, info.fMeridiemPart);
       list.push_back(letters);
     }

@@ -357,7 +357,7 @@ bool SLPostLexerImpl::ReadSlashedNumbers(SLToken* t, SLTokenList& list) {
   for (long i = 0; i <= t->TextLength(); ++i) {
     if (i < t->TextLength() && t->Char(i) != '/') continue;
     if (i > start) {
-      SLToken* number = new SLToken(SLToken::kNumeric, i == t->TextLength() ? t->fFlags & SLToken::kWhiteSpaceAfter : 0);
+      SLToken* number = NewToken(SLToken::kNumeric, i == t->TextLength() ? t->fFlags & SLToken::kWhiteSpaceAfter : 0);
       number->SetTokenRange(t, ObRangeMake(start, i - start));
       list.push_back(number);
     }

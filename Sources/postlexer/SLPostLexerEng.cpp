@@ -242,7 +242,7 @@ unsigned char Stressed(unsigned char vowel) {
 }  // namespace
 
 SLHomograph* SLPostLexerEng::CreateIPAHomograph(const unsigned char* codes, unsigned long count) {
-  SLHomograph* reading = new SLHomograph;
+  SLHomograph* reading = NewHomograph();
   reading->fPOS = SLPOSEng::kNounMask | SLPOSEng::kVerbMask;
   std::vector<unsigned char>& out = reading->fPhonemes;
   out.push_back(SLPhonEng::kWord);

@@ -276,7 +276,7 @@ void SLPostLexerImpl::EndSentenceAfter(long end) {
     SLToken* last = Peek(i - 1);
     if (last->fType == SLToken::kPunct && last->TextLength() > 0 && last->Char(0) == '.') return;
   }
-  SLToken* period = new SLToken(SLToken::kPunct, SLToken::kWhiteSpaceAfter);
+  SLToken* period = NewToken(SLToken::kPunct, SLToken::kWhiteSpaceAfter);
   period->fText = {'.', 0};
   period->fLocation = end;
   period->fLength = 0;
@@ -508,7 +508,7 @@ bool SLPostLexerImpl::LookupFallback(const std::string& s, SLToken* into) {
 }
 
 std::unique_ptr<SLToken> SLPostLexerImpl::Probe(const std::string& s) {
-  std::unique_ptr<SLToken> probe(new SLToken(SLToken::kAlpha, 0));
+  std::unique_ptr<SLToken> probe(NewToken(SLToken::kAlpha, 0));
   if (!LookupPrefix(s, probe.get())) probe.reset();
   return probe;
 }

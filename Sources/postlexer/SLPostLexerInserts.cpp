@@ -26,7 +26,7 @@ void SplitClosingPrime(SLPostLexerImpl& pl, SLToken* t, unsigned short mark) {
       pl.fDissecter->DissectGeoLoc(x, &geo);
       if (geo.fSeconds.length > 0) continue;
     }
-    SLToken* quote = new SLToken(SLToken::kQuote, x->fFlags & SLToken::kWhiteSpaceAfter);
+    SLToken* quote = pl.NewToken(SLToken::kQuote, x->fFlags & SLToken::kWhiteSpaceAfter);
     quote->SetTokenRange(x, ObRangeMake(n - 1, 1));
     x->RemoveRange(ObRangeMake(n - 1, 1));
     x->fType = SLToken::kNumeric;
@@ -200,7 +200,7 @@ void SLPostLexerImpl::HandleCitChar(SLToken* t, SLTokenList& list) {
   const bool clean = !PeekMatchingQuote(open) && MatchingParenQuote(open, close);
   SLToken* n = Peek(0);
   if (!clean && n && n->fType == SLToken::kAlpha && !HasFlag(t, SLToken::kWhiteSpaceAfter)) {
-    SLToken* quote = new SLToken(SLToken::kQuote, 0);
+    SLToken* quote = NewToken(SLToken::kQuote, 0);
     quote->SetText(&open, 1);
     quote->fLocation = t->fLocation;
     quote->fLength = 1;
@@ -216,11 +216,11 @@ void SLPostLexerImpl::HandleCitChar(SLToken* t, SLTokenList& list) {
     list.push_back(t);
     return;
   }
-  SLToken* letter = new SLToken(SLToken::kLTRL, 0);
+  SLToken* letter = NewToken(SLToken::kLTRL, 0);
   letter->SetText(&ch, 1);
   letter->fLocation = t->fLocation + 1;
   letter->fLength = 1;
-  SLToken* closing = new SLToken(SLToken::kQuote, (clean ? (unsigned)SLToken::kEnd : 0u) | (t->fFlags & SLToken::kWhiteSpaceAfter));
+  SLToken* closing = NewToken(SLToken::kQuote, (clean ? (unsigned)SLToken::kEnd : 0u) | (t->fFlags & SLToken::kWhiteSpaceAfter));
   closing->SetText(&close, 1);
   closing->fLocation = t->fLocation + 2;
   closing->fLength = 1;

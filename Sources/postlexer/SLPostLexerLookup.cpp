@@ -234,9 +234,9 @@ bool SLPostLexerImpl::LooksLikeName(SLToken* t, bool lenient) {
 bool SLPostLexerImpl::HandleNameInitial(const std::string& s, SLToken* t, SLTokenList& list) {
   if (s.size() < 2 || t->TextLength() < 2) return false;
   const unsigned whiteSpace = t->fFlags & SLToken::kWhiteSpaceAfter;
-  std::unique_ptr<SLToken> w(new SLToken(SLToken::kAlpha, 0));
+  std::unique_ptr<SLToken> w(NewToken(SLToken::kAlpha, 0));
   if (LookupMain(s.substr(FirstCharBytes(s)), w.get()) && w->HasTag(SLTag::kName)) {
-    SLToken* initial = new SLToken(SLToken::kLTRL, 0);
+    SLToken* initial = NewToken(SLToken::kLTRL, 0);
     initial->SetTokenRange(t, ObRangeMake(0, 1));
     w->fLocation = t->fLocation + 1;
     w->fLength = t->fLength - 1;
@@ -246,9 +246,9 @@ bool SLPostLexerImpl::HandleNameInitial(const std::string& s, SLToken* t, SLToke
     DropToken(t);
     return true;
   }
-  w.reset(new SLToken(SLToken::kAlpha, 0));
+  w.reset(NewToken(SLToken::kAlpha, 0));
   if (LookupMain(s.substr(0, s.size() - LastCharBytes(s)), w.get()) && w->HasTag(SLTag::kName)) {
-    SLToken* letter = new SLToken(SLToken::kLTRL, whiteSpace);
+    SLToken* letter = NewToken(SLToken::kLTRL, whiteSpace);
     letter->SetTokenRange(t, ObRangeMake(t->TextLength() - 1, 1));
     w->fLocation = t->fLocation;
     w->fLength = t->fLength - 1;

@@ -55,7 +55,7 @@ void SLPostLexerImpl::StripPossessive(SLToken* t, SLTokenList& list) {
     list.push_back(t);
     return;
   }
-  SLToken* p = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
+  SLToken* p = NewToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
   p->SetText(t->Text() + length - 2, 2);
   t->fText.erase(t->fText.end() - 3, t->fText.end() - 1);
   t->TextChanged();

@@ -191,7 +191,7 @@ bool HandleNumberWithUnits(SLPostLexerImpl& pl, SLToken* t, SLToken* next, bool 
   if (modifier == 0 && (!unit.fDashBeforeUnit || to - from == 1)) {
     if (to - from == 1 && IsCapital(t->Char((long)from))) {
       // A single capital is no unit: 5A is a number and a letter.
-      SLToken* letter = new SLToken(SLToken::kLTRL, t->fFlags & SLToken::kWhiteSpaceAfter);
+      SLToken* letter = pl.NewToken(SLToken::kLTRL, t->fFlags & SLToken::kWhiteSpaceAfter);
       letter->SetTokenRange(t, ObRangeMake((long)from, 1));
       long cut = (long)from;
       if (unit.fDashBeforeUnit && cut > 0) --cut;
@@ -786,7 +786,7 @@ void SLPostLexerImpl::HandleFraction(SLToken* t) {
     long cut = 1;
     if (t->TextLength() > 1 && SLChar::IsHyphen(t->Char(1))) cut = 2;
     if (cut < t->TextLength()) {
-      rest = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
+      rest = NewToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
       rest->SetTokenRange(t, ObRangeMake(cut, t->TextLength() - cut));
       rest->fBoundary = SLBnd::kProhibited;
     }
@@ -808,16 +808,16 @@ void SLPostLexerImpl::HandleNumericBullet(SLToken* t, SLTokenList& list) {
   if (!fDissecter) return KeepLiteral(t, list);
   SLDissecter::NumericBulletInfo info;
   fDissecter->DissectNumericBullet(t, &info);
-  SLToken* para = new SLToken(SLToken::kPara, SLToken::kHasLookup);
+  SLToken* para = NewToken(SLToken::kPara, SLToken::kHasLookup);
   para->SetTokenRange(t, info.fIndent);
   list.push_back(para);
   if (info.fSymbol.length > 0) {
-    SLToken* symbol = new SLToken(SLToken::kLTRL, 0);
+    SLToken* symbol = NewToken(SLToken::kLTRL, 0);
     symbol->SetTokenRange(t, info.fSymbol);
     list.push_back(symbol);
   }
   if (info.fNumber.length > 0) {
-    SLToken* number = new SLToken(info.fHasDecimal ? SLToken::kDottedNumbers : SLToken::kNumeric,
+    SLToken* number = NewToken(info.fHasDecimal ? SLToken::kDottedNumbers : SLToken::kNumeric,
                                   SLToken::kWhiteSpaceAfter);
     number->SetTokenRange(t, info.fNumber);
     list.push_back(number);
@@ -859,11 +859,11 @@ bool ReadRatio(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   if (!n || n->fType != SLToken::kAlpha || !HasFlag(t, SLToken::kWhiteSpaceAfter) || colon == 0 ||
       colon + 1 >= t->TextLength() || !IsRatioWord(pl.Transcribe(n, SLPostLexerImpl::kFoldUpper)))
     return false;
-  SLToken* first = new SLToken(SLToken::kNumeric, 0);
+  SLToken* first = pl.NewToken(SLToken::kNumeric, 0);
   first->SetTokenRange(t, ObRangeMake(0, colon));
   list.push_back(first);
   pl.AppendRangeWord(list, t->fLocation + colon, 1);
-  SLToken* second = new SLToken(SLToken::kNumeric, SLToken::kWhiteSpaceAfter);
+  SLToken* second = pl.NewToken(SLToken::kNumeric, SLToken::kWhiteSpaceAfter);
   second->SetTokenRange(t, ObRangeMake(colon + 1, t->TextLength() - colon - 1));
   list.push_back(second);
   pl.DropToken(t);

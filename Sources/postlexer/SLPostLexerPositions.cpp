@@ -18,7 +18,7 @@ void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
   if (alt && (!HasFlag(t, SLToken::kHasApostrophes) || info.fSeconds.length == 0) && n >= 2 &&
       t->Char(n - 1) != t->Char(n - 2) && PeekMatchingQuote(t->Char(n - 1))) {
     // The last mark closes a quotation, it is no measure sign.
-    SLToken* quote = new SLToken(SLToken::kQuote, SLToken::kEnd);
+    SLToken* quote = NewToken(SLToken::kQuote, SLToken::kEnd);
     quote->SetTokenRange(t, ObRangeMake(n - 1, 1));
     quote->fFlags |= t->fFlags & SLToken::kWhiteSpaceAfter;
     t->RemoveRange(ObRangeMake(n - 1, 1));
@@ -56,7 +56,7 @@ void SLPostLexerImpl::HandleGeoLoc(SLToken* t, SLTokenList& list) {
 bool SLPostLexerImpl::SplitDegreesCompass(SLToken* t) {
   const long n = t->TextLength();
   if (!fPronouncer || !HasFlag(t, SLToken::kNumberBefore) || n < 2 || n > 4 || t->Char(0) != 0x00B0) return false;
-  std::unique_ptr<SLToken> letters(new SLToken(SLToken::kAlpha, 0));
+  std::unique_ptr<SLToken> letters(NewToken(SLToken::kAlpha, 0));
   letters->SetTokenRange(t, ObRangeMake(1, n - 1));
   if (!IsCompassDirection(letters.get())) return false;
   const SLSymbol* direction = FindUnit(letters.get(), 0, (unsigned long)(n - 1), kSLKeyCompass);

@@ -152,9 +152,9 @@ void SLPostLexerImpl::DashToRange(long end) {
       minutes->TextLength() < 2 || !SLChar::IsDigit(minutes->Char(0)) || !SLChar::IsDigit(minutes->Char(1)))
     return;
   SLToken* hour = Take(0);
-  SLToken* range = new SLToken(SLToken::kRange, 0);
+  SLToken* range = NewToken(SLToken::kRange, 0);
   range->SetTokenRange(hour, ObRangeMake(0, 1));
-  SLToken* time = new SLToken(SLToken::kTime, minutes->fFlags & (SLToken::kWhiteSpaceAfter | SLToken::kHasUnits));
+  SLToken* time = NewToken(SLToken::kTime, minutes->fFlags & (SLToken::kWhiteSpaceAfter | SLToken::kHasUnits));
   time->SetTokenRange(hour, ObRangeMake(1, n - 1));
   DropToken(hour);
   SLToken* colon = Take(0);
@@ -206,11 +206,11 @@ bool SLPostLexerImpl::SplitClockRange(SLToken* t, SLTokenList& list) {
     const bool word = digits[side] == 0;
     unsigned flags = letters && !word ? (unsigned)SLToken::kHasUnits : 0u;
     if (side == 1) flags |= t->fFlags & SLToken::kWhiteSpaceAfter;
-    SLToken* hour = new SLToken(word ? SLToken::kAlpha : SLToken::kNumeric, flags);
+    SLToken* hour = NewToken(word ? SLToken::kAlpha : SLToken::kNumeric, flags);
     hour->SetTokenRange(t, ObRangeMake(from[side], to[side] - from[side]));
     list.push_back(hour);
     if (side == 0) {
-      SLToken* range = new SLToken(SLToken::kRange, 0);
+      SLToken* range = NewToken(SLToken::kRange, 0);
       range->SetTokenRange(t, ObRangeMake(dash, 1));
       list.push_back(range);
     }
@@ -232,11 +232,11 @@ bool SLPostLexerImpl::ReadMapScale(SLToken* t, SLTokenList& list) {
                          next->Char(0) == ',' && Glued(next, group) && group->fType == SLToken::kNumeric &&
                          group->TextLength() == 3;
   if (!digits && !separated) return false;
-  SLToken* one = new SLToken(SLToken::kNumeric, 0);
+  SLToken* one = NewToken(SLToken::kNumeric, 0);
   one->SetTokenRange(t, ObRangeMake(0, kColon));
   list.push_back(one);
   AppendRangeWord(list, t->fLocation + kColon, 1);
-  SLToken* scale = new SLToken(SLToken::kNumeric, 0);
+  SLToken* scale = NewToken(SLToken::kNumeric, 0);
   scale->SetTokenRange(t, ObRangeMake(kColon + 1, n - kColon - 1));
   // Glued digits join the number; a group after a comma is read with it as
   // a number written with separators.
@@ -280,9 +280,9 @@ void SLPostLexerImpl::SplitAttachedMinus(unsigned long i, long end) {
       n->Char(1) < '0' || n->Char(1) > '9')
     return;
   SLToken* number = Take(i);
-  SLToken* dash = new SLToken(SLToken::kRange, 0);
+  SLToken* dash = NewToken(SLToken::kRange, 0);
   dash->SetTokenRange(number, ObRangeMake(0, 1));
-  SLToken* rest = new SLToken(SLToken::kNumeric, number->fFlags);
+  SLToken* rest = NewToken(SLToken::kNumeric, number->fFlags);
   rest->SetTokenRange(number, ObRangeMake(1, number->TextLength() - 1));
   DropToken(number);
   insert(i, rest);
@@ -353,7 +353,7 @@ void SLPostLexerImpl::SplitJoiningDash(long end) {
   SLToken* after = Peek(1);
   if (after && First(after) == '=') return;
   SLToken* number = Take(0);
-  SLToken* rest = new SLToken(dotted ? SLToken::kDottedNumbers : SLToken::kNumeric, number->fFlags);
+  SLToken* rest = NewToken(dotted ? SLToken::kDottedNumbers : SLToken::kNumeric, number->fFlags);
   rest->SetTokenRange(number, ObRangeMake(1, length - 1));
   rest->fBoundary = fPronouncer->NumericBoundary(false);
   DropToken(number);
@@ -370,11 +370,11 @@ bool SLPostLexerImpl::SplitAmountRange(SLToken* sign) {
   const long dash = n ? AmountRangeDash(n) : 0;
   if (!dash) return false;
   SLToken* amounts = Take(0);
-  SLToken* from = new SLToken(SLToken::kNumeric, 0);
+  SLToken* from = NewToken(SLToken::kNumeric, 0);
   from->SetTokenRange(amounts, ObRangeMake(0, dash));
-  SLToken* to = new SLToken(SLToken::kRange, 0);
+  SLToken* to = NewToken(SLToken::kRange, 0);
   to->SetTokenRange(amounts, ObRangeMake(dash, 1));
-  SLToken* upper = new SLToken(SLToken::kNumeric, amounts->fFlags & SLToken::kWhiteSpaceAfter);
+  SLToken* upper = NewToken(SLToken::kNumeric, amounts->fFlags & SLToken::kWhiteSpaceAfter);
   upper->SetTokenRange(amounts, ObRangeMake(dash + 1, amounts->TextLength() - dash - 1));
   DropToken(amounts);
   PushFront(upper);

@@ -27,7 +27,7 @@ void SLPostLexerImpl::HandleRomanNumeral(SLToken* t, SLTokenList& list) {
       fPronouncer->PronounceRoman(t, unit.fNumberPart, value, list, ordinal, (unsigned long)unit.fUnitPart.length);
     } else {
       // The reader writes the value into the token: take the suffix first.
-      SLToken* suffix = new SLToken(SLToken::kLTRL, (t->fFlags & SLToken::kWhiteSpaceAfter) | SLToken::kCamelCase);
+      SLToken* suffix = NewToken(SLToken::kLTRL, (t->fFlags & SLToken::kWhiteSpaceAfter) | SLToken::kCamelCase);
       suffix->SetTokenRange(t, unit.fUnitPart);
       fPronouncer->PronounceRoman(t, unit.fNumberPart, value, list, 0, 0);
       list.push_back(suffix);

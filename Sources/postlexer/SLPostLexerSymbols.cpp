@@ -331,7 +331,7 @@ void SLPostLexerImpl::HandleEmoji(SLToken* t, SLTokenList& list) {
   // character alone; each piece is handled again.
   if (const long split = EmojiSplit(t)) {
     const bool joined = t->Char(split) == kZeroWidthJoiner;
-    SLToken* rest = new SLToken(SLToken::kEmoji, t->fFlags);
+    SLToken* rest = NewToken(SLToken::kEmoji, t->fFlags);
     const long from = joined ? split + 1 : split;
     rest->TransferTokenRange(t, ObRangeMake(from, t->TextLength() - from));
     if (joined) t->RemoveRange(ObRangeMake(split, 1));
@@ -386,7 +386,7 @@ void SLPostLexerImpl::HandleIPA(SLToken* t, SLTokenList& list) {
     bool comma = false;
     while (next + 1 < n && separator(next)) comma |= t->Char(next++) == ',';
     if (next + 1 < n) {
-      SLToken* rest = new SLToken(SLToken::kIPA, t->fFlags);
+      SLToken* rest = NewToken(SLToken::kIPA, t->fFlags);
       rest->SetTokenRange(t, ObRangeMake(next - 1, n - (next - 1)));
       rest->fText[0] = t->Char(0);
       rest->TextChanged();
@@ -394,7 +394,7 @@ void SLPostLexerImpl::HandleIPA(SLToken* t, SLTokenList& list) {
       if (comma) {
         for (long i = first; i < next; ++i) {
           if (t->Char(i) != ',') continue;
-          pause = new SLToken(SLToken::kPunct, SLToken::kWhiteSpaceAfter);
+          pause = NewToken(SLToken::kPunct, SLToken::kWhiteSpaceAfter);
           pause->SetTokenRange(t, ObRangeMake(i, 1));
           break;
         }
@@ -422,7 +422,7 @@ void SLPostLexerImpl::HandleMusicalKey(SLToken* t, SLTokenList& list) {
   if (t->TextLength() < 2) return KeepLiteral(t, list);
   unsigned short accidental = t->Char(1);
   if (accidental == '#') accidental = 0x266F;
-  SLToken* u = new SLToken(SLToken::kUnknown, t->fFlags);
+  SLToken* u = NewToken(SLToken::kUnknown, t->fFlags);
   u->SetText(&accidental, 1);
   u->fLocation = t->fLocation + 1;
   u->fLength = 1;

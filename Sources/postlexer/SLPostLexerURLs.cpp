@@ -188,7 +188,7 @@ bool ReadShortDottedAbbreviation(SLPostLexerImpl& pl, SLToken* t, const std::vec
   }
   for (size_t i = 0; i < groups.size(); ++i) {
     const bool last = i + 1 == groups.size();
-    SLToken* letters = new SLToken(SLToken::kLTRL, last ? t->fFlags & SLToken::kWhiteSpaceAfter : 0u);
+    SLToken* letters = pl.NewToken(SLToken::kLTRL, last ? t->fFlags & SLToken::kWhiteSpaceAfter : 0u);
     letters->SetTokenRange(t, ObRangeMake(groups[i].location, groups[i].length + 1));
     letters->SetText(t->Text() + groups[i].location, groups[i].length);
     list.push_back(letters);
@@ -219,7 +219,7 @@ bool SLPostLexerImpl::ReadHourWithMeridiem(SLToken* t) {
                            !HasFlag(t, SLToken::kWhiteSpaceAfter) && t->Char(n - 1) != '.';
   std::string word = Transcribe(t, kFoldUpper, (unsigned long)letters, (unsigned long)n);
   if (!Meridiem(word) && !(takesPeriod && Meridiem(word + "."))) return false;
-  SLToken* meridiem = new SLToken(SLToken::kAlphaNum, t->fFlags & SLToken::kWhiteSpaceAfter);
+  SLToken* meridiem = NewToken(SLToken::kAlphaNum, t->fFlags & SLToken::kWhiteSpaceAfter);
   meridiem->SetTokenRange(t, ObRangeMake(letters, n - letters));
   if (takesPeriod && word.find('.') != std::string::npos) {
     meridiem->AppendToken(period);
@@ -246,7 +246,7 @@ bool SLPostLexerImpl::SplitDottedLetters(SLToken* t, SLTokenList& list) {
     // Each letter with the dot after it.
     for (size_t i = 0; i < groups.size(); ++i) {
       const bool last = i + 1 == groups.size();
-      SLToken* letter = new SLToken(SLToken::kLTRL, last ? t->fFlags & SLToken::kWhiteSpaceAfter : 0u);
+      SLToken* letter = NewToken(SLToken::kLTRL, last ? t->fFlags & SLToken::kWhiteSpaceAfter : 0u);
       letter->SetTokenRange(t, ObRangeMake(groups[i].location, last ? 1 : 2));
       letter->SetText(t->Text() + groups[i].location, 1);
       list.push_back(letter);
@@ -259,9 +259,9 @@ bool SLPostLexerImpl::SplitDottedLetters(SLToken* t, SLTokenList& list) {
   const long cut = groups[single].location;  // after the dot that ends the abbreviation
   std::string abbreviation = Transcribe(t, kFoldUpper, 0, (unsigned long)cut);
   if (!Probe(abbreviation)) return false;
-  SLToken* letters = new SLToken(SLToken::kAlphaNum, 0);
+  SLToken* letters = NewToken(SLToken::kAlphaNum, 0);
   letters->SetTokenRange(t, ObRangeMake(0, cut));
-  SLToken* word = new SLToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
+  SLToken* word = NewToken(SLToken::kAlpha, t->fFlags & SLToken::kWhiteSpaceAfter);
   word->SetTokenRange(t, ObRangeMake(cut, t->TextLength() - cut));
   list.push_back(letters);
   list.push_back(word);

@@ -72,7 +72,7 @@ void SLPostLexerImpl::HandleApostrophes(SLToken* t, SLTokenList& list) {
         if (SLChar::IsApostrophe(t->Char(i))) split = i;
     }
     if (split > 0 && split < length) {
-      SLToken* rest = new SLToken(SLToken::kAlpha, t->fFlags);
+      SLToken* rest = NewToken(SLToken::kAlpha, t->fFlags);
       rest->TransferTokenRange(t, ObRangeMake(split, length - split));
       t->fFlags &= ~SLToken::kWhiteSpaceAfter;
       t->fClassified = 0;

@@ -99,7 +99,7 @@ bool SLPostLexerImpl::ReadZoneWithOffset(SLToken* t, SLTokenList& list) {
     return false;
   SLTokenList offset(TokenPool());
   if (!ReadZoneOffset(t, letters, offset)) return false;
-  SLToken* zone = new SLToken(SLToken::kLTRL, 0);
+  SLToken* zone = NewToken(SLToken::kLTRL, 0);
   zone->SetTokenRange(t, ObRangeMake(0, letters));
   list.push_back(zone);
   list.splice(list.end(), offset);
