@@ -64,7 +64,7 @@ void SLPronouncerImpl::AppendSymbol(SLSymbol const* symbol, SLTokenList& list, l
       // An empty text or doubled blanks: no word, and nothing to look up.
     } else if (text == "(" || text == ")") {
       // Parentheses frame a name; they say nothing and cover no characters.
-      SLToken* paren = new SLToken(SLToken::kParen, text == "(" ? SLToken::kStart : SLToken::kEnd);
+      SLToken* paren = list.NewToken(SLToken::kParen, text == "(" ? SLToken::kStart : SLToken::kEnd);
       paren->SetText(text.c_str());
       paren->fLocation = start;
       paren->fLength = 0;

@@ -236,7 +236,7 @@ void SLPronouncerImpl::PronounceNumber(SLToken* token, SLTokenList& list, SLDiss
   if (info.fIntegerPart.length > (separators ? 30 : 20) || info.fExponentPart.length > 5 ||
       (!separators && !fraction && !exponent && info.fIntegerValue >= 1000001)) {
     // Too long to be read by value: spelled later as a literal.
-    SLToken* literal = new SLToken(SLToken::kLTRL, token->fFlags & SLToken::kWhiteSpaceAfter);
+    SLToken* literal = list.NewToken(SLToken::kLTRL, token->fFlags & SLToken::kWhiteSpaceAfter);
     literal->SetText(token->Text(), token->TextLength());
     literal->fLocation = token->fLocation;
     literal->fLength = token->fLength;

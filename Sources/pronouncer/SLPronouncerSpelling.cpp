@@ -205,7 +205,7 @@ void SLPronouncerImpl::PronounceWordByWord(SLToken* token, SLTokenList& list) {
       word->fFlags &= ~(unsigned)SLToken::kCamelCase;
       word->fInitialCaps = 1;
     } else {
-      word = new SLToken(piece.capitalised ? SLToken::kAlpha : SLToken::kLTRL, 0);
+      word = list.NewToken(piece.capitalised ? SLToken::kAlpha : SLToken::kLTRL, 0);
       word->SetTokenRange(token, ObRangeMake(piece.start, piece.end - piece.start));
       word->fClassified = 1;
       for (long i = piece.start; i < piece.end; ++i)
@@ -320,10 +320,10 @@ void SLPronouncerImpl::PronounceURL(SLToken* token, SLTokenList& list) {
     ObRange range = ObRangeMake(token->fLocation + start, end - start);
     SLSymbol const* symbol = nullptr;
     if (c == kProductWordWithLetter) {
-      SLToken* name = new SLToken(SLToken::kAlpha, SLToken::kPartOfURL | SLToken::kProhibitLetterToSound);
+      SLToken* name = list.NewToken(SLToken::kAlpha, SLToken::kPartOfURL | SLToken::kProhibitLetterToSound);
       name->SetTokenRange(token, ObRangeMake(start, 5));
       list.push_back(name);
-      list.push_back(new SLToken(SLToken::kLTRL, 0));
+      list.push_back(list.NewToken(SLToken::kLTRL, 0));
       list.back()->SetTokenRange(token, ObRangeMake(start + 5, 1));
       saved = nullptr;
     } else if (IsURLDomain(c, separator, next, &symbol)) {
@@ -354,7 +354,7 @@ void SLPronouncerImpl::PronounceURL(SLToken* token, SLTokenList& list) {
         // component is then read as any other rather than lost.
         if (list.size() == count) list.push_back(URLComponent(token, start, end, hasUpper, atEnd));
       } else {
-        SLToken* code = new SLToken(SLToken::kLTRL, atEnd ? 0u : (unsigned)SLToken::kNonFinal);
+        SLToken* code = list.NewToken(SLToken::kLTRL, atEnd ? 0u : (unsigned)SLToken::kNonFinal);
         code->SetTokenRange(token, ObRangeMake(start, end - start));
         list.push_back(code);
       }
