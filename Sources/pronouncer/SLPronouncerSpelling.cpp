@@ -271,8 +271,8 @@ void SLPronouncerImpl::PronounceURLSymbol(unsigned short c, SLTokenList& list, l
 
 namespace {
 
-SLToken* URLMarker(const char* text, unsigned int flag, long location) {
-  SLToken* marker = new SLToken(SLToken::kInsert, flag);
+SLToken* URLMarker(SLTokenList& list, const char* text, unsigned int flag, long location) {
+  SLToken* marker = list.NewToken(SLToken::kInsert, flag);
   marker->SetText(text);
   marker->fLocation = location;
   marker->fLength = 0;
@@ -280,9 +280,10 @@ SLToken* URLMarker(const char* text, unsigned int flag, long location) {
 }
 
 // A URL component read as a word, or spelled when it is too short to be one
-// (one lower-case letter, or two letters with a capital).
-SLToken* URLComponent(SLToken* token, long start, long end, bool hasUpper, bool atEnd) {
-  SLToken* word = new SLToken(SLToken::kAlpha, SLToken::kPartOfURL | SLToken::kProhibitLetterToSound);
+// (one lower-case letter, or two letters with a capital); made from the
+// pool of the list it goes to.
+SLToken* URLComponent(SLTokenList& list, SLToken* token, long start, long end, bool hasUpper, bool atEnd) {
+  SLToken* word = list.NewToken(SLToken::kAlpha, SLToken::kPartOfURL | SLToken::kProhibitLetterToSound);
   word->SetTokenRange(token, ObRangeMake(start, end - start));
   long letters = end - start;
   if (hasUpper ? letters < 3 : letters < 2) {
@@ -299,7 +300,7 @@ void SLPronouncerImpl::PronounceURL(SLToken* token, SLTokenList& list) {
   const unsigned short* t = token->Text();
   long n = token->TextLength();
   size_t before = list.size();
-  list.push_back(URLMarker("<", SLToken::kStart, token->fLocation));
+  list.push_back(URLMarker(list, "<", SLToken::kStart, token->fLocation));
 
   unsigned short separator = 0;  // the last separator read
   unsigned short previous = 0;   // the previous character
@@ -352,14 +353,14 @@ void SLPronouncerImpl::PronounceURL(SLToken* token, SLTokenList& list) {
         AppendSymbol(symbol, list, range.location, range.length);
         // A symbol whose words no dictionary knows says nothing; the
         // component is then read as any other rather than lost.
-        if (list.size() == count) list.push_back(URLComponent(token, start, end, hasUpper, atEnd));
+        if (list.size() == count) list.push_back(URLComponent(list, token, start, end, hasUpper, atEnd));
       } else {
         SLToken* code = list.NewToken(SLToken::kLTRL, atEnd ? 0u : (unsigned)SLToken::kNonFinal);
         code->SetTokenRange(token, ObRangeMake(start, end - start));
         list.push_back(code);
       }
     } else {
-      SLToken* word = URLComponent(token, start, end, hasUpper, atEnd);
+      SLToken* word = URLComponent(list, token, start, end, hasUpper, atEnd);
       list.push_back(word);
       saved = separator == '.' ? word : nullptr;
       savedText = c;
@@ -387,7 +388,7 @@ void SLPronouncerImpl::PronounceURL(SLToken* token, SLTokenList& list) {
     separator = x;
     previous = x;
   }
-  list.push_back(URLMarker(">", SLToken::kEnd, token->fLocation + token->fLength));
+  list.push_back(URLMarker(list, ">", SLToken::kEnd, token->fLocation + token->fLength));
 
   auto first = list.begin();
   std::advance(first, (long)before);
