@@ -222,7 +222,7 @@ void SLReadingMemo::Replay(Answer const& answer, const char* bytes, SLToken* tok
   p += TextBytes(answer.fTextUnits, narrow);
   token->fHomograph.reserve(answer.fReadings);
   for (unsigned i = 0; i < answer.fReadings; ++i) {
-    SLHomograph* h = spares ? spares->TakeHomograph() : new SLHomograph;
+    SLHomograph* h = SLTakeHomograph(spares);
     uint16_t phonemes = 0;
     p = Read(p, h->fPOS);
     p = Read(p, h->fTags);

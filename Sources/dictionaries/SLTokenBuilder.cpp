@@ -19,23 +19,18 @@ SLTokenBuilder::SLTokenBuilder(SLWordBuilder* outer, bool shortcut) : fToken(nul
   // A builder over a pipeline's token builder shares its spares.
   if (SLTokenBuilder* tokenBuilder = dynamic_cast<SLTokenBuilder*>(outer)) fSpares = tokenBuilder->fSpares;
   const unsigned flags = outerToken ? outerToken->fFlags & caseFlags : 0;
-  fToken = fSpares ? fSpares->Take(SLToken::kAlpha, flags) : new SLToken(SLToken::kAlpha, flags);
+  fToken = SLTakeToken(fSpares, SLToken::kAlpha, flags);
   fOwnsToken = true;
 }
 
 SLTokenBuilder::~SLTokenBuilder() {
   delete fHomograph;
   // The scratch token is this builder's own, with an outer builder or without.
-  if (!fOwnsToken) return;
-  if (fSpares) fSpares->Give(fToken);
-  else delete fToken;
+  if (fOwnsToken) SLGiveToken(fSpares, fToken);
 }
 
 void SLTokenBuilder::SetDictionary(const char* name) { fToken->fDict = name; }
-void SLTokenBuilder::BeginWord() {
-  if (fSpares) fSpares->GiveReadings(fToken);
-  fToken->clear();
-}
+void SLTokenBuilder::BeginWord() { SLClearToken(fSpares, fToken); }
 void SLTokenBuilder::SetText(const char* text, unsigned long length) { fText.assign(text, length); }
 void SLTokenBuilder::SetBoundary(unsigned char boundary) { fToken->fBoundary = boundary; }
 void SLTokenBuilder::SetEmphasis(char emphasis) { fToken->fEmphasis = (unsigned char)emphasis; }
@@ -50,7 +45,7 @@ void SLTokenBuilder::EndWord() {}
 void SLTokenBuilder::BeginHomograph() {
   SLWordBuilder::BeginHomograph();
   delete fHomograph;  // one begun and never ended is dropped
-  fHomograph = fSpares ? fSpares->TakeHomograph() : new SLHomograph;
+  fHomograph = SLTakeHomograph(fSpares);
   // Room for a usual word's phonemes, so that they do not grow one by one.
   fHomograph->fPhonemes.reserve(kUsualPhonemes);
 }

@@ -83,7 +83,7 @@ SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, Un
     fPreviousChar = fCursor > fBufferStart ? fCursor[-1] : ' ';
   }
 
-  SLToken* token = fTokenPool ? fTokenPool->Take(type, flags) : new SLToken(type, flags);
+  SLToken* token = NewToken(type, flags);
   const size_t count = last > first ? (size_t)(last - first) : 0;
   token->fText.reserve(count + 1);
   if constexpr (sizeof(Unit) == sizeof(unsigned short)) {
@@ -129,21 +129,19 @@ SLToken* SLLexerInstance::CreateToken(unsigned char type, unsigned int flags, un
 }
 
 SLToken* SLLexerInstance::NewToken(unsigned char type, unsigned int flags) {
-  return fTokenPool ? fTokenPool->Take(type, flags) : new SLToken(type, flags);
+  return SLTakeToken(fTokenPool, type, flags);
 }
 
 SLHomograph* SLLexerInstance::NewHomograph() {
-  return fTokenPool ? fTokenPool->TakeHomograph() : new SLHomograph;
+  return SLTakeHomograph(fTokenPool);
 }
 
 void SLLexerInstance::ClearToken(SLToken* token) {
-  if (fTokenPool) fTokenPool->GiveReadings(token);
-  token->clear();
+  SLClearToken(fTokenPool, token);
 }
 
 void SLLexerInstance::DropToken(SLToken* token) {
-  if (fTokenPool) fTokenPool->Give(token);
-  else delete token;
+  SLGiveToken(fTokenPool, token);
 }
 
 SLToken* SLLexerInstance::CreateCommandToken(unsigned int command, unsigned int param) {

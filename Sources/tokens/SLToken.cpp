@@ -314,8 +314,7 @@ bool SLToken::SelectHomographsToPool(unsigned int posMask, SLWordTagSet const& t
   size_t kept = 0;
   for (SLHomograph* h : fHomograph) {
     if (match(h) == wanted) fHomograph[kept++] = h;
-    else if (spares) spares->GiveHomograph(h);
-    else delete h;
+    else SLGiveHomograph(spares, h);
   }
   fHomograph.resize(kept);
   return true;
@@ -399,12 +398,11 @@ SLTokenList::~SLTokenList() {
 }
 
 SLToken* SLTokenList::NewToken(unsigned char type, unsigned int flags) {
-  return fPool ? fPool->Take(type, flags) : new SLToken(type, flags);
+  return SLTakeToken(fPool, type, flags);
 }
 
 void SLTokenList::DropToken(SLToken* token) {
-  if (fPool) fPool->Give(token);
-  else delete token;
+  SLGiveToken(fPool, token);
 }
 
 void SLTokenList::push_back(SLToken* token) {

@@ -89,3 +89,24 @@ void SLTokenPool::GiveReadings(SLToken* token) {
   for (SLHomograph* h : token->fHomograph) GiveHomograph(h);
   token->fHomograph.clear();
 }
+
+SLToken* SLTakeToken(SLTokenPool* pool, unsigned char type, unsigned int flags) {
+  return pool ? pool->Take(type, flags) : new SLToken(type, flags);
+}
+
+void SLGiveToken(SLTokenPool* pool, SLToken* token) {
+  if (pool) pool->Give(token);
+  else delete token;
+}
+
+SLHomograph* SLTakeHomograph(SLTokenPool* pool) { return pool ? pool->TakeHomograph() : new SLHomograph; }
+
+void SLGiveHomograph(SLTokenPool* pool, SLHomograph* homograph) {
+  if (pool) pool->GiveHomograph(homograph);
+  else delete homograph;
+}
+
+void SLClearToken(SLTokenPool* pool, SLToken* token) {
+  if (pool) pool->GiveReadings(token);
+  token->clear();
+}

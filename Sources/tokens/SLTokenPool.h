@@ -46,3 +46,12 @@ private:
   std::vector<SLHomograph*> fSpareHomographs;
   std::list<SLToken*> fSpareNodes;
 };
+
+// The same for a stage that may have no pool (null): without one, tokens and
+// readings are made with new and deleted.
+SLToken* SLTakeToken(SLTokenPool* pool, unsigned char type, unsigned int flags);
+void SLGiveToken(SLTokenPool* pool, SLToken* token);
+SLHomograph* SLTakeHomograph(SLTokenPool* pool);
+void SLGiveHomograph(SLTokenPool* pool, SLHomograph* homograph);
+// SLToken::clear, the readings given to the pool when there is one.
+void SLClearToken(SLTokenPool* pool, SLToken* token);
