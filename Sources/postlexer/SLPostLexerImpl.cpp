@@ -80,10 +80,7 @@ void SLPostLexerImpl::clear() {
   fTabSeen = false;
   fAtStart = true;
   fPrevAllCaps = false;
-  fPrevNamesAPlace = false;
-  fPrevCuesDuration = false;
-  fPrevCuesLength = false;
-  fPrevCuesDate = false;
+  ForgetPreviousWord();
   for (SLToken* t : fQueue) DropToken(t);
   fQueue.clear();
   fEchoToken = nullptr;
@@ -176,23 +173,25 @@ void SLPostLexerImpl::KeepLiteral(SLToken* t, SLTokenList& list) {
 
 void SLPostLexerImpl::EndOfInput() { clear(); }
 
+// What the last word delivered said of the next token holds for one token only.
+void SLPostLexerImpl::ForgetPreviousWord() {
+  fPrevNamesAPlace = false;
+  fPrevCuesDuration = false;
+  fPrevCuesLength = false;
+  fPrevCuesDate = false;
+}
+
 // A final token on its way out: case memory, possessive "'s", predictions
 // about the next token, spelled abbreviations and emphasis runs. Sets *again
 // when the token went back into the lookahead instead.
 SLToken* SLPostLexerImpl::Finish(SLToken* t, bool* again) {
   const char cls = SLTokenGetClass(t);
+  ForgetPreviousWord();
   if (cls != ' ') {
     if (cls == '+' || cls == '.' || cls == '/') fPendingEmphasis = 0;
-    fPrevNamesAPlace = false;
-    fPrevCuesDuration = false;
-    fPrevCuesLength = false;
-    fPrevCuesDate = false;
     return t;
   }
   fPrevNamesAPlace = CouldNameAPlace(t);
-  fPrevCuesDuration = false;
-  fPrevCuesLength = false;
-  fPrevCuesDate = false;
   if (t->fFlags & SLToken::kAssembled) {
     t->fFlags &= ~SLToken::kAssembled;
     t->fFlags |= SLToken::kCamelCase;

@@ -348,6 +348,8 @@ private:
 
   SLToken* Dispatch(SLToken* t);
   SLToken* Finish(SLToken* t, bool* again);
+  // Clears what the last word delivered says of the next token (fPrev...).
+  void ForgetPreviousWord();
   SLToken* Echo(SLToken* t);
   void EndOfInput();
 };
