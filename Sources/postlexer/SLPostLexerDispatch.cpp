@@ -202,15 +202,15 @@ bool SLPostLexerImpl::DecodeCharacterReference(SLToken* t) {
   if (t->fType == SLToken::kPunct) {
     // A decoded ampersand (&amp;lt;) spans more than itself and stays.
     if (t->fLength != 1 || !ReadCharacterReference(t, 0, &ref)) return false;
-    for (unsigned long i = 0; i < ref.fTokens; ++i) delete Take(0);
+    for (unsigned long i = 0; i < ref.fTokens; ++i) DropToken(Take(0));
     if (!ref.fSpace) {
-      SLToken* c = new SLToken(ref.fType, ref.fWhiteSpaceAfter);
+      SLToken* c = NewToken(ref.fType, ref.fWhiteSpaceAfter);
       c->SetText(&ref.fChar, 1);
       c->fLocation = t->fLocation;
       c->fLength = ref.fEnd - t->fLocation;
       PushFront(c);
     }
-    delete t;
+    DropToken(t);
     return true;
   }
   SLToken* amp = Peek(0);
@@ -226,7 +226,7 @@ bool SLPostLexerImpl::DecodeCharacterReference(SLToken* t) {
   t->fLength = rest->fLocation + rest->fLength - t->fLocation;
   t->fFlags |= rest->fFlags & SLToken::kWhiteSpaceAfter;
   t->fClassified = 0;
-  for (unsigned long i = 0; i < ref.fTokens + 2; ++i) delete Take(0);
+  for (unsigned long i = 0; i < ref.fTokens + 2; ++i) DropToken(Take(0));
   PushFront(t);
   return true;
 }

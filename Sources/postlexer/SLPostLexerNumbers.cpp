@@ -314,7 +314,7 @@ void ReadNumberAndMagnitude(SLPostLexerImpl& pl, SLToken* t, ObRange number, con
   pl.fPronouncer->PronounceNumber(t, list, info, 0, 0);
   pl.fPronouncer->AppendSymbol(magnitude, list, at.location, at.length);
   if (!list.empty()) list.back()->fFlags |= whiteSpace;
-  delete t;
+  pl.DropToken(t);
 }
 
 // 3.2 bn, 40 mn: a number and an abbreviated magnitude with no unit after it
@@ -327,7 +327,7 @@ bool ReadMagnitudeAbbreviation(SLPostLexerImpl& pl, SLToken* t, SLToken* next, S
   SLToken* word = pl.Take(0);
   ReadNumberAndMagnitude(pl, t, ObRangeMake(0, t->TextLength()), magnitude,
                          ObRangeMake(word->fLocation, word->fLength), word->fFlags & SLToken::kWhiteSpaceAfter, list);
-  delete word;
+  pl.DropToken(word);
   return true;
 }
 
@@ -585,7 +585,7 @@ bool SLPostLexerImpl::JoinSpacedGroups(SLToken* t) {
     text.insert(text.end(), g->Text(), g->Text() + g->TextLength());
     t->fLength = g->fLocation + g->fLength - t->fLocation;
     t->fFlags = (t->fFlags & ~SLToken::kWhiteSpaceAfter) | (g->fFlags & SLToken::kWhiteSpaceAfter);
-    delete g;
+    DropToken(g);
   }
   t->SetText(text.data(), (long)text.size());
   t->SetType(SLToken::kPhoneNum);
@@ -684,9 +684,9 @@ bool ReadSlashedDate(SLPostLexerImpl& pl, SLToken* t, SLTokenList& list) {
   if (!d || HasFlag(t, SLToken::kWantAltPron | SLToken::kForceOrdinal | SLToken::kPartOfURL) ||
       !pl.AppendSlashedMonth(t, slash, d, pl.Peek(2), pl.fPrevCuesDate ? 1 : kFirstDayNoMonth, list))
     return false;
-  delete pl.Take(0);
+  pl.DropToken(pl.Take(0));
   d->fFlags |= SLToken::kForceOrdinal;
-  delete t;
+  pl.DropToken(t);
   return true;
 }
 

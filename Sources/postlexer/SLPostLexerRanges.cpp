@@ -242,10 +242,10 @@ bool SLPostLexerImpl::ReadMapScale(SLToken* t, SLTokenList& list) {
   // a number written with separators.
   if (digits) {
     scale->AppendToken(Take(0));
-    delete next;
+    DropToken(next);
   }
   list.push_back(scale);
-  delete t;
+  DropToken(t);
   return true;
 }
 

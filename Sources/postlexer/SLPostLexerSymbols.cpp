@@ -81,8 +81,8 @@ bool DropMarkupDeclaration(SLPostLexerImpl& pl, SLToken* t) {
     SLToken* close = pl.Peek(i);
     if (!close || close->fType == SLToken::kPara) return false;
     if (!IsSign(close, '>')) continue;
-    for (unsigned long k = 0; k <= i; ++k) delete pl.Take(0);
-    delete t;
+    for (unsigned long k = 0; k <= i; ++k) pl.DropToken(pl.Take(0));
+    pl.DropToken(t);
     return true;
   }
   return false;

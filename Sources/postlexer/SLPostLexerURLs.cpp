@@ -78,7 +78,7 @@ bool SLPostLexerImpl::JoinHomePath(SLToken* t) {
       (n->fType != SLToken::kURL && !(n->fType == SLToken::kPunct && n->TextLength() == 1)))
     return false;
   t->AppendToken(n);
-  delete Take(0);
+  DropToken(Take(0));
   t->SetType(SLToken::kURL);
   PushFront(t);
   return true;
@@ -86,7 +86,7 @@ bool SLPostLexerImpl::JoinHomePath(SLToken* t) {
 
 void SLPostLexerImpl::HandleURL(SLToken* t, SLTokenList& list) {
   if (IsMarkupTag(t)) {
-    delete t;
+    DropToken(t);
     return;
   }
   if (HasFlag(t, SLToken::kWantAltPron) && t->TextLength() >= 2) {
